@@ -1,0 +1,1 @@
+namespace zorvath { const char* versionText() { return ZORVATH_VERSION; } }
