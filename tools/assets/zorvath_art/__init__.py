@@ -1,0 +1,1 @@
+"""Zorvath's asset generator: manifest, drawing code and derived variants."""

@@ -1,0 +1,79 @@
+"""The rules that make an asset, and what each one is made from.
+
+A picture rule returns a cairo surface; other rules return the file's bytes.
+Art sources are "module:id" generator ids, drawn by the functions that the
+modules register with paint.art.
+"""
+import importlib
+import os
+
+from . import paint
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ART_MODULES = ("pieces", "figures", "projectiles", "icons", "screens", "sprites")
+_RULES = {}
+
+
+def rule(name, module=None):
+    def register(fn):
+        _RULES[name] = (fn, module)
+        return fn
+    return register
+
+
+def _load_art_modules():
+    for module in ART_MODULES:
+        if os.path.exists(os.path.join(HERE, module + ".py")):
+            importlib.import_module(f"{__package__}.{module}")
+
+
+def _source_file(entry):
+    source = entry["source"]
+    return source if os.path.isabs(source) else None
+
+
+def code_files(entry):
+    """The generator's files whose change makes this entry out of date."""
+    files = [os.path.join(HERE, "rules.py"), os.path.join(HERE, "paint.py")]
+    _, module = _RULES.get(entry["rule"], (None, None))
+    if module:
+        files.append(os.path.join(HERE, module + ".py"))
+    source = entry.get("source", "")
+    if ":" in source and not os.path.isabs(source):
+        files.append(os.path.join(HERE, source.split(":", 1)[0] + ".py"))
+    if _source_file(entry):
+        files.append(entry["source"])
+    return [f for f in files if os.path.exists(f)]
+
+
+def data_files(entry, ctx):
+    return [ctx.table_path(t) for t in entry.get("tables", [])]
+
+
+def bases(entry):
+    return [entry["base"]] if "base" in entry else []
+
+
+def make(entry, ctx):
+    if entry["rule"] not in _RULES:
+        raise ValueError(f"unknown rule {entry['rule']!r}")
+    fn, _ = _RULES[entry["rule"]]
+    return fn(entry, ctx)
+
+
+@rule("copy")
+def _copy(entry, ctx):
+    path = _source_file(entry) or os.path.join(ctx.root, "assets", entry["source"])
+    if not os.path.exists(path):
+        hint = f" (Debian package {entry['package']})" if "package" in entry else ""
+        raise FileNotFoundError(f"{path} is missing{hint}")
+    with open(path, "rb") as f:
+        return f.read()
+
+
+@rule("render")
+def _render(entry, ctx):
+    return paint.render(entry["source"], entry, ctx)
+
+
+_load_art_modules()
