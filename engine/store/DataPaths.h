@@ -1,0 +1,26 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace zorvath::engine {
+
+// Where the player's own files live: the box store and the documents folder.
+struct DataPaths {
+    std::filesystem::path dataDir;
+
+    std::filesystem::path storeFile() const { return dataDir / "zorvath.sqlite3"; }
+    std::filesystem::path documentsDir() const { return dataDir / "Documents"; }
+
+    // --data-dir when given, else $XDG_DATA_HOME/zorvath, else ~/.local/share/zorvath.
+    // `getenv` is replaceable so the choice can be checked without touching the real environment.
+    static DataPaths resolve(const std::optional<std::filesystem::path>& dataDirOption,
+                             const std::function<const char*(const char*)>& getenv = ::getenv);
+
+    // Creates the data and documents folders; empty on success, else a message naming the folder.
+    std::string createFolders() const;
+};
+
+}  // namespace zorvath::engine
