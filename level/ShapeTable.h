@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "level/Outcome.h"
+
+namespace zorvath {
+
+struct CollisionFilter {
+    std::uint16_t categoryBits = 1;
+    std::uint16_t maskBits = 0xFFFF;
+    std::int16_t groupIndex = 0;
+    bool operator==(const CollisionFilter&) const = default;
+};
+
+// One convex polygon fixture. `shape` is x1, y1, x2, y2, ... in world units about the body's
+// centre, already multiplied by the table's scale.
+struct FixtureDef {
+    double density = 0;
+    double friction = 0;
+    double bounce = 0;
+    CollisionFilter filter;
+    std::vector<double> shape;
+};
+
+// Shape name to the fixtures a body of that shape gets.
+class ShapeTable {
+public:
+    // Reads a table in its JSON form, multiplying every vertex by `scale`. Every polygon must be
+    // one the physics engine takes at that scale; `source` names the table in messages.
+    static Outcome<ShapeTable> parse(std::string_view json, double scale, std::string_view source);
+
+    // Null when the table has no such shape.
+    const std::vector<FixtureDef>* fixtures(std::string_view name) const;
+    std::vector<std::string> names() const;
+
+private:
+    std::map<std::string, std::vector<FixtureDef>, std::less<>> shapes_;
+};
+
+enum class ShapeTableId { Material, Brokenpeice, Armory, Characters };
+
+// The scale each table is used at in the game.
+inline constexpr double MATERIAL_SCALE = 1.0;
+inline constexpr double BROKENPEICE_SCALE = 1.0;
+inline constexpr double ARMORY_SCALE = 0.3;
+inline constexpr double CHARACTERS_SCALE = 0.25;
+
+// The file stem of a table under level/tables ("material", "brokenpeice", ...).
+std::string_view tableStem(ShapeTableId id);
+double gameScale(ShapeTableId id);
+
+// One of the game's own tables, at a scale (1 when none is given).
+Outcome<ShapeTable> loadShapeTable(ShapeTableId id, double scale = 1.0);
+
+}  // namespace zorvath
