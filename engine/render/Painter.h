@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/Geometry.h"
+
+namespace zorvath::engine {
+
+struct TextStyle {
+    std::string font;
+    double size = 0;
+    Color color;
+};
+
+// What display objects draw with. Every point is in output pixels; `alpha` multiplies the colour's alpha.
+class Painter {
+public:
+    virtual ~Painter() = default;
+    // A convex polygon, filled.
+    virtual void fillConvex(const std::vector<Point>& points, Color color, double alpha) = 0;
+    // The whole picture, or the `source` pixel rectangle of it, mapped onto the quad (corners clockwise from
+    // the top left of the source).
+    virtual void drawImage(const std::string& file, const Point (&quad)[4], double alpha) = 0;
+    virtual void drawImageRegion(const std::string& file, const Bounds& source, const Point (&quad)[4],
+                                 double alpha) = 0;
+    virtual void drawText(const std::string& text, const TextStyle& style, const Point (&quad)[4],
+                          double alpha) = 0;
+};
+
+}  // namespace zorvath::engine
