@@ -10,7 +10,7 @@ import os
 from . import paint
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-ART_MODULES = ("pieces", "figures", "projectiles", "icons", "screens", "sprites")
+ART_MODULES = ("variants", "pieces", "figures", "projectiles", "icons", "screens", "sprites")
 _RULES = {}
 
 
@@ -28,7 +28,7 @@ def _load_art_modules():
 
 
 def _source_file(entry):
-    source = entry["source"]
+    source = entry.get("source", "")
     return source if os.path.isabs(source) else None
 
 
