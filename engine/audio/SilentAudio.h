@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/audio/Audio.h"
+#include "engine/audio/ChannelPool.h"
+#include "engine/system/LogSink.h"
+
+namespace zorvath::engine {
+
+// One call made on the audio, as the silent backend saw it.
+struct AudioCall {
+    std::string what;  // "playSound", "playStream", "setVolume", "stop", "stopAll"
+    std::string file;  // for the two plays
+    int channel = 0;   // the channel given or handed out (0 when nothing played)
+    double volume = 0; // for setVolume
+    double timeMs = 0; // the clock of the last update()
+};
+
+// Plays nothing, records every call, and completes each play by the clock passed to update(), after the
+// file's real length (or the length set for it, or a default), so a run is the same every time.
+class SilentAudio : public Audio {
+public:
+    static constexpr double kDefaultSoundMs = 500;
+    static constexpr double kDefaultStreamMs = 60000;
+
+    explicit SilentAudio(std::filesystem::path assetsDir, LogSink log = {});
+
+    int playSound(const std::string& file, Completion onComplete = {}) override;
+    int playStream(const std::string& file, Completion onComplete = {}) override;
+    void setVolume(int channel, double volume) override;
+    void stop(int channel) override;
+    void stopAll() override;
+    void update(double nowMs) override;
+
+    // Overrides the length of a file (in ms) for the plays that follow.
+    void setDuration(const std::string& file, double ms);
+
+    const std::vector<AudioCall>& calls() const { return calls_; }
+    nlohmann::json toJson() const;
+
+private:
+    struct Playing {
+        int channel = 0;
+        double endMs = 0;  // when it finishes, or when it was stopped
+        bool stopped = false;
+        std::uint64_t order = 0;
+        Completion onComplete;
+    };
+
+    int play(const char* what, const std::string& file, Completion onComplete, bool stream);
+    void stopPlaying(Playing& playing);
+
+    std::filesystem::path assetsDir_;
+    LogSink log_;
+    std::map<std::string, double> lengthMs_;  // by file name, read once
+    std::vector<Playing> playing_;
+    ChannelPool channels_;
+    std::vector<AudioCall> calls_;
+    double nowMs_ = 0;
+    std::uint64_t nextOrder_ = 0;
+};
+
+}  // namespace zorvath::engine
