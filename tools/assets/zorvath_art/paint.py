@@ -227,3 +227,14 @@ def text_lines(cr, lines, cx, top, size, gap=1.35, **kw):
 def draw_art(source, cr, w, h, entry, ctx):
     """Draws another generator into the current transform at (0, 0, w, h)."""
     ART[source](cr, w, h, entry, ctx)
+
+
+def tone_of(colour):
+    """A (light, base, dark) tone around one colour."""
+    light = tuple(min(1.0, c * 0.6 + 0.4) for c in colour)
+    dark = tuple(c * 0.6 for c in colour)
+    return light, tuple(colour), dark
+
+
+def rgb_tone(hex_colour):
+    return tone_of(rgb(hex_colour))

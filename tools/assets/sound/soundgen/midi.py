@@ -21,17 +21,6 @@ def _chunk(kind, body):
     return kind + struct.pack(">I", len(body)) + body
 
 
-def _track(events):
-    """events: (tick, order, bytes); note-offs sort before note-ons at the same tick."""
-    body = bytearray()
-    now = 0
-    for tick, _, data in sorted(events, key=lambda e: (e[0], e[1])):
-        body += varlen(tick - now) + data
-        now = tick
-    body += varlen(0) + b"\xff\x2f\x00"
-    return _chunk(b"MTrk", bytes(body))
-
-
 def to_midi(score, tail_seconds=0.0):
     """The tail keeps the file running after the last note so the synthesiser
     renders its release and reverb instead of cutting them off."""
@@ -40,8 +29,8 @@ def to_midi(score, tail_seconds=0.0):
     end = score.length * ticks_per_unit
     end += int(tail_seconds * 1e6 / micros_per_quarter * TICKS_PER_QUARTER)
 
-    tempo = [(0, 0, b"\xff\x51\x03" + micros_per_quarter.to_bytes(3, "big")), (end, 9, b"")]
-    tracks = [_track(tempo[:1]) if end == 0 else _track_until(tempo[:1], end)]
+    tempo = (0, 0, b"\xff\x51\x03" + micros_per_quarter.to_bytes(3, "big"))
+    tracks = [_track([tempo], end)]
     for part in score.parts.values():
         ch = part.channel
         events = []
@@ -59,13 +48,14 @@ def to_midi(score, tail_seconds=0.0):
             off = on + note.length * ticks_per_unit - 1
             events.append((on, 10, bytes([0x90 | ch, note.key, note.velocity])))
             events.append((off, 5, bytes([0x80 | ch, note.key, 0])))
-        tracks.append(_track_until(events, end))
+        tracks.append(_track(events, end))
     header = _chunk(b"MThd", struct.pack(">HHH", 1, len(tracks), TICKS_PER_QUARTER))
     return header + b"".join(tracks)
 
 
-def _track_until(events, end):
-    """A track whose end-of-track marker falls at `end` ticks, not sooner."""
+def _track(events, end):
+    """events: (tick, order, bytes), note-offs ordered before note-ons at one
+    tick; the end-of-track marker falls at `end` ticks, not sooner."""
     body = bytearray()
     now = 0
     for tick, _, data in sorted(events, key=lambda e: (e[0], e[1])):

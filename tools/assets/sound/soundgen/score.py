@@ -30,6 +30,7 @@ STEPS = {"C": 0, "D": 2, "E": 4, "F": 5, "G": 7, "A": 9, "B": 11}
 DEGREES = {"1": 0, "5": 7, "8": 12, "12": 19, "15": 24}
 THIRD_DEGREES = {"3": 0, "10": 12}
 KINDS = ("melody", "chords", "drums")
+COMMENT_RE = re.compile(r"(^|\s)#.*$")  # a "#" that starts a word; F#5 is a note
 
 
 class ScoreError(ValueError):
@@ -128,7 +129,7 @@ class _Reader:
     def read(self, text):
         section = None
         for number, raw in enumerate(text.splitlines(), 1):
-            line = raw.split("#", 1)[0].strip()
+            line = COMMENT_RE.sub("", raw).strip()
             if not line:
                 continue
             if "|" in line:
