@@ -1,1 +1,0 @@
-namespace zorvath { const char* versionText() { return ZORVATH_VERSION; } }

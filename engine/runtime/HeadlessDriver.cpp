@@ -1,0 +1,108 @@
+#include "engine/runtime/HeadlessDriver.h"
+
+#include <cmath>
+#include <ostream>
+
+#include "engine/render/StageRenderer.h"
+#include "engine/runtime/Engine.h"
+
+namespace zorvath::engine {
+
+HeadlessDriver::HeadlessDriver(Engine& engine, Offscreen& offscreen, std::ostream& out,
+                               std::function<void(int)> answerAlert)
+    : engine_(engine), offscreen_(offscreen), out_(out), answerAlert_(std::move(answerAlert)) {}
+
+void HeadlessDriver::advanceFrames(long frames) {
+    for (long i = 0; i < frames && !engine_.exitRequested(); ++i) {
+        ++frames_;
+        // Computed from the frame count, so the clock never drifts by rounding.
+        now_ = frames_ * Engine::kFrameMs;
+        engine_.frame(now_);
+    }
+}
+
+void HeadlessDriver::advanceMs(double ms) {
+    advanceFrames(std::max(0L, std::lround(std::ceil(ms / Engine::kFrameMs - 1e-9))));
+}
+
+void HeadlessDriver::touch(const std::string& phase, long id, double x, double y) {
+    TouchInput t;
+    t.phase = phase == "down"   ? TouchPhase::Began
+              : phase == "move" ? TouchPhase::Moved
+              : phase == "up"   ? TouchPhase::Ended
+                                : TouchPhase::Cancelled;
+    t.id = id;
+    t.x = x;
+    t.y = y;
+    engine_.queueInput(t);
+    advanceFrames(1);
+}
+
+int HeadlessDriver::run(const std::vector<ScriptCommand>& commands) {
+    using Kind = ScriptCommand::Kind;
+    int status = 0;
+    for (const ScriptCommand& c : commands) {
+        if (engine_.exitRequested()) break;
+        const auto& n = c.numbers;
+        switch (c.kind) {
+            case Kind::Wait: advanceMs(n[0]); break;
+            case Kind::Frames: advanceFrames(std::lround(n[0])); break;
+            case Kind::Touch: touch(c.word, c.id, n[0], n[1]); break;
+            case Kind::Tap:
+                touch("down", 1, n[0], n[1]);
+                touch("up", 1, n[0], n[1]);
+                break;
+            case Kind::Drag: {
+                const long steps = std::max(1L, std::lround(n[4] / Engine::kFrameMs));
+                touch("down", 1, n[0], n[1]);
+                for (long i = 1; i <= steps; ++i) {
+                    const double k = double(i) / steps;
+                    touch("move", 1, n[0] + (n[2] - n[0]) * k, n[1] + (n[3] - n[1]) * k);
+                }
+                touch("up", 1, n[2], n[3]);
+                break;
+            }
+            case Kind::Key: {
+                KeyEvent k;
+                std::string name = c.word;
+                if (name.rfind("ctrl+", 0) == 0) {
+                    k.ctrl = true;
+                    name = name.substr(5);
+                }
+                k.keyName = name;
+                if (c.keyPhase != "up") {
+                    k.phase = KeyEvent::Phase::Down;
+                    engine_.queueInput(k);
+                    advanceFrames(1);
+                }
+                if (c.keyPhase != "down") {
+                    k.phase = KeyEvent::Phase::Up;
+                    engine_.queueInput(k);
+                    advanceFrames(1);
+                }
+                break;
+            }
+            case Kind::Zoom: {
+                ZoomGesture z;
+                z.x = n[0];
+                z.y = n[1];
+                z.factor = c.word == "wheel" ? std::pow(1.1, n[2]) : n[2];
+                engine_.queueInput(z);
+                advanceFrames(1);
+                break;
+            }
+            case Kind::Alert:
+                if (answerAlert_) answerAlert_(static_cast<int>(std::lround(n[0])));
+                break;
+            case Kind::Dump: out_ << engine_.dump().dump() << "\n" << std::flush; break;
+            case Kind::Screenshot:
+                offscreen_.renderStage(engine_.stage());
+                if (!offscreen_.savePng(c.word)) status = 1;
+                break;
+            case Kind::Quit: return engine_.exitRequested() ? engine_.exitStatus() : status;
+        }
+    }
+    return engine_.exitRequested() ? engine_.exitStatus() : status;
+}
+
+}  // namespace zorvath::engine

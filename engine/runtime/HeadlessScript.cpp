@@ -1,0 +1,113 @@
+#include "engine/runtime/HeadlessScript.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <sstream>
+
+namespace zorvath::engine {
+
+namespace {
+
+bool toNumber(const std::string& s, double& out) {
+    if (s.empty()) return false;
+    char* end = nullptr;
+    out = std::strtod(s.c_str(), &end);
+    return end != nullptr && *end == '\0' && std::isfinite(out);
+}
+
+}  // namespace
+
+ParsedScript parseScript(const std::string& text) {
+    ParsedScript out;
+    std::istringstream in(text);
+    std::string raw;
+    int lineNo = 0;
+    while (std::getline(in, raw)) {
+        ++lineNo;
+        if (auto hash = raw.find('#'); hash != std::string::npos) raw.erase(hash);
+        std::istringstream words(raw);
+        std::vector<std::string> w;
+        for (std::string s; words >> s;) w.push_back(s);
+        if (w.empty()) continue;
+
+        ScriptCommand c;
+        c.line = lineNo;
+        const std::string& verb = w[0];
+        auto fail = [&](const std::string& why) {
+            out.error = "line " + std::to_string(lineNo) + ": " + why;
+            out.commands.clear();
+        };
+        // Reads `count` numbers starting at word `from`.
+        auto numbers = [&](size_t from, size_t count) {
+            if (w.size() != from + count) {
+                fail("\"" + verb + "\" takes " + std::to_string(count) + " number(s)");
+                return false;
+            }
+            for (size_t i = from; i < w.size(); ++i) {
+                double v = 0;
+                if (!toNumber(w[i], v)) {
+                    fail("\"" + w[i] + "\" is not a number");
+                    return false;
+                }
+                c.numbers.push_back(v);
+            }
+            return true;
+        };
+
+        if (verb == "wait") {
+            c.kind = ScriptCommand::Kind::Wait;
+            if (!numbers(1, 1)) return out;
+        } else if (verb == "frames") {
+            c.kind = ScriptCommand::Kind::Frames;
+            if (!numbers(1, 1)) return out;
+        } else if (verb == "down" || verb == "move" || verb == "up" || verb == "cancel") {
+            c.kind = ScriptCommand::Kind::Touch;
+            c.word = verb;
+            if (!numbers(1, 3)) return out;
+            c.id = std::lround(c.numbers[0]);
+            c.numbers.erase(c.numbers.begin());
+        } else if (verb == "tap") {
+            c.kind = ScriptCommand::Kind::Tap;
+            if (!numbers(1, 2)) return out;
+        } else if (verb == "drag") {
+            c.kind = ScriptCommand::Kind::Drag;
+            if (w.size() == 5) {
+                if (!numbers(1, 4)) return out;
+                c.numbers.push_back(250);
+            } else if (!numbers(1, 5)) {
+                return out;
+            }
+        } else if (verb == "key") {
+            c.kind = ScriptCommand::Kind::Key;
+            if (w.size() < 2 || w.size() > 3) return fail("\"key\" takes a key name and optionally down or up"), out;
+            c.word = w[1];
+            if (w.size() == 3) {
+                if (w[2] != "down" && w[2] != "up") return fail("a key is \"down\" or \"up\""), out;
+                c.keyPhase = w[2];
+            }
+        } else if (verb == "wheel" || verb == "pinch") {
+            c.kind = ScriptCommand::Kind::Zoom;
+            c.word = verb;
+            if (!numbers(1, 3)) return out;
+        } else if (verb == "alert") {
+            c.kind = ScriptCommand::Kind::Alert;
+            if (!numbers(1, 1)) return out;
+        } else if (verb == "dump") {
+            c.kind = ScriptCommand::Kind::Dump;
+            if (w.size() != 1) return fail("\"dump\" takes nothing"), out;
+        } else if (verb == "screenshot") {
+            c.kind = ScriptCommand::Kind::Screenshot;
+            if (w.size() != 2) return fail("\"screenshot\" takes one file name"), out;
+            c.word = w[1];
+        } else if (verb == "quit") {
+            c.kind = ScriptCommand::Kind::Quit;
+        } else {
+            fail("unknown command \"" + verb + "\"");
+            return out;
+        }
+        out.commands.push_back(std::move(c));
+    }
+    return out;
+}
+
+}  // namespace zorvath::engine

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <variant>
+
+#include "engine/scene/TouchEvent.h"
+
+namespace zorvath::engine {
+
+// Device keys by name: "back", "escape", "left", "right", "up", "down", "+", "-", "z" and so on.
+struct KeyEvent {
+    std::string keyName;
+    enum class Phase { Down, Up } phase = Phase::Down;
+    bool ctrl = false;
+};
+
+const char* keyPhaseName(KeyEvent::Phase phase);
+
+// A zoom gesture about a point in content coordinates: the mouse wheel or a trackpad pinch.
+// factor > 1 zooms in.
+struct ZoomGesture {
+    double x = 0, y = 0;
+    double factor = 1;
+};
+
+struct TouchInput {
+    TouchPhase phase = TouchPhase::Began;
+    long id = 0;
+    double x = 0, y = 0;
+};
+
+using InputEvent = std::variant<TouchInput, KeyEvent, ZoomGesture>;
+
+}  // namespace zorvath::engine

@@ -1,0 +1,154 @@
+#include "engine/runtime/Launcher.h"
+
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "engine/audio/MixerAudio.h"
+#include "engine/audio/SilentAudio.h"
+#include "engine/render/StageRenderer.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/HeadlessDriver.h"
+#include "engine/runtime/Log.h"
+#include "engine/runtime/WindowFrontEnd.h"
+#include "engine/store/BoxStore.h"
+#include "engine/store/DataPaths.h"
+#include "engine/system/DesktopUrlOpener.h"
+#include "engine/system/MessageBoxAlerts.h"
+#include "engine/system/RecordingUrlOpener.h"
+#include "engine/system/ScriptedAlerts.h"
+
+namespace zorvath::engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path executableDir() {
+    std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? fs::current_path() : exe.parent_path();
+}
+
+std::string readScript(const std::string& path, std::string& error) {
+    std::ostringstream ss;
+    if (path == "-") {
+        ss << std::cin.rdbuf();
+        return ss.str();
+    }
+    std::ifstream in(path);
+    if (!in) {
+        error = "cannot read the script " + path;
+        return {};
+    }
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+void logToEngine(const std::string& line) { logError(line); }
+
+}  // namespace
+
+int launch(int argc, char** argv, const std::string& version, const GameFactory& makeGame) {
+    const std::string program = argc > 0 ? fs::path(argv[0]).filename().string() : "zorvath";
+    ParsedOptions parsed = parseOptions(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
+    if (!parsed.error.empty()) {
+        std::cerr << program << ": " << parsed.error << "\nTry '" << program << " --help'.\n";
+        return 2;
+    }
+    LaunchContext ctx;
+    ctx.options = parsed.options;
+    const Options& o = ctx.options;
+    if (o.help) {
+        std::cout << usageText(program);
+        return 0;
+    }
+    if (o.version) {
+        std::cout << "zorvath " << version << "\n";
+        return 0;
+    }
+    setDebugLogging(o.debug);
+
+    EnginePaths paths;
+    paths.assetsDir = o.assetsDir.empty() ? (executableDir() / "assets").string() : o.assetsDir;
+    if (!fs::is_directory(paths.assetsDir)) {
+        std::cerr << program << ": the game's assets are not in " << paths.assetsDir
+                  << " (use --assets-dir DIR)\n";
+        return 1;
+    }
+    const DataPaths data = DataPaths::resolve(o.dataDir.empty() ? std::nullopt : std::optional<fs::path>(o.dataDir));
+    if (const std::string problem = data.createFolders(); !problem.empty()) {
+        std::cerr << program << ": " << problem << "\n";
+        return 1;
+    }
+    paths.dataDir = data.dataDir.string();
+    paths.documentsDir = data.documentsDir().string();
+
+    BoxStore::Opened opened = BoxStore::open(data.storeFile(), logToEngine);
+    ctx.storeProblem = opened.problem;
+
+    EngineServices services;
+    services.store = std::make_unique<BoxStore>(std::move(opened.store));
+    auto given = [](const std::string& s) { return s.empty() ? std::nullopt : std::optional<std::string>(s); };
+    services.device = DeviceInfo::desktop().withOverrides(given(o.deviceModel), given(o.platform));
+
+    SilentAudio* silentAudio = nullptr;
+    ScriptedAlerts* scriptedAlerts = nullptr;
+    RecordingUrlOpener* recordedUrls = nullptr;
+    std::unique_ptr<WindowFrontEnd> window;
+    ParsedScript script;
+
+    if (o.headless) {
+        std::string error;
+        const std::string text = readScript(o.script, error);
+        if (!error.empty()) {
+            std::cerr << program << ": " << error << "\n";
+            return 2;
+        }
+        script = parseScript(text);
+        if (!script.error.empty()) {
+            std::cerr << program << ": " << o.script << ", " << script.error << "\n";
+            return 2;
+        }
+        auto audio = std::make_unique<SilentAudio>(paths.assetsDir, logToEngine);
+        silentAudio = audio.get();
+        services.audio = std::move(audio);
+        auto alerts = std::make_unique<ScriptedAlerts>();
+        scriptedAlerts = alerts.get();
+        services.alerts = std::move(alerts);
+        auto urls = std::make_unique<RecordingUrlOpener>();
+        recordedUrls = urls.get();
+        services.urls = std::move(urls);
+    } else {
+        window = std::make_unique<WindowFrontEnd>(o);
+        if (!window->ok()) {
+            std::cerr << program << ": no window could be opened; try --headless --script FILE\n";
+            return 1;
+        }
+        services.audio = o.mute ? std::unique_ptr<Audio>(std::make_unique<SilentAudio>(paths.assetsDir, logToEngine))
+                                : MixerAudio::open(paths.assetsDir, logToEngine);
+        auto alerts = std::make_unique<MessageBoxAlerts>(logToEngine);
+        alerts->setParentWindow(window->window());
+        services.alerts = std::move(alerts);
+        services.urls = std::make_unique<DesktopUrlOpener>("xdg-open", logToEngine);
+    }
+
+    Engine engine(paths, std::move(services));
+    if (silentAudio != nullptr) engine.addDumpSection("sounds", [silentAudio] { return silentAudio->toJson(); });
+    if (scriptedAlerts != nullptr) engine.addDumpSection("alerts", [scriptedAlerts] { return scriptedAlerts->toJson(); });
+    if (recordedUrls != nullptr) engine.addDumpSection("urlsOpened", [recordedUrls] { return recordedUrls->toJson(); });
+
+    const std::shared_ptr<void> game = makeGame(engine, ctx);
+
+    if (o.headless) {
+        Offscreen offscreen(kContentWidth, kContentHeight, paths.assetsDir, engine.fonts());
+        HeadlessDriver driver(engine, offscreen, std::cout,
+                              [scriptedAlerts](int button) { scriptedAlerts->answerNext(button); });
+        return driver.run(script.commands);
+    }
+    return window->run(engine);
+}
+
+}  // namespace zorvath::engine

@@ -1,0 +1,162 @@
+#include "engine/runtime/WindowFrontEnd.h"
+
+#include <SDL.h>
+
+#include <cmath>
+
+#include "engine/render/SdlPainter.h"
+#include "engine/render/StageRenderer.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/Log.h"
+
+namespace zorvath::engine {
+
+namespace {
+
+// The mouse is touch 0; touch-screen fingers get ids of their own above it.
+constexpr long kMouseTouchId = 0;
+
+std::string keyName(SDL_Keycode key, SDL_Scancode scan) {
+    switch (scan) {
+        case SDL_SCANCODE_AC_BACK: return "back";
+        case SDL_SCANCODE_ESCAPE: return "escape";
+        case SDL_SCANCODE_LEFT: return "left";
+        case SDL_SCANCODE_RIGHT: return "right";
+        case SDL_SCANCODE_UP: return "up";
+        case SDL_SCANCODE_DOWN: return "down";
+        case SDL_SCANCODE_KP_PLUS: return "+";
+        case SDL_SCANCODE_KP_MINUS: return "-";
+        case SDL_SCANCODE_RETURN: return "enter";
+        case SDL_SCANCODE_SPACE: return "space";
+        default: break;
+    }
+    if (key == SDLK_PLUS || key == SDLK_EQUALS) return "+";
+    if (key == SDLK_MINUS) return "-";
+    if (key >= SDLK_a && key <= SDLK_z) return std::string(1, static_cast<char>(key));
+    return SDL_GetKeyName(key);
+}
+
+}  // namespace
+
+WindowFrontEnd::WindowFrontEnd(const Options& options) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        logError(std::string("cannot open a window: ") + SDL_GetError());
+        return;
+    }
+    // Touches and mouse stay apart: the mouse is one finger, fingers are fingers.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_ = SDL_CreateWindow("Zorvath", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                               options.height, flags);
+    if (window_ == nullptr) {
+        logError(std::string("cannot open a window: ") + SDL_GetError());
+        return;
+    }
+    SDL_SetWindowMinimumSize(window_, 320, 213);
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (renderer_ == nullptr) logError(std::string("cannot draw in the window: ") + SDL_GetError());
+}
+
+WindowFrontEnd::~WindowFrontEnd() {
+    if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+    if (window_ != nullptr) SDL_DestroyWindow(window_);
+}
+
+int WindowFrontEnd::run(Engine& engine) {
+    SdlPainter painter(renderer_, engine.paths().assetsDir, engine.fonts());
+    bool mouseDown = false;
+    const Uint64 start = SDL_GetTicks64();
+    Uint64 nextFrame = start;
+
+    while (!engine.exitRequested()) {
+        int outW = 0, outH = 0;
+        SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+        int winW = 0, winH = 0;
+        SDL_GetWindowSize(window_, &winW, &winH);
+        const double toContentX = kContentWidth / std::max(1.0, double(winW));
+        const double toContentY = kContentHeight / std::max(1.0, double(winH));
+        int mouseX = 0, mouseY = 0;
+        SDL_GetMouseState(&mouseX, &mouseY);
+
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            switch (e.type) {
+                case SDL_QUIT: engine.requestExit(0); break;
+                case SDL_MOUSEBUTTONDOWN:
+                case SDL_MOUSEBUTTONUP:
+                    if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+                    mouseDown = e.type == SDL_MOUSEBUTTONDOWN;
+                    engine.queueInput(TouchInput{mouseDown ? TouchPhase::Began : TouchPhase::Ended, kMouseTouchId,
+                                                 e.button.x * toContentX, e.button.y * toContentY});
+                    break;
+                case SDL_MOUSEMOTION:
+                    if (mouseDown && e.motion.which != SDL_TOUCH_MOUSEID) {
+                        engine.queueInput(TouchInput{TouchPhase::Moved, kMouseTouchId, e.motion.x * toContentX,
+                                                     e.motion.y * toContentY});
+                    }
+                    break;
+                case SDL_WINDOWEVENT:
+                    if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && mouseDown) {
+                        mouseDown = false;
+                        engine.queueInput(TouchInput{TouchPhase::Cancelled, kMouseTouchId, mouseX * toContentX,
+                                                     mouseY * toContentY});
+                    }
+                    break;
+                case SDL_FINGERDOWN:
+                case SDL_FINGERMOTION:
+                case SDL_FINGERUP: {
+                    // A trackpad's fingers are not touches on the screen: only its pinch counts.
+                    if (SDL_GetTouchDeviceType(e.tfinger.touchId) != SDL_TOUCH_DEVICE_DIRECT) break;
+                    const TouchPhase phase = e.type == SDL_FINGERDOWN   ? TouchPhase::Began
+                                             : e.type == SDL_FINGERUP ? TouchPhase::Ended
+                                                                      : TouchPhase::Moved;
+                    engine.queueInput(TouchInput{phase, 1 + static_cast<long>(e.tfinger.fingerId & 0xffffff),
+                                                 e.tfinger.x * kContentWidth, e.tfinger.y * kContentHeight});
+                    break;
+                }
+                case SDL_MULTIGESTURE:
+                    if (SDL_GetTouchDeviceType(e.mgesture.touchId) != SDL_TOUCH_DEVICE_DIRECT &&
+                        e.mgesture.numFingers == 2 && std::abs(e.mgesture.dDist) > 0.0005f) {
+                        engine.queueInput(ZoomGesture{mouseX * toContentX, mouseY * toContentY,
+                                                      1.0 + 2.0 * e.mgesture.dDist});
+                    }
+                    break;
+                case SDL_MOUSEWHEEL:
+                    if (e.wheel.preciseY != 0) {
+                        engine.queueInput(
+                            ZoomGesture{mouseX * toContentX, mouseY * toContentY, std::pow(1.1, e.wheel.preciseY)});
+                    }
+                    break;
+                case SDL_KEYDOWN:
+                case SDL_KEYUP: {
+                    KeyEvent k;
+                    k.keyName = keyName(e.key.keysym.sym, e.key.keysym.scancode);
+                    k.phase = e.type == SDL_KEYDOWN ? KeyEvent::Phase::Down : KeyEvent::Phase::Up;
+                    k.ctrl = (e.key.keysym.mod & KMOD_CTRL) != 0;
+                    engine.queueInput(k);
+                    break;
+                }
+                default: break;
+            }
+        }
+
+        engine.frame(double(SDL_GetTicks64() - start));
+        renderStage(engine.stage(), painter, outW, outH);
+        SDL_RenderPresent(renderer_);
+
+        // Vsync usually paces us; this keeps 60 Hz where it does not.
+        nextFrame += 16;
+        const Uint64 now = SDL_GetTicks64();
+        if (nextFrame > now) {
+            SDL_Delay(static_cast<Uint32>(nextFrame - now));
+        } else if (now - nextFrame > 100) {
+            nextFrame = now;
+        }
+    }
+    return engine.exitStatus();
+}
+
+}  // namespace zorvath::engine
