@@ -12,6 +12,8 @@ from . import paint
 HERE = os.path.dirname(os.path.abspath(__file__))
 ART_MODULES = ("variants", "pieces", "figures", "projectiles", "icons", "screens", "sprites")
 _RULES = {}
+# Art modules that draw with another module's code.
+_HELPERS = {"icons": ["pieces"], "sprites": ["barbarian"]}
 
 
 def rule(name, module=None):
@@ -40,7 +42,9 @@ def code_files(entry):
         files.append(os.path.join(HERE, module + ".py"))
     source = entry.get("source", "")
     if ":" in source and not os.path.isabs(source):
-        files.append(os.path.join(HERE, source.split(":", 1)[0] + ".py"))
+        module = source.split(":", 1)[0]
+        for name in [module] + _HELPERS.get(module, []):
+            files.append(os.path.join(HERE, name + ".py"))
     if _source_file(entry):
         files.append(entry["source"])
     return [f for f in files if os.path.exists(f)]

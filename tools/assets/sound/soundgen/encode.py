@@ -13,11 +13,11 @@ class EncodeError(RuntimeError):
     pass
 
 
-def finish(x, peak_db=-1.0, fade_out=0.01):
-    """Removes DC, trims the silent tail, ramps the ends and scales the peak."""
+def finish(x, peak_db=-1.0, fade_out=0.01, trim_db=-60.0):
+    """Removes DC, trims the tail below trim_db, ramps the ends and scales the peak."""
     x = np.atleast_2d(np.asarray(x, dtype=float))
     x = x - np.mean(x, axis=1, keepdims=True)
-    length = max(len(dsp.trim_tail(ch)) for ch in x)
+    length = max(len(dsp.trim_tail(ch, trim_db)) for ch in x)
     x = np.stack([dsp.fade(ch[:length], fade_out=fade_out) for ch in x])
     peak = np.max(np.abs(x))
     if peak <= 0:

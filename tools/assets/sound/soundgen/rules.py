@@ -75,7 +75,8 @@ def make(entry, root, path):
         played = load_score(entry, root)
         x = render.render(played, entry.get("tail", 2.0),
                           entry.get("soundfont", render.SOUNDFONT), entry.get("gain", 0.6))
-        x = encode.finish(x, entry.get("peak_db", -1.0), fade_out=entry.get("fade_out", 0.3))
+        x = encode.finish(x, entry.get("peak_db", -1.0), fade_out=entry.get("fade_out", 0.3),
+                          trim_db=entry.get("trim_db", -50.0))
         seconds = x.shape[1] / render.dsp.RATE
         if seconds < entry.get("min_seconds", 0):
             raise RuleError(f"{entry['name']}: lasts {seconds:.1f} s, "

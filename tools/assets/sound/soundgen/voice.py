@@ -43,10 +43,12 @@ def _resonance(f, centre, width):
 
 
 def voice(seconds, pitch, vowels, level, rng, formant_scale=1.0, breath=0.05,
-          rough=0.0, vibrato=(5.5, 0.01), jitter=0.01, hiss=None):
+          rough=0.0, vibrato=(5.5, 0.01), jitter=0.01, hiss=None, tilt=0.4):
     """pitch, vowels and level are (time, value) breakpoints; formant_scale
     shortens (>1, a smaller head) or lengthens (<1) the vocal tract; rough
-    adds a growl of subharmonics; hiss (time, level) points add fricative noise."""
+    adds a growl of subharmonics; hiss (time, level) points add fricative noise.
+    tilt is how fast the source's harmonics fall (amplitude ~ k^-tilt): a
+    pressed, shouting voice falls slowly, a soft one fast."""
     n = dsp.samples(seconds)
     t = dsp.times(seconds)
     wobble = dsp.band(rng.standard_normal(n), None, 8.0, order=2)
@@ -68,7 +70,7 @@ def voice(seconds, pitch, vowels, level, rng, formant_scale=1.0, breath=0.05,
     for centre, width in UPPER_FORMANTS:
         shape *= _resonance(fk, centre * formant_scale, width)
     shape /= 1.0 + (fk / closed[coarse][None, :]) ** 4
-    shape *= (fk < 8000) / k
+    shape *= (fk < 8000) / k ** tilt
     out = np.zeros(n)
     idx = np.arange(n) / step
     for i in range(top):

@@ -44,10 +44,12 @@ def ground(p, rng):
     """Something heavy landing on earth: a soft thud with a scatter of dirt."""
     seconds = 0.5
     out = _thud(rng, seconds, 120, 48, 0.07)
-    out += 0.35 * _noise_hit(rng, seconds, 200, 1500, 0.02, 0.002)
-    dirt = dsp.grains(seconds, rng, 8, 0.06, lambda r: _noise_hit(r, 0.02, 1200, 5000, 0.003),
+    # The thump of packed earth sits in the low mids, where small speakers still play.
+    out += 0.5 * dsp.modes(seconds, [230, 410], [0.03, 0.02], [1.0, 0.6], rng)
+    out += 0.7 * _noise_hit(rng, seconds, 200, 1500, 0.025, 0.002)
+    dirt = dsp.grains(seconds, rng, 10, 0.06, lambda r: _noise_hit(r, 0.02, 1200, 5000, 0.003),
                       start=0.02)
-    return out + 0.12 * dirt
+    return out + 0.25 * dirt
 
 
 def stone(p, rng):

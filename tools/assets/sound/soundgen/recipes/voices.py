@@ -64,18 +64,18 @@ def _shout(rng, seconds, base, start, scale):
 def crowd(p, rng):
     """The camp jeering at the fallen kingdom: a knot of barbarians laughing
     and shouting over one another."""
-    seconds = p.get("seconds", 2.4)
+    seconds = p.get("seconds", 2.2)
     out = dsp.silence(seconds)
     for i in range(p.get("laughers", 5)):
         base = rng.uniform(95, 165)
         period = rng.uniform(0.13, 0.18)
-        count = int(rng.integers(5, 9))
-        start = rng.uniform(0.0, 0.35)
+        count = int(rng.integers(7, 11))
+        start = rng.uniform(0.0, 0.3)
         vowel = ["a", "uh", "a", "o"][i % 4]
         out += rng.uniform(0.6, 1.0) * _laugh(rng, seconds, base, start, count, period, vowel,
                                               rng.uniform(0.9, 1.1))
     for _ in range(p.get("shouters", 2)):
-        out += 0.9 * _shout(rng, seconds, rng.uniform(130, 190), rng.uniform(0.4, 1.5),
+        out += 0.9 * _shout(rng, seconds, rng.uniform(130, 190), rng.uniform(0.3, 1.4),
                             rng.uniform(0.95, 1.1))
     murmur = dsp.band(dsp.coloured(seconds, rng, -3), 200, 2500)
     murmur *= dsp.curve(seconds, [(0, 0), (0.2, 1), (seconds - 0.4, 1), (seconds, 0)])
