@@ -1,5 +1,6 @@
 #include "engine/audio/AudioFileLength.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
@@ -81,11 +82,19 @@ std::optional<double> mp3LengthMs(const Bytes& b) {
     const std::optional<MpegFrame> first = mpegFrameAt(b, at);
     if (!first) return std::nullopt;
 
-    // An encoder's Xing/Info frame carries the frame count and is itself silent.
+    // An encoder's Xing/Info frame is itself silent and carries the frame count; a LAME extension after it
+    // tells how many samples of those frames are the encoder's delay and padding.
     const std::size_t tag = first->xingOffset;
     if (tag + 12 <= b.size() && (b.compare(tag, 4, "Xing") == 0 || b.compare(tag, 4, "Info") == 0) &&
         (bigEndian32(b, tag + 4) & 1)) {
-        return 1000.0 * bigEndian32(b, tag + 8) * first->samples / first->sampleRate;
+        const std::uint32_t flags = bigEndian32(b, tag + 4);
+        double samples = double(bigEndian32(b, tag + 8)) * first->samples;
+        const std::size_t lame = tag + 12 + (flags & 2 ? 4 : 0) + (flags & 4 ? 100 : 0) + (flags & 8 ? 4 : 0);
+        if (lame + 24 <= b.size() && (b.compare(lame, 4, "LAME") == 0 || b.compare(lame, 4, "Lavc") == 0)) {
+            const std::uint32_t gap = bigEndian32(b, lame + 20) & 0xFFFFFF;  // 12 bits delay, 12 bits padding
+            samples = std::max(0.0, samples - double(gap >> 12) - double(gap & 0xFFF));
+        }
+        return 1000.0 * samples / first->sampleRate;
     }
     double ms = 0;
     for (std::optional<MpegFrame> frame = first; frame && at + frame->bytes <= b.size();

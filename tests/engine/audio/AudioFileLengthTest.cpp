@@ -37,6 +37,18 @@ std::string xingFrame(std::uint32_t frames) {
     return frame;
 }
 
+// The layout LAME writes: Info with frames, bytes, table of contents and quality, then its own tag
+// whose bytes 21..23 hold the encoder delay and padding (12 bits each).
+std::string lameInfoFrame(std::uint32_t frames, int delay, int padding) {
+    std::string fields = std::string("Info\0\0\0\x0F", 8);
+    for (const std::uint32_t v : {frames, 1000u}) fields += {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
+    fields += std::string(100, '\x40') + std::string(4, '\0') + "LAME3.100" + std::string(12, '\0');
+    fields += {char(delay >> 4), char((delay & 0xF) << 4 | padding >> 8), char(padding & 0xFF)};
+    std::string frame = kV1L3;
+    frame.replace(4 + 32, fields.size(), fields);
+    return frame;
+}
+
 TEST(AudioFileLength, ReadsTheLengthFromFrameHeaders) {
     struct Case {
         const char* name;
@@ -48,6 +60,8 @@ TEST(AudioFileLength, ReadsTheLengthFromFrameHeaders) {
         {"after an id3v2 tag", id3v2Tag(300) + repeat(kV1L3, 10), 10 * kV1L3FrameMs},
         {"id3v1 tag at the end", repeat(kV1L3, 10) + "TAG" + std::string(125, ' '), 10 * kV1L3FrameMs},
         {"xing frame count", xingFrame(1000) + repeat(kV1L3, 3), 1000 * kV1L3FrameMs},
+        // 4 frames of 1152 samples less 576 + 945 is 3087 samples: 70 ms at 44.1 kHz.
+        {"lame delay and padding", lameInfoFrame(4, 576, 945) + repeat(kV1L3, 4), 70},
         // MPEG-2 layer III, 64 kbit/s, 22.05 kHz mono: 208 bytes, 576 samples.
         {"mpeg2 layer3", repeat(mpegFrame(0xF3, 0x80, 0xC4, 208), 20), 20 * 576 * 1000.0 / 22050},
         // MPEG-1 layer II, 192 kbit/s, 48 kHz: 576 bytes, 1152 samples = 24 ms.

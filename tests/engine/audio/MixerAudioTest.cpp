@@ -53,6 +53,23 @@ TEST_F(MixerAudioTest, SoundsAndMusicCompleteOnTheMainThreadThroughUpdate) {
     EXPECT_EQ(audio->playSound("short.wav"), 1) << "the finished channel is free again";
 }
 
+TEST(MixerAudioAssets, PlaysTheGamesMp3Files) {
+    const std::filesystem::path assets = ZORVATH_TEST_ASSETS_DIR;
+    if (!std::filesystem::exists(assets / "click.mp3")) GTEST_SKIP() << "assets not built";
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const auto audio = MixerAudio::open(assets);
+    ASSERT_EQ(dynamic_cast<SilentAudio*>(audio.get()), nullptr);
+    std::vector<bool> completions;
+    ASSERT_NE(audio->playSound("click.mp3", [&](bool done) { completions.push_back(done); }), 0);
+    ASSERT_EQ(audio->playStream("background-music.mp3", [&](bool done) { completions.push_back(done); }),
+              Audio::kStreamChannel);
+    for (int frame = 0; frame < 300 && completions.empty(); ++frame) {
+        SDL_Delay(10);
+        audio->update(frame * 10.0);
+    }
+    EXPECT_EQ(completions, std::vector<bool>{true}) << "the click ends, the music plays on";
+}
+
 TEST_F(MixerAudioTest, StopIsReportedOnceOnALaterUpdate) {
     const int sound = audio->playSound("long.wav", note("sound"));
     audio->playStream("long.wav", note("music1"));
