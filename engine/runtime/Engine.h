@@ -15,14 +15,13 @@
 #include "engine/runtime/InputEvents.h"
 #include "engine/scene/Stage.h"
 #include "engine/sprite/Sprite.h"
+#include "engine/audio/Audio.h"
+#include "engine/store/BoxStore.h"
+#include "engine/system/Alerts.h"
 #include "engine/system/DeviceInfo.h"
+#include "engine/system/UrlOpener.h"
 
 namespace zorvath::engine {
-
-class Audio;
-class Alerts;
-class UrlOpener;
-class BoxStore;
 
 // Where the engine finds and keeps files.
 struct EnginePaths {

@@ -7,18 +7,16 @@
 #include <sstream>
 
 #include "engine/audio/MixerAudio.h"
-#include "engine/audio/SilentAudio.h"
 #include "engine/render/StageRenderer.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/HeadlessDriver.h"
+#include "engine/runtime/HeadlessServices.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/WindowFrontEnd.h"
 #include "engine/store/BoxStore.h"
 #include "engine/store/DataPaths.h"
 #include "engine/system/DesktopUrlOpener.h"
 #include "engine/system/MessageBoxAlerts.h"
-#include "engine/system/RecordingUrlOpener.h"
-#include "engine/system/ScriptedAlerts.h"
 
 namespace zorvath::engine {
 
@@ -94,9 +92,7 @@ int launch(int argc, char** argv, const std::string& version, const GameFactory&
     auto given = [](const std::string& s) { return s.empty() ? std::nullopt : std::optional<std::string>(s); };
     services.device = DeviceInfo::desktop().withOverrides(given(o.deviceModel), given(o.platform));
 
-    SilentAudio* silentAudio = nullptr;
-    ScriptedAlerts* scriptedAlerts = nullptr;
-    RecordingUrlOpener* recordedUrls = nullptr;
+    HeadlessServices headless;
     std::unique_ptr<WindowFrontEnd> window;
     ParsedScript script;
 
@@ -112,15 +108,10 @@ int launch(int argc, char** argv, const std::string& version, const GameFactory&
             std::cerr << program << ": " << o.script << ", " << script.error << "\n";
             return 2;
         }
-        auto audio = std::make_unique<SilentAudio>(paths.assetsDir, logToEngine);
-        silentAudio = audio.get();
-        services.audio = std::move(audio);
-        auto alerts = std::make_unique<ScriptedAlerts>();
-        scriptedAlerts = alerts.get();
-        services.alerts = std::move(alerts);
-        auto urls = std::make_unique<RecordingUrlOpener>();
-        recordedUrls = urls.get();
-        services.urls = std::move(urls);
+        headless = HeadlessServices::make(paths.assetsDir, logToEngine);
+        services.audio = std::move(headless.services.audio);
+        services.alerts = std::move(headless.services.alerts);
+        services.urls = std::move(headless.services.urls);
     } else {
         window = std::make_unique<WindowFrontEnd>(o);
         if (!window->ok()) {
@@ -136,16 +127,14 @@ int launch(int argc, char** argv, const std::string& version, const GameFactory&
     }
 
     Engine engine(paths, std::move(services));
-    if (silentAudio != nullptr) engine.addDumpSection("sounds", [silentAudio] { return silentAudio->toJson(); });
-    if (scriptedAlerts != nullptr) engine.addDumpSection("alerts", [scriptedAlerts] { return scriptedAlerts->toJson(); });
-    if (recordedUrls != nullptr) engine.addDumpSection("urlsOpened", [recordedUrls] { return recordedUrls->toJson(); });
+    if (o.headless) headless.addDumpSections(engine);
 
     const std::shared_ptr<void> game = makeGame(engine, ctx);
 
     if (o.headless) {
         Offscreen offscreen(kContentWidth, kContentHeight, paths.assetsDir, engine.fonts());
         HeadlessDriver driver(engine, offscreen, std::cout,
-                              [scriptedAlerts](int button) { scriptedAlerts->answerNext(button); });
+                              [alerts = headless.alerts](int button) { alerts->answerNext(button); });
         return driver.run(script.commands);
     }
     return window->run(engine);

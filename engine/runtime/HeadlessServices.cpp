@@ -1,0 +1,25 @@
+#include "engine/runtime/HeadlessServices.h"
+
+namespace zorvath::engine {
+
+HeadlessServices HeadlessServices::make(const std::string& assetsDir, LogSink log) {
+    HeadlessServices h;
+    auto audio = std::make_unique<SilentAudio>(assetsDir, std::move(log));
+    h.audio = audio.get();
+    h.services.audio = std::move(audio);
+    auto alerts = std::make_unique<ScriptedAlerts>();
+    h.alerts = alerts.get();
+    h.services.alerts = std::move(alerts);
+    auto urls = std::make_unique<RecordingUrlOpener>();
+    h.urls = urls.get();
+    h.services.urls = std::move(urls);
+    return h;
+}
+
+void HeadlessServices::addDumpSections(Engine& engine) const {
+    engine.addDumpSection("sounds", [a = audio] { return a->toJson(); });
+    engine.addDumpSection("alerts", [a = alerts] { return a->toJson(); });
+    engine.addDumpSection("urlsOpened", [u = urls] { return u->toJson(); });
+}
+
+}  // namespace zorvath::engine

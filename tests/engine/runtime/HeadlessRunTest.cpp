@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include "engine/runtime/HeadlessScript.h"
+#include "engine/runtime/Options.h"
+#include "engine/scene/Shapes.h"
+#include "tests/support/TestEngine.h"
+
+namespace zorvath::engine {
+namespace {
+
+using testing::TempDir;
+using testing::TestEngine;
+
+// A little scene with touch, timers, transitions and sound, whose state the dump shows.
+void buildScene(TestEngine& t) {
+    Engine& e = t.engine();
+    auto box = Rect::create(100, 100);
+    box->x = 200;
+    box->y = 200;
+    e.stage().root()->insert(box);
+    auto taps = std::make_shared<int>(0);
+    box->addTouchListener([&e, box, taps](TouchEvent& ev) {
+        if (ev.phase != TouchPhase::Ended) return true;
+        ++*taps;
+        e.audio().playSound("click.mp3");
+        TransitionSpec move;
+        move.time = 300;
+        move.x = box->x + 50;
+        e.transitions().to(box, move);
+        e.timers().performWithDelay(0, [box] { box->rotation += 15; });
+        return true;
+    });
+    e.addDumpSection("box", [box, taps] {
+        return nlohmann::json{{"x", box->x}, {"rotation", box->rotation}, {"taps", *taps}};
+    });
+}
+
+TEST(HeadlessRun, TheSameScriptGivesTheSameDumpEveryTime) {
+    const std::string script = "tap 200 200\nwait 150\ndump\ndrag 250 200 400 300 200\nwait 1000\ndump\n";
+    std::string outputs[2];
+    for (auto& out : outputs) {
+        TempDir dir;
+        TestEngine t(dir.path());
+        buildScene(t);
+        EXPECT_EQ(t.run(script), 0);
+        out = t.output();
+    }
+    EXPECT_EQ(outputs[0], outputs[1]);
+    // And the run really did something: one tap, the sound, the 0 ms timer and part of the move.
+    const auto first = nlohmann::json::parse(outputs[0].substr(0, outputs[0].find('\n')));
+    EXPECT_EQ(first["box"]["taps"], 1);
+    EXPECT_EQ(first["box"]["rotation"], 15);
+    EXPECT_GT(first["box"]["x"].get<double>(), 200);
+    EXPECT_LT(first["box"]["x"].get<double>(), 250);
+    EXPECT_EQ(first["sounds"].size(), 1u);
+}
+
+TEST(HeadlessScript, RejectsBadLinesWithTheirNumber) {
+    struct Case {
+        const char* text;
+        const char* error;
+    } cases[] = {
+        {"wait 10\njump 3", "line 2: unknown command \"jump\""},
+        {"down 1 2", "line 1: \"down\" takes 3 number(s)"},
+        {"tap x 2", "line 1: \"x\" is not a number"},
+        {"key back sideways", "line 1: a key is \"down\" or \"up\""},
+        {"screenshot", "line 1: \"screenshot\" takes one file name"},
+    };
+    for (const auto& c : cases) {
+        const ParsedScript p = parseScript(c.text);
+        EXPECT_EQ(p.error, c.error) << c.text;
+        EXPECT_TRUE(p.commands.empty());
+    }
+    const ParsedScript ok = parseScript("# comment\n\nwait 10 # trailing\ndrag 1 2 3 4\nkey ctrl+z\n");
+    ASSERT_EQ(ok.error, "");
+    ASSERT_EQ(ok.commands.size(), 3u);
+    EXPECT_EQ(ok.commands[1].numbers.back(), 250);  // default drag time
+}
+
+TEST(CommandLine, OptionsAndErrors) {
+    const ParsedOptions good = parseOptions({"--size", "1280x800", "--device-model", "Kindle Fire", "--platform",
+                                             "Android", "--mute", "--data-dir", "/tmp/x"});
+    ASSERT_EQ(good.error, "");
+    EXPECT_EQ(good.options.width, 1280);
+    EXPECT_EQ(good.options.height, 800);
+    EXPECT_EQ(good.options.deviceModel, "Kindle Fire");
+    EXPECT_TRUE(good.options.mute);
+
+    struct Case {
+        std::vector<std::string> args;
+        const char* error;
+    } cases[] = {
+        {{"--bogus"}, "unknown option \"--bogus\""},
+        {{"--data-dir"}, "option --data-dir needs a value"},
+        {{"--size", "12x"}, "--size wants WIDTHxHEIGHT, for example 1280x800, not \"12x\""},
+        {{"--size", "10x10"}, "--size wants WIDTHxHEIGHT, for example 1280x800, not \"10x10\""},
+        {{"--script", "a.txt"}, "--script needs --headless"},
+        {{"--headless"}, "--headless needs --script FILE"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(parseOptions(c.args).error, c.error);
+}
+
+}  // namespace
+}  // namespace zorvath::engine
