@@ -27,10 +27,10 @@ def stretch(p, rng):
     seconds = p.get("seconds", 0.85)
     creak = _pulse_train(seconds, [(0, 55), (seconds, 120)], rng, 0.4)
     creak = _resonate(creak, [380, 930, 1750, 2600], [0.012, 0.008, 0.005, 0.003], rng)
-    creak *= dsp.curve(seconds, [(0, 0), (0.08, 0.6), (seconds * 0.8, 1.0), (seconds, 0.3)])
+    creak *= dsp.curve(seconds, [(0, 0), (0.08, 0.6), (seconds * 0.75, 1.0), (seconds, 0)])
     creak /= np.max(np.abs(creak)) + 1e-12
     ratchet = dsp.silence(seconds)
-    for at in np.arange(0.02, seconds - 0.05, 0.105):
+    for at in np.arange(0.02, seconds - 0.12, 0.105):
         tick = dsp.modes(0.05, [1450, 2600, 3900], [0.009, 0.006, 0.003], [1.0, 0.6, 0.3], rng)
         tick += 0.6 * dsp.band(dsp.white(0.05, rng), 1500, 8000) * dsp.decay(0.05, 0.0015)
         dsp.mix_at(ratchet, tick, at, rng.uniform(0.75, 1.0))
