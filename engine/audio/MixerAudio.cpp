@@ -29,7 +29,9 @@ void musicFinished() {
     finishedChannels.push_back(Audio::kStreamChannel);
 }
 
-int mixerVolume(double volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME)); }
+int mixerVolume(double volume) {
+    return static_cast<int>(std::lround(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME));
+}
 
 }  // namespace
 

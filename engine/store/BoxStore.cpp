@@ -83,6 +83,20 @@ fs::path asideName(const fs::path& file) {
     return candidate;
 }
 
+// Moves `file` and SQLite's files beside it out of the way; nothing when the file itself stays.
+std::optional<fs::path> moveAside(const fs::path& file, std::error_code& ec) {
+    const fs::path aside = asideName(file);
+    fs::rename(file, aside, ec);
+    if (ec) return std::nullopt;
+    for (const char* suffix : kCompanionSuffixes) {
+        std::error_code ignored;
+        if (fs::exists(file.string() + suffix, ignored)) {
+            fs::rename(file.string() + suffix, aside.string() + suffix, ignored);
+        }
+    }
+    return aside;
+}
+
 }  // namespace
 
 class StoreDatabase {
@@ -214,46 +228,33 @@ std::optional<BoxValue> Box::retrieve(const std::string& key) const {
 bool Box::save() { return db_->save(name_, entries_); }
 
 BoxStore::Opened BoxStore::open(const fs::path& file, LogSink log) {
+    const auto inMemory = [&](const std::string& why, std::string problem, std::optional<fs::path> movedTo) {
+        std::string ignored;
+        auto db = StoreDatabase::open(":memory:", log, ignored);
+        problem += "Progress cannot be saved on this device (" + why + "): it will be lost when the game ends.";
+        if (log) log("Box store: " + problem);
+        return Opened{BoxStore(db), problem, std::move(movedTo)};
+    };
+
     std::error_code ec;
     if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
+    if (ec) {
+        return inMemory("cannot create the folder \"" + file.parent_path().string() + "\": " + ec.message(), {}, {});
+    }
 
     std::string error;
-    if (!ec) {
-        if (auto db = StoreDatabase::open(file.string(), log, error)) return {BoxStore(db), {}, std::nullopt};
-    } else {
-        error = "cannot create the folder \"" + file.parent_path().string() + "\": " + ec.message();
-    }
+    if (auto db = StoreDatabase::open(file.string(), log, error)) return {BoxStore(db), {}, std::nullopt};
+    if (!fs::exists(file, ec)) return inMemory(error, {}, {});
 
-    std::string problem;
-    std::optional<fs::path> movedTo;
-    if (!ec && fs::exists(file, ec)) {
-        const fs::path aside = asideName(file);
-        fs::rename(file, aside, ec);
-        if (!ec) {
-            movedTo = aside;
-            for (const char* suffix : kCompanionSuffixes) {
-                std::error_code ignored;
-                if (fs::exists(file.string() + suffix, ignored)) {
-                    fs::rename(file.string() + suffix, aside.string() + suffix, ignored);
-                }
-            }
-            problem = "The saved game in \"" + file.string() + "\" could not be read (" + error +
-                      "). It was moved to \"" + aside.string() + "\" and a fresh one was started.";
-            if (auto db = StoreDatabase::open(file.string(), log, error)) {
-                if (log) log("Box store: " + problem);
-                return {BoxStore(db), problem, movedTo};
-            }
-        } else {
-            error += "; moving it aside failed: " + ec.message();
-        }
+    const std::optional<fs::path> aside = moveAside(file, ec);
+    if (!aside) return inMemory(error + "; moving it aside failed: " + ec.message(), {}, {});
+    const std::string problem = "The saved game in \"" + file.string() + "\" could not be read (" + error +
+                                "). It was moved to \"" + aside->string() + "\" and a fresh one was started.";
+    if (auto db = StoreDatabase::open(file.string(), log, error)) {
+        if (log) log("Box store: " + problem);
+        return {BoxStore(db), problem, aside};
     }
-
-    std::string memoryError;
-    auto db = StoreDatabase::open(":memory:", log, memoryError);
-    problem = (problem.empty() ? "" : problem + " ") + "Progress cannot be saved on this device (" + error +
-              "): it will be lost when the game ends.";
-    if (log) log("Box store: " + problem);
-    return {BoxStore(db), problem, movedTo};
+    return inMemory(error, problem + " ", aside);
 }
 
 Box BoxStore::openBox(const std::string& name) const { return Box(db_, name, db_->load(name)); }
