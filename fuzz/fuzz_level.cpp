@@ -21,7 +21,9 @@ void checkRecord(const zorvath::LevelData& level) {
             require(p.x >= ground.left && p.x <= ground.right && p.y >= ground.top && p.y <= ground.bottom);
         }
     }
-    for (const auto* figures : {&level.king, &level.queen, &level.barbarian}) require(figures->has_value() && !(*figures)->empty());
+    for (const auto* figures : {&level.king, &level.queen, &level.barbarian}) {
+        require(figures->has_value() && !(*figures)->empty());
+    }
     require(!level.armory.empty());
     for (const zorvath::ArmoryEntry& entry : level.armory) {
         require(entry.split >= 1 && entry.split <= zorvath::SVGParser::MAX_SPLIT);

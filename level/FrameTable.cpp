@@ -104,7 +104,9 @@ Outcome<FrameTable> loadFrameTable(FrameTableId id) {
 
 std::vector<std::string> barbarianFrameNames(std::string_view stem) {
     std::vector<std::string> names;
-    for (int n = 1; n <= BARBARIAN_FRAME_COUNT; ++n) names.push_back(std::string(stem) + "_" + std::to_string(n) + ".png");
+    for (int n = 1; n <= BARBARIAN_FRAME_COUNT; ++n) {
+        names.push_back(std::string(stem) + "_" + std::to_string(n) + ".png");
+    }
     std::sort(names.begin(), names.end());
     return names;
 }

@@ -180,10 +180,14 @@ Outcome<LevelPoint> MakeXY(std::string_view pair) {
     }
     const std::string_view xText = pair.substr(0, comma);
     const std::string_view yText = pair.substr(comma + 1);
+    auto noNumber = [&](const char* axis, std::string_view text) {
+        return Outcome<LevelPoint>::failure("pair " + inQuotes(pair) + ": " + axis + " " + inQuotes(text) +
+                                            " is not a number");
+    };
     std::optional<double> x = readNumber(xText);
-    if (!x) return Outcome<LevelPoint>::failure("pair " + inQuotes(pair) + ": x " + inQuotes(xText) + " is not a number");
+    if (!x) return noNumber("x", xText);
     std::optional<double> y = readNumber(yText);
-    if (!y) return Outcome<LevelPoint>::failure("pair " + inQuotes(pair) + ": y " + inQuotes(yText) + " is not a number");
+    if (!y) return noNumber("y", yText);
     return LevelPoint{*x, *y};
 }
 
@@ -271,7 +275,9 @@ Outcome<std::vector<ArmoryEntry>> ParseForArmory(const std::vector<XmlElement>& 
         if (!name) return fault<std::vector<ArmoryEntry>>(element, "attribute \"name\" is missing");
         if (!projectileKind(*name)) {
             std::string kinds;
-            for (const ProjectileKind& kind : PROJECTILE_KINDS) kinds += (kinds.empty() ? "" : ", ") + std::string(kind.name);
+            for (const ProjectileKind& kind : PROJECTILE_KINDS) {
+                kinds += (kinds.empty() ? "" : ", ") + std::string(kind.name);
+            }
             return fault<std::vector<ArmoryEntry>>(element, "projectile " + inQuotes(*name) + " is none of " + kinds);
         }
         entry.name = *name;

@@ -23,6 +23,7 @@ LevelData parseOk(const LevelText& level) {
 
 struct PointsCase {
     const char* label;
+    friend void PrintTo(const PointsCase& c, std::ostream* os) { *os << c.label; }
     const char* points;
     std::vector<LevelPoint> expected;  // without the closing copy
 };
@@ -55,6 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct BadPointsCase {
     const char* label;
+    friend void PrintTo(const BadPointsCase& c, std::ostream* os) { *os << c.label; }
     const char* points;
     const char* fault;
 };
@@ -192,6 +194,7 @@ TEST(SVGParser, MissingFileIsAnError) {
 
 struct BadLevelCase {
     const char* label;
+    friend void PrintTo(const BadLevelCase& c, std::ostream* os) { *os << c.label; }
     std::string text;
     std::vector<std::string> says;  // each must be in the message, which also names the file
 };
