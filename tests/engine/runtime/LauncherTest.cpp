@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/Launcher.h"
+#include "tests/support/TempDir.h"
+
+namespace zorvath::engine {
+namespace {
+
+using testing::TempDir;
+using testing::writeFile;
+
+struct Launch {
+    int status = -1;
+    bool gameMade = false;
+    LaunchContext context;
+};
+
+Launch run(std::vector<std::string> args) {
+    args.insert(args.begin(), "zorvath");
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    Launch out;
+    out.status = launch(static_cast<int>(argv.size()), argv.data(), "test",
+                        [&out](Engine& engine, const LaunchContext& ctx) -> std::shared_ptr<void> {
+                            out.gameMade = true;
+                            out.context = ctx;
+                            // A game that asks to leave on the first key, with the status it was given.
+                            engine.addKeyListener([&engine](const KeyEvent& k) {
+                                engine.requestExit(k.keyName == "y" ? 0 : 3);
+                                return true;
+                            });
+                            return nullptr;
+                        });
+    return out;
+}
+
+TEST(Launcher, CommandLineExitStatuses) {
+    EXPECT_EQ(run({"--help"}).status, 0);
+    EXPECT_EQ(run({"--version"}).status, 0);
+    EXPECT_EQ(run({"--frobnicate"}).status, 2);
+    Launch noAssets = run({"--headless", "--script", "-", "--assets-dir", "/nonexistent/assets"});
+    EXPECT_EQ(noAssets.status, 1);
+    EXPECT_FALSE(noAssets.gameMade);
+}
+
+TEST(Launcher, HeadlessScriptRunsTheGameAndPassesItsExitStatus) {
+    TempDir dir;
+    writeFile(dir / "quit.txt", "wait 100\nkey n\nwait 100\n");
+    writeFile(dir / "bad.txt", "wait 100\nfly away\n");
+    const std::string data = (dir / "data").string();
+    Launch quit = run({"--headless", "--script", (dir / "quit.txt").string(), "--data-dir", data, "--assets-dir",
+                       dir.path().string()});
+    EXPECT_TRUE(quit.gameMade);
+    EXPECT_EQ(quit.status, 3);
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "data" / "Documents"));
+
+    Launch bad = run({"--headless", "--script", (dir / "bad.txt").string(), "--data-dir", data, "--assets-dir",
+                      dir.path().string()});
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_FALSE(bad.gameMade);
+}
+
+TEST(Launcher, ADamagedStoreReachesTheGameAsAProblemToTell) {
+    TempDir dir;
+    std::filesystem::create_directories(dir / "data");
+    writeFile(dir / "data" / "zorvath.sqlite3", std::string(4096, 'x'));
+    writeFile(dir / "s.txt", "wait 10\n");
+    Launch l = run({"--headless", "--script", (dir / "s.txt").string(), "--data-dir", (dir / "data").string(),
+                    "--assets-dir", dir.path().string()});
+    EXPECT_EQ(l.status, 0);
+    ASSERT_TRUE(l.gameMade);
+    EXPECT_NE(l.context.storeProblem, "");
+    EXPECT_NE(l.context.storeProblem.find("moved"), std::string::npos) << l.context.storeProblem;
+}
+
+}  // namespace
+}  // namespace zorvath::engine
