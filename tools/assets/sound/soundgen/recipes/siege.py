@@ -25,7 +25,7 @@ def stretch(p, rng):
     """Winding back: a ratchet clicking in a steady rhythm over a groaning
     creak of timber and rope that tightens as the arm goes down."""
     seconds = p.get("seconds", 0.85)
-    creak = _pulse_train(seconds, [(0, 55), (seconds, 120)], rng, 0.4)
+    creak = _pulse_train(seconds, [(0, 22), (seconds, 60)], rng, 0.6)
     creak = _resonate(creak, [380, 930, 1750, 2600], [0.012, 0.008, 0.005, 0.003], rng)
     creak *= dsp.curve(seconds, [(0, 0), (0.08, 0.6), (seconds * 0.75, 1.0), (seconds, 0)])
     creak /= np.max(np.abs(creak)) + 1e-12

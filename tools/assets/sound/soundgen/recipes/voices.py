@@ -11,7 +11,7 @@ def cry(p, rng):
     seconds = p["seconds"]
     x = voice(seconds, p["pitch"], p["vowels"], p["level"], rng,
               formant_scale=p.get("formants", 1.0), breath=p.get("breath", 0.05),
-              rough=p.get("rough", 0.0), hiss=p.get("hiss"),
+              rough=p.get("rough", 0.0), hiss=p.get("hiss"), tilt=p.get("tilt", 0.4),
               vibrato=tuple(p.get("vibrato", (5.5, 0.01))))
     return dsp.room(x, rng, wet=p.get("room", 0.08))
 
