@@ -13,7 +13,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ART_MODULES = ("variants", "pieces", "figures", "projectiles", "icons", "screens", "sprites")
 _RULES = {}
 # Art modules that draw with another module's code.
-_HELPERS = {"icons": ["pieces"], "sprites": ["barbarian"]}
+_HELPERS = {"icons": ["pieces"], "sprites": ["barbarian"],
+            "screens": ["pieces", "icons", "sprites", "barbarian", "projectiles", "figures"]}
 
 
 def rule(name, module=None):
