@@ -52,12 +52,6 @@ def band(x, low=None, high=None, order=4):
     return np.fft.irfft(np.fft.rfft(x) * band_gain(freqs, low, high, order), len(x))
 
 
-def peak_gain(freqs, centre, width_octaves, gain_db):
-    """A bell on a log-frequency axis, for resonances and formant-like bumps."""
-    octaves = np.log2(np.maximum(freqs, 1.0) / centre)
-    return 10 ** (gain_db / 20.0 * np.exp(-0.5 * (octaves / width_octaves) ** 2))
-
-
 def moving_band(x, low_curve, high_curve, frame=1024):
     """Band-pass whose corners follow the given per-sample curves (None: open).
     Short Hann frames at 75% overlap, whose window sum is a flat 2."""

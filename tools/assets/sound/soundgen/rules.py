@@ -6,7 +6,7 @@ import runpy
 
 import numpy as np
 
-from . import encode, render, score
+from . import dsp, encode, render, score
 from .recipes import fire, impacts, siege, voices
 
 RECIPES = {
@@ -77,7 +77,7 @@ def make(entry, root, path):
                           entry.get("soundfont", render.SOUNDFONT), entry.get("gain", 0.6))
         x = encode.finish(x, entry.get("peak_db", -1.0), fade_out=entry.get("fade_out", 0.3),
                           trim_db=entry.get("trim_db", -50.0))
-        seconds = x.shape[1] / render.dsp.RATE
+        seconds = x.shape[1] / dsp.RATE
         if seconds < entry.get("min_seconds", 0):
             raise RuleError(f"{entry['name']}: lasts {seconds:.1f} s, "
                             f"shorter than {entry['min_seconds']} s")
