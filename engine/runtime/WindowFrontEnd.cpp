@@ -69,7 +69,7 @@ int WindowFrontEnd::run(Engine& engine) {
     SdlPainter painter(renderer_, engine.paths().assetsDir, engine.fonts());
     bool mouseDown = false;
     const Uint64 start = SDL_GetTicks64();
-    Uint64 nextFrame = start;
+    double nextFrame = 0;  // ms since start
 
     while (!engine.exitRequested()) {
         int outW = 0, outH = 0;
@@ -148,12 +148,12 @@ int WindowFrontEnd::run(Engine& engine) {
         SDL_RenderPresent(renderer_);
 
         // Vsync usually paces us; this keeps 60 Hz where it does not.
-        nextFrame += 16;
-        const Uint64 now = SDL_GetTicks64();
+        nextFrame += Engine::kFrameMs;
+        const double now = double(SDL_GetTicks64() - start);
         if (nextFrame > now) {
             SDL_Delay(static_cast<Uint32>(nextFrame - now));
         } else if (now - nextFrame > 100) {
-            nextFrame = now;
+            nextFrame = now;  // fell far behind (a modal alert, a stall): do not rush to catch up
         }
     }
     return engine.exitStatus();
