@@ -139,6 +139,12 @@ def room(x, rng, seconds=0.35, wet=0.15, brightness=3000.0):
     return x + wet * tail * (np.std(x) / (np.std(tail) + 1e-12))
 
 
+def saturate(x, drive):
+    """Scales x to a peak of 1 and rounds it through tanh: the peaks give a
+    little and the body comes up, so a hit sounds louder at the same peak."""
+    return np.tanh(drive * x / (np.max(np.abs(x)) + 1e-12))
+
+
 def fade(x, fade_in=0.001, fade_out=0.01):
     """Ramps the ends so playback neither starts nor stops with a click."""
     y = x.copy()

@@ -70,12 +70,12 @@ def make(entry, root, path):
     """Builds the entry's sound and writes it to path as MP3."""
     rng = np.random.default_rng(entry.get("seed", 1))
     if entry["rule"] == "synth":
-        x = encode.finish(RECIPES[entry["recipe"]](entry, rng), entry.get("peak_db", -1.0))
+        x = encode.finish(RECIPES[entry["recipe"]](entry, rng), entry.get("peak_db", -1.5))
     else:
         played = load_score(entry, root)
         x = render.render(played, entry.get("tail", 2.0),
                           entry.get("soundfont", render.SOUNDFONT), entry.get("gain", 0.6))
-        x = encode.finish(x, entry.get("peak_db", -1.0), fade_out=entry.get("fade_out", 0.3),
+        x = encode.finish(x, entry.get("peak_db", -1.5), fade_out=entry.get("fade_out", 0.3),
                           trim_db=entry.get("trim_db", -50.0))
         seconds = x.shape[1] / dsp.RATE
         if seconds < entry.get("min_seconds", 0):

@@ -51,6 +51,4 @@ def explosion(p, rng):
                         lambda r: dsp.band(dsp.white(0.02, r), 1200, 6000) * dsp.decay(0.02, 0.002),
                         start=0.15)
     out = 0.8 * crack + blast + 0.9 * thump + 0.45 * rumble + 0.12 * debris
-    out /= np.max(np.abs(out)) + 1e-12
-    # A soft saturation of the body is what makes a blast sound big.
-    return np.tanh(1.8 * out)
+    return dsp.saturate(out, 1.8)

@@ -45,11 +45,11 @@ def ground(p, rng):
     seconds = 0.5
     out = _thud(rng, seconds, 120, 48, 0.07)
     # The thump of packed earth sits in the low mids, where small speakers still play.
-    out += 0.5 * dsp.modes(seconds, [230, 410], [0.03, 0.02], [1.0, 0.6], rng)
-    out += 0.7 * _noise_hit(rng, seconds, 200, 1500, 0.025, 0.002)
+    out += 0.8 * dsp.modes(seconds, [230, 410, 640], [0.035, 0.025, 0.015], [1.0, 0.6, 0.3], rng)
+    out += 0.9 * _noise_hit(rng, seconds, 250, 2000, 0.025, 0.002)
     dirt = dsp.grains(seconds, rng, 10, 0.06, lambda r: _noise_hit(r, 0.02, 1200, 5000, 0.003),
                       start=0.02)
-    return out + 0.25 * dirt
+    return dsp.saturate(out + 0.3 * dirt, 2.0)
 
 
 def stone(p, rng):
@@ -66,7 +66,7 @@ def stone(p, rng):
     rubble = dsp.grains(seconds, rng, int(28 * size), 0.12 * size ** 0.7,
                         lambda r: _clack(r, 1300 * fall, 4200 * fall), start=0.03)
     out += 0.45 * rubble
-    return dsp.room(out, rng, wet=0.12)
+    return dsp.saturate(dsp.room(out, rng, wet=0.12), 2.0)
 
 
 def brick(p, rng):
@@ -79,7 +79,7 @@ def brick(p, rng):
                          start=0.02)
     out += 0.5 * crumble
     dust = dsp.band(dsp.coloured(seconds, rng, -3), 1800, 7000) * dsp.decay(seconds, 0.15, 0.02)
-    return dsp.room(out + 0.08 * dust, rng, wet=0.1)
+    return dsp.saturate(dsp.room(out + 0.08 * dust, rng, wet=0.1), 2.0)
 
 
 def _wood_knock(rng, scale=1.0):
@@ -101,7 +101,7 @@ def wood(p, rng):
     second = 0.6 * _crack(rng, seconds, 1500) + 0.4 * dsp.modes(
         seconds, [520, 1350], [0.03, 0.015], [0.6, 0.3], rng)
     dsp.mix_at(out, second, rng.uniform(0.08, 0.12))
-    return dsp.room(out, rng, wet=0.1)
+    return dsp.saturate(dsp.room(out, rng, wet=0.1), 3.0)
 
 
 def barrel(p, rng):
@@ -116,7 +116,7 @@ def barrel(p, rng):
     out += 0.5 * staves
     hoops = dsp.modes(seconds, [1230, 2870, 4410], [0.18, 0.12, 0.08], [1.0, 0.7, 0.4], rng)
     dsp.mix_at(out, 0.12 * hoops, 0.05)
-    return dsp.room(out, rng, wet=0.12)
+    return dsp.saturate(dsp.room(out, rng, wet=0.12), 2.0)
 
 
 def mace(p, rng):
@@ -133,4 +133,4 @@ def mace(p, rng):
     out += 0.35 * grit
     settle = 0.3 * dsp.modes(seconds, [640, 1520], [0.02, 0.012], [1.0, 0.5], rng)
     dsp.mix_at(out, settle, 0.075)
-    return dsp.room(out, rng, wet=0.1)
+    return dsp.saturate(dsp.room(out, rng, wet=0.1), 2.0)
