@@ -102,7 +102,7 @@ class GeneratedSoundsTest(unittest.TestCase):
             with self.subTest(name=name):
                 seconds = x.shape[1] / rate
                 self.assertGreater(seconds, 0.05)
-                self.assertLess(seconds, 6.0 if name == "fanfare.mp3" else 3.0)
+                self.assertLess(seconds, 6.0 if name == "fanfare.mp3" else 4.0)
                 self.assertLess(db(np.max(np.abs(x[:, -rate // 100:]))), -30)
 
     def test_hits_are_punchy(self):
@@ -124,6 +124,15 @@ class GeneratedSoundsTest(unittest.TestCase):
         for at in range(0, body.shape[1] - 2 * rate, 2 * rate):
             block = body[:, at:at + 2 * rate]
             self.assertGreater(db(np.sqrt(np.mean(block ** 2))), -35, f"near {at // rate} s")
+
+    def test_the_same_entry_makes_the_same_file(self):
+        by_name = make_sound.load_manifest(make_sound.MANIFEST)
+        for name in ("stone.mp3", "barbarians.mp3"):
+            with self.subTest(name=name):
+                again = os.path.join(self.tmp, "again-" + name)
+                rules.make(by_name[name], make_sound.ROOT, again)
+                with open(again, "rb") as a, open(os.path.join(self.out, name), "rb") as b:
+                    self.assertEqual(a.read(), b.read())
 
     def test_sounds_differ_from_one_another(self):
         # Five nobles share no recording, and the two stones are not one sound.

@@ -16,8 +16,10 @@ def poof(p, rng):
 
 
 def fuse(p, rng):
-    """A lit fuse: a restless hiss with sparks crackling through it."""
-    seconds = p.get("seconds", 2.2)
+    """A lit fuse: a restless hiss with sparks crackling through it. It burns
+    through the flight and the wait after the first hit, dying away late so it
+    seldom outlasts the blast."""
+    seconds = p.get("seconds", 3.5)
     n = dsp.samples(seconds)
     flutter = dsp.band(rng.standard_normal(n), None, 25, order=2)
     flutter = 0.7 + 0.3 * flutter / (np.max(np.abs(flutter)) + 1e-12)
@@ -31,7 +33,7 @@ def fuse(p, rng):
     sparks /= np.max(np.abs(sparks)) + 1e-12
     sputter = dsp.band(dsp.white(seconds, rng), 300, 1400) * (flutter - 0.6)
     out = 0.45 * hiss + 0.7 * sparks + 0.3 * sputter / (np.max(np.abs(sputter)) + 1e-12)
-    return dsp.fade(out, 0.05, 0.2)
+    return dsp.fade(out, 0.05, seconds / 4)
 
 
 def explosion(p, rng):
