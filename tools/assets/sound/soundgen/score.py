@@ -261,8 +261,8 @@ class _Reader:
     def _drums(self, part, tokens, start, line, held):
         hits = {}
         for item in part.options.get("hits", "").split():
-            char, _, spec = item.partition("=")
-            key, _, velocity = spec.partition(":")
+            char, _, mapping = item.partition("=")
+            key, _, velocity = mapping.partition(":")
             hits[char] = (int(key), int(velocity or 90))
         pattern = "".join(tokens)
         for offset, char in enumerate(pattern):
