@@ -268,8 +268,8 @@ nlohmann::json BoxStore::toJson() const {
     for (const std::string& name : boxNames()) {
         nlohmann::json box = nlohmann::json::object();
         const Box stored = openBox(name);
-        for (const auto& [key, value] : stored.entries()) {
-            std::visit([&](const auto& v) { box[key] = v; }, value);
+        for (const auto& entry : stored.entries()) {
+            std::visit([&box, &entry](const auto& v) { box[entry.first] = v; }, entry.second);
         }
         all[name] = box;
     }
