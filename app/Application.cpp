@@ -1,60 +1,226 @@
 #include "app/Application.h"
 
-#include "engine/audio/Audio.h"
+#include <sstream>
+
+#include "app/Shared.h"
 #include "engine/scene/Shapes.h"
-#include "engine/system/Alerts.h"
 
 namespace zorvath {
 
 using namespace engine;
 
-std::shared_ptr<Application> Application::start(Engine& engine, const LaunchContext& context) {
-    auto app = std::make_shared<Application>(engine);
-    app->showPlaceholder();
+namespace {
+
+constexpr const char* kMusicFile = "background-music.mp3";
+constexpr double kMusicVolume = 0.5;
+constexpr double kMusicGapMs = 1000;
+constexpr double kReturnMs = 400;
+constexpr const char* kAndroid = "Android";
+
+Globals forDevice(Globals globals, const Engine& engine) {
+    globals.isKF = engine.device().model == KINDLE_FIRE_MODEL;
+    return globals;
+}
+
+}  // namespace
+
+std::shared_ptr<Application> Application::start(Engine& engine, const LaunchContext& context, Globals configuration) {
+    configuration.scaleX = context.options.width / engine.contentWidth();
+    configuration.scaleY = context.options.height / engine.contentHeight();
+    auto app = std::make_shared<Application>(engine, configuration);
+    app->main();
     if (!context.storeProblem.empty()) engine.alerts().show("Zorvath", context.storeProblem, {"OK"}, {});
     return app;
 }
 
-Application::Application(Engine& engine) : engine_(engine) {}
+// isKF comes first: the screens fix their layout from it as they are made.
+Application::Application(Engine& engine, Globals configuration)
+    : engine_(engine), globals_(forDevice(configuration, engine)),
+      levels_(engine, globals_,
+              menus::LevelsScreenHooks{[this](ui::ButtonEvent& e) { return OpenLevel(e); },
+                                       [this](TouchEvent& e) { return SetAudio(e); },
+                                       [this] { ShowExitConfirmation(); }}),
+      gameScreen_(engine, globals_, [this] { ReturnToLevels(); }) {
+    std::ostringstream scale;
+    scale << "scaleX:" << globals_.scaleX << "\tscaleY:" << globals_.scaleY;
+    Log(scale.str());
+    addDumpSections();
+}
 
-// Until the screens exist: a title and a button that answers touches, so both front ends can be exercised.
-void Application::showPlaceholder() {
-    auto root = engine_.stage().root();
-    auto sky = Rect::create(960, 640);
-    sky->x = 480;
-    sky->y = 320;
-    sky->setFillColor(92, 160, 214);
-    root->insert(sky);
+void Application::main() {
+    MusicTimer();
+    levelsScreen_ = levels_.CreateLevelsScreen();
+    engine_.stage().root()->insert(levelsScreen_);
+    if (engine_.device().platformName == kAndroid) {
+        engine_.addKeyListener([this](const engine::KeyEvent& e) { return KeyEvent(e); });
+    } else {
+        // Desktop players leave with Escape, as the close button does.
+        engine_.addKeyListener([this](const engine::KeyEvent& e) {
+            if (e.keyName != "escape" || !levelsScreen_) return false;
+            if (e.phase == engine::KeyEvent::Phase::Up) ShowExitConfirmation();
+            return true;
+        });
+    }
+    if (levelsScreen_->bShowHelp) levels_.StartHelpShow();
+}
 
-    auto title = Text::create(engine_.fonts(), "Zorvath", "GROBOLD", 72);
-    title->x = 480;
-    title->y = 220;
-    title->setTextColor(254, 245, 105);
-    root->insert(title);
+// --- music ---------------------------------------------------------------------------------------------
 
-    auto button = Rect::create(260, 80, 14);
-    button->x = 480;
-    button->y = 400;
-    button->setFillColor(189, 16, 7);
-    button->strokeWidth = 4;
-    button->setStrokeColor(60, 20, 10);
-    root->insert(button);
-    auto caption = Text::create(engine_.fonts(), "Tap me", "GROBOLD", 32);
-    caption->x = 480;
-    caption->y = 400;
-    root->insert(caption);
+void Application::MusicTimer() {
+    musicGapTimer_.reset();
+    if (musicStopped_ || !globals_.isAudioOn) return;
+    const unsigned play = ++musicPlay_;
+    musicChannel_ = engine_.audio().playStream(kMusicFile, [this, play](bool) { MusicFinished(play); });
+    if (musicChannel_ > 0) engine_.audio().setVolume(musicChannel_, kMusicVolume);
+}
 
-    button->addTouchListener([this, button](TouchEvent& e) {
-        if (e.phase == TouchPhase::Began) {
-            button->setFillColor(120, 10, 4);
-            engine_.stage().setFocus(button, e.id);
-        } else if (e.phase == TouchPhase::Ended || e.phase == TouchPhase::Cancelled) {
-            button->setFillColor(189, 16, 7);
-            engine_.stage().setFocus(nullptr, e.id);
-            if (e.phase == TouchPhase::Ended) engine_.audio().playSound("click.mp3");
-        }
-        return true;
+void Application::MusicFinished(unsigned play) {
+    if (play != musicPlay_ || musicStopped_ || !globals_.isAudioOn) return;
+    musicGapTimer_ = engine_.timers().performWithDelay(kMusicGapMs, [this] { MusicTimer(); });
+}
+
+// musicStopped is set by the caller first, so the stop's own completion schedules nothing.
+void Application::stopMusic() {
+    if (musicChannel_ > 0) engine_.audio().stop(musicChannel_);
+    if (musicGapTimer_) engine_.timers().cancel(*musicGapTimer_);
+    musicGapTimer_.reset();
+}
+
+bool Application::musicGapPending() const { return musicGapTimer_ && engine_.timers().pending(*musicGapTimer_); }
+
+bool Application::SetAudio(TouchEvent& event) {
+    if (event.phase != TouchPhase::Began) return true;
+    auto* audioSwitch = dynamic_cast<Group*>(event.target);
+    if (audioSwitch == nullptr || audioSwitch->numChildren() < 2) return true;
+    const DisplayPtr on = audioSwitch->child(1), off = audioSwitch->child(2);
+    if (globals_.isAudioOn) {
+        on->isVisible = false;
+        off->isVisible = true;
+        globals_.isAudioOn = false;
+        musicStopped_ = true;
+        stopMusic();
+    } else {
+        on->isVisible = true;
+        off->isVisible = false;
+        globals_.isAudioOn = true;
+        musicStopped_ = false;
+        MusicTimer();
+    }
+    return true;
+}
+
+// --- screen flow ---------------------------------------------------------------------------------------
+
+void Application::raiseTouchBlocker() {
+    auto blocker = Rect::create(CONTENT_WIDTH, CONTENT_HEIGHT);
+    blocker->x = CONTENT_WIDTH / 2;
+    blocker->y = CONTENT_HEIGHT / 2;
+    blocker->setFillColor(125, 125, 125, 0);
+    blocker->addTouchListener(NoResponseEvent);
+    blocker->name = "touchBlocker";
+    engine_.stage().root()->insert(blocker);
+    touchBlocker_ = blocker;
+}
+
+void Application::dropTouchBlocker() {
+    if (touchBlocker_) touchBlocker_->removeSelf();
+    touchBlocker_.reset();
+}
+
+bool Application::OpenLevel(ui::ButtonEvent& event) {
+    if (event.phase != ui::ButtonPhase::Release || event.id.value_or(-1) <= 0) return true;
+    musicStopped_ = true;
+    stopMusic();
+    raiseTouchBlocker();
+
+    gameScreenRoot_ = gameScreen_.LoadLevel(*event.id, 0);
+    if (gameScreenRoot_->parent() == nullptr) engine_.stage().root()->insert(gameScreenRoot_);
+
+    TransitionSpec away;
+    away.time = 0;
+    away.easing = Easing::Linear;
+    away.y = 1.5 * CONTENT_HEIGHT;
+    away.onComplete = [this] { GameScreenLoaded(); };
+    engine_.transitions().to(levelsScreen_, away);
+
+    TransitionSpec in;
+    in.time = 0;
+    in.easing = Easing::OutExpo;
+    in.x = 0;
+    engine_.transitions().to(gameScreenRoot_, in);
+    return true;
+}
+
+void Application::GameScreenLoaded() {
+    if (levelsScreen_) levelsScreen_->removeSelf();
+    levelsScreen_.reset();
+    dropTouchBlocker();
+}
+
+void Application::ReturnToLevels() {
+    musicStopped_ = false;
+    MusicTimer();
+    raiseTouchBlocker();
+    levelsScreen_ = levels_.CreateLevelsScreen();
+    // Under the blocker: the rebuilt list shows at once but takes no touch until the switch ends.
+    auto& root = *engine_.stage().root();
+    root.insertAt(root.indexOf(touchBlocker_.get()), levelsScreen_);
+
+    TransitionSpec away;
+    away.time = kReturnMs;
+    away.x = -1.5 * CONTENT_WIDTH;
+    away.onComplete = [this] { LevelsScreenLoaded(); };
+    TransitionSpec in;
+    in.time = kReturnMs;
+    in.x = 0;
+    if (gameScreenRoot_) {
+        engine_.transitions().to(gameScreenRoot_, away);
+    } else {
+        in.onComplete = away.onComplete;
+    }
+    engine_.transitions().to(levelsScreen_, in);
+}
+
+void Application::LevelsScreenLoaded() {
+    gameScreenRoot_.reset();
+    dropTouchBlocker();
+}
+
+// --- leaving ---------------------------------------------------------------------------------------------
+
+bool Application::KeyEvent(const engine::KeyEvent& event) {
+    if (event.keyName != "back") return false;
+    // Consumed on every screen, so the system's own back action never runs.
+    if (event.phase == engine::KeyEvent::Phase::Up && levelsScreen_) ShowExitConfirmation();
+    return true;
+}
+
+void Application::ShowExitConfirmation() {
+    engine_.alerts().show("Zorvath", "Are you sure that you want to exit Zorvath?", {"Yes", "No"},
+                          [this](int button) { ExitConfirmDialog(button); });
+}
+
+void Application::ExitConfirmDialog(int buttonIndex) {
+    if (buttonIndex == 1) {
+        engine_.requestExit(0);
+    } else if (buttonIndex == 2) {
+        engine_.stage().setFocus(nullptr);
+    }
+}
+
+// --- dump ------------------------------------------------------------------------------------------------
+
+std::string Application::screenName() const { return levelsScreen_ ? "levels" : "game"; }
+
+void Application::addDumpSections() {
+    engine_.addDumpSection("screen", [this] { return nlohmann::json(screenName()); });
+    engine_.addDumpSection("music", [this] {
+        return nlohmann::json{{"musicStopped", musicStopped_},
+                              {"isAudioOn", globals_.isAudioOn},
+                              {"musicChannel", musicChannel_},
+                              {"musicGapTimerPending", musicGapPending()}};
     });
+    engine_.addDumpSection("levelsScreen", [this] { return levels_.toJson(); });
 }
 
 }  // namespace zorvath

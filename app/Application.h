@@ -1,22 +1,83 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 
+#include "app/Config.h"
+#include "app/PlaceholderGameScreen.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Launcher.h"
+#include "menus/LevelsScreen.h"
+#include "ui/Button.h"
 
 namespace zorvath {
 
-// The game as a whole: owns the screens and the state they share.
+// The screen the shell hands levels to. Swapping in the real one is this line and its include.
+using GameScreen = PlaceholderGameScreen;
+
+// The game as a whole: the start-up, the music loop, the switches between the level list and the game screen,
+// the back key and the exit dialog. It owns the screens and the state they share.
 class Application {
 public:
-    static std::shared_ptr<Application> start(engine::Engine& engine, const engine::LaunchContext& context);
+    // Builds the game on a ready engine. `configuration` carries the start-up switches (enableAllLevels,
+    // infiniteMaterial, isAmazon); the rest of Globals is set here.
+    static std::shared_ptr<Application> start(engine::Engine& engine, const engine::LaunchContext& context,
+                                              Globals configuration = {});
 
-    explicit Application(engine::Engine& engine);
+    Application(engine::Engine& engine, Globals configuration);
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // Screen flow.
+    bool OpenLevel(ui::ButtonEvent& event);
+    void GameScreenLoaded();
+    void ReturnToLevels();
+    void LevelsScreenLoaded();
+
+    // Music and the audio switch.
+    void MusicTimer();
+    bool SetAudio(engine::TouchEvent& event);
+
+    // The device back key (Android) and Escape on the desktop.
+    bool KeyEvent(const engine::KeyEvent& event);
+    void ShowExitConfirmation();
+    void ExitConfirmDialog(int buttonIndex);
+
+    const Globals& globals() const { return globals_; }
+    menus::LevelsScreen& levels() { return levels_; }
+    // Null while the game screen is shown.
+    const std::shared_ptr<menus::LevelsScreenGroup>& levelsScreen() const { return levelsScreen_; }
+    const engine::GroupPtr& gameScreenRoot() const { return gameScreenRoot_; }
+    const engine::DisplayPtr& touchBlocker() const { return touchBlocker_; }
+    bool musicStopped() const { return musicStopped_; }
+    int musicChannel() const { return musicChannel_; }
+    bool musicGapPending() const;
+    // "levels" or "game".
+    std::string screenName() const;
 
 private:
-    void showPlaceholder();
+    void main();
+    void MusicFinished(unsigned play);
+    void stopMusic();
+    void raiseTouchBlocker();
+    void dropTouchBlocker();
+    void addDumpSections();
+
     engine::Engine& engine_;
+    Globals globals_;
+    menus::LevelsScreen levels_;
+    GameScreen gameScreen_;
+
+    std::shared_ptr<menus::LevelsScreenGroup> levelsScreen_;
+    engine::GroupPtr gameScreenRoot_;
+    engine::DisplayPtr touchBlocker_;
+
+    int musicChannel_ = 0;
+    std::optional<engine::TimerId> musicGapTimer_;
+    bool musicStopped_ = false;
+    // Counts plays, so that the end of a play that was replaced cannot schedule a restart.
+    unsigned musicPlay_ = 0;
 };
 
 }  // namespace zorvath

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/runtime/Engine.h"
+#include "engine/scene/Group.h"
+#include "engine/scene/Shapes.h"
+#include "ui/Button.h"
+
+namespace zorvath::menus {
+
+// The help slideshow: seven pages over a black backdrop, leafed through with the next button; the next button
+// on the last page closes it.
+class HelpWindow : public engine::Group {
+public:
+    static constexpr int kPages = 7;
+
+    static std::shared_ptr<HelpWindow> create(engine::Engine& engine);
+
+    int page() const { return page_; }
+    const std::shared_ptr<engine::Image>& picture() const { return picture_; }
+    const ui::ButtonPtr& nextButton() const { return next_; }
+
+    // The next button's handler.
+    bool NextScreen(ui::ButtonEvent& event);
+
+private:
+    HelpWindow() = default;
+    void showPage(int page);
+
+    int page_ = 0;
+    std::shared_ptr<engine::Image> picture_;
+    ui::ButtonPtr next_;
+};
+
+}  // namespace zorvath::menus

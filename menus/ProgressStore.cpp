@@ -1,0 +1,73 @@
+#include "menus/ProgressStore.h"
+
+#include "app/Config.h"
+
+namespace zorvath::menus {
+
+namespace {
+
+constexpr const char* kVersionKey = "version";
+constexpr double kVersion = 1;
+
+std::optional<double> number(const engine::Box& box, const std::string& key) {
+    const auto value = box.retrieve(key);
+    if (!value) return std::nullopt;
+    if (const double* n = std::get_if<double>(&*value)) return *n;
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::string levelKey(int level) { return "level" + std::to_string(level); }
+std::string levelmatKey(int level) { return "levelmat" + std::to_string(level); }
+std::string regionKey(int region) { return "region" + std::to_string(region); }
+
+bool SetUpProgressIfFirstRun(engine::Box& settings) {
+    if (settings.retrieve(kVersionKey)) return false;
+    settings.store(kVersionKey, kVersion);
+    for (int level = 1; level <= MAX_LEVELS; ++level) settings.store(levelKey(level), LEVEL_OPEN);
+    settings.save();
+    return true;
+}
+
+LevelState ReadLevelState(const engine::Box& settings, int level, bool enableAllLevels) {
+    LevelState state;
+    state.value = number(settings, levelKey(level)).value_or(enableAllLevels ? LEVEL_OPEN : LEVEL_LOCKED);
+    state.levelmat = number(settings, levelmatKey(level));
+    return state;
+}
+
+int CoinsForMaterial(std::optional<double> levelmat) {
+    if (!levelmat) return 0;
+    if (*levelmat >= 30) return 3;
+    if (*levelmat >= 20) return 2;
+    if (*levelmat >= 10) return 1;
+    return 0;
+}
+
+WinUpdate RecordWin(engine::BoxStore& store, int level, int region, double score, double materialLeftPercent) {
+    engine::Box settings = store.openBox(SETTINGS_BOX);
+    WinUpdate update;
+    update.newBest = settings.storeIfHigher(levelKey(level), score);
+    settings.storeIfHigher(levelmatKey(level), materialLeftPercent);
+    settings.storeIfHigher(levelKey(level + 1), LEVEL_OPEN);
+
+    bool allWon = true;
+    for (int n = LEVELS_PER_REGION * region + 1; n <= LEVELS_PER_REGION * (region + 1); ++n) {
+        const auto value = number(settings, levelKey(n));
+        allWon = allWon && value && *value >= 0;
+    }
+    if (allWon) {
+        settings.storeIfHigher(regionKey(region), REGION_SAVED);
+        settings.storeIfHigher(regionKey(region + 1), REGION_OPEN);
+        update.regionSaved = true;
+    }
+    settings.save();
+    return update;
+}
+
+bool IsRegionSaved(const engine::BoxStore& store, int region) {
+    return number(store.openBox(SETTINGS_BOX), regionKey(region)).value_or(0) == REGION_SAVED;
+}
+
+}  // namespace zorvath::menus
