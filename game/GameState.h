@@ -1,0 +1,71 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/anim/Timers.h"
+#include "engine/anim/Transitions.h"
+#include "engine/scene/Group.h"
+#include "engine/scene/Shapes.h"
+#include "game/OverlapShape.h"
+#include "game/Piece.h"
+#include "game/ScreenGroups.h"
+#include "level/LevelData.h"
+
+namespace zorvath {
+
+// The level record with the toolbar flags the game screen adds. From loading on, the eight counts are
+// the material still left.
+struct GameLevelData : LevelData {
+    bool bShowWoodBtn = false;
+    bool bShowStoneBtn = false;
+    bool bShowMudBtn = false;
+    bool bShowBarrelBtn = false;
+    bool bShowArchBtn = false;
+    bool bShowSpireBtn = false;
+    bool bShowColumnBtn = false;
+    bool bShowRopeBtn = false;  // ropes get no button; they only add to the budget
+};
+
+// The state of the game screen for the open level, shared by every part of the screen.
+struct GameState {
+    int currentLevel = 0;
+    int currentRegion = 0;
+    std::string region;  // asset name of the region
+    std::optional<GameLevelData> levelData;
+
+    engine::GroupPtr gameScreenGroup;
+    std::shared_ptr<BackgroundGroup> backgroundGroup;
+    std::shared_ptr<WorldGroup> drawingScreen;
+    engine::GroupPtr terrainGroup;
+    engine::GroupPtr gridLayer, characterLayer, plankLayer, spareLayer, blockLayer, topSpareLayer;
+    engine::GroupPtr barbarianCamp;
+
+    std::vector<OverlapShape> grounds;  // the level's ground polygons with their edges and axes
+    std::vector<std::shared_ptr<engine::Rect>> groundSegments;
+    std::vector<Character> characters;
+    std::vector<PiecePtr> lines;        // planks and columns, in placement order
+    std::vector<PiecePtr> brickblocks;  // blocks, in placement order
+
+    int initialWood = 0, initialRopes = 0, initialStoneBlocks = 0, initialMudBricks = 0;
+    int initialSpires = 0, initialBarrels = 0, initialArchs = 0, initialColumns = 0;
+    int totalMaterial = 0;
+
+    double restrictLineX = 0;
+    double kingdomCenterX = 0, kingdomCenterY = 0;
+    double xKingdom = 0, yKingdom = 0;  // camera target
+    double zoomFactor = 1;
+    Point threshold;  // pan margins
+    bool isScreenReady = false;
+    int currentTool = -1;
+    double pieceLength = 105;
+    int nextPieceId = 1;
+
+    // The opening move, cancelled when the level is cleared before it has run.
+    std::optional<engine::TimerId> openingTimer;
+    std::vector<engine::TransitionId> openingTransitions;
+};
+
+}  // namespace zorvath

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/GameState.h"
+
+namespace zorvath {
+
+constexpr double gridStep = 15;
+
+// Screen point to world point, from where the world's content lies on screen and `zoomFactor`.
+// Placing, dragging and turning snap to the grid; picking and erasing use whole units.
+Point ConvertdrawingScreenToView(const GameState& state, double sx, double sy);
+Point ConvertdrawingScreenToView1(const GameState& state, double sx, double sy);
+
+}  // namespace zorvath
