@@ -11,6 +11,8 @@ from . import paint
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ART_MODULES = ("variants", "pieces", "figures", "projectiles", "icons", "screens", "sprites")
+# Art packages of their own folder beside this one (tools/assets/<package>/), ids "<package>:<id>".
+ART_PACKAGES = ("terrain",)
 _RULES = {}
 # Art modules that draw with another module's code.
 _HELPERS = {"icons": ["pieces"], "sprites": ["barbarian"],
@@ -28,6 +30,8 @@ def _load_art_modules():
     for module in ART_MODULES:
         if os.path.exists(os.path.join(HERE, module + ".py")):
             importlib.import_module(f"{__package__}.{module}")
+    for package in ART_PACKAGES:
+        importlib.import_module(package)
 
 
 def _source_file(entry):
@@ -46,13 +50,17 @@ def code_files(entry):
         module = source.split(":", 1)[0]
         for name in [module] + _HELPERS.get(module, []):
             files.append(os.path.join(HERE, name + ".py"))
+        if module in ART_PACKAGES:
+            folder = os.path.join(os.path.dirname(HERE), module)
+            files += sorted(os.path.join(folder, f) for f in os.listdir(folder) if f.endswith(".py"))
     if _source_file(entry):
         files.append(entry["source"])
     return [f for f in files if os.path.exists(f)]
 
 
 def data_files(entry, ctx):
-    return [ctx.table_path(t) for t in entry.get("tables", [])]
+    reads = [os.path.join(ctx.root, "assets", path) for path in entry.get("reads", [])]
+    return [ctx.table_path(t) for t in entry.get("tables", [])] + reads
 
 
 def bases(entry):
