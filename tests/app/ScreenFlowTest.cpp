@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include "tests/app/AppRun.h"
+
+namespace zorvath {
+namespace {
+
+using testing::AppRun;
+using testing::tapAt;
+namespace spots = testing;
+
+struct FlowRun : AppRun {
+    explicit FlowRun(engine::DeviceInfo device = {"PC", "Linux"}) : AppRun(std::move(device)) {
+        seedAllOpen();
+        start();
+    }
+    engine::Group& root() { return *t.engine().stage().root(); }
+    const std::vector<engine::ScriptedAlerts::Shown>& alerts() { return t.alerts().shown(); }
+};
+
+TEST(ScreenFlow, OpeningALevelSwapsTheScreensBehindABlocker) {
+    FlowRun run;
+    const auto levels = run.app->levelsScreen();
+    run.t.run("down 1 469 250");
+    EXPECT_EQ(run.app->gameScreenRoot(), nullptr);  // the press does nothing
+    run.t.run("up 1 469 250");
+
+    // The release has raised the blocker under the new game screen; the level list is still there.
+    ASSERT_NE(run.app->touchBlocker(), nullptr);
+    const auto game = run.app->gameScreenRoot();
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(run.root().indexOf(run.app->touchBlocker().get()) + 1, run.root().indexOf(game.get()));
+    EXPECT_EQ(run.app->levelsScreen(), levels);
+
+    run.t.frames(1);  // the 0 ms moves complete
+    EXPECT_EQ(run.app->levelsScreen(), nullptr);
+    EXPECT_TRUE(levels->isRemoved());
+    EXPECT_EQ(levels->y, 960);
+    EXPECT_EQ(run.app->touchBlocker(), nullptr);
+    EXPECT_EQ(game->x, 0);
+    EXPECT_EQ(run.app->screenName(), "game");
+    EXPECT_EQ(run.t.engine().dump()["screen"], "game");
+}
+
+TEST(ScreenFlow, ReturningShowsTheRebuiltListAtOnceAndSwallowsTouchesFor400Ms) {
+    FlowRun run;
+    run.t.run(tapAt(spots::kLevelButton[1]) + "wait 100");
+    ASSERT_EQ(run.app->screenName(), "game");
+    // A win recorded on the game screen shows on the rebuilt list.
+    menus::RecordWin(run.t.engine().store(), 2, 0, 120, 25);
+
+    run.t.run(tapAt(spots::kPlaceholderReturn));
+    ASSERT_NE(run.app->levelsScreen(), nullptr);
+    EXPECT_EQ(run.app->screenName(), "levels");
+    const auto& level2 = *run.levelsScreen().levelButtons[1];
+    EXPECT_EQ(level2.scoreText()->text(), "120");
+    EXPECT_EQ(level2.coinBadge()->file, "Coin2.png");
+    ASSERT_NE(run.app->touchBlocker(), nullptr);
+    EXPECT_EQ(run.root().child(run.root().numChildren()), run.app->touchBlocker());
+
+    run.t.run("wait 300\n" + tapAt(spots::kInfoButton));
+    EXPECT_EQ(run.app->levels().creditsWindow(), nullptr);
+    EXPECT_NE(run.app->gameScreenRoot(), nullptr);
+
+    run.t.waitMs(100);
+    EXPECT_EQ(run.app->touchBlocker(), nullptr);
+    EXPECT_EQ(run.app->gameScreenRoot(), nullptr);
+    run.t.run(tapAt(spots::kInfoButton));
+    EXPECT_NE(run.app->levels().creditsWindow(), nullptr);
+    // The help opens by itself only at start-up.
+    EXPECT_EQ(run.app->levels().helpWindow(), nullptr);
+}
+
+TEST(ScreenFlow, BackKeyOnAndroid) {
+    FlowRun run({"Pixel", "Android"});
+    engine::KeyEvent back{"back", engine::KeyEvent::Phase::Down};
+    EXPECT_TRUE(run.app->KeyEvent(back));
+    EXPECT_TRUE(run.alerts().empty());  // the press does nothing
+    EXPECT_FALSE(run.app->KeyEvent({"left", engine::KeyEvent::Phase::Up}));  // other keys go to the system
+
+    run.t.run("key back down\nkey back up\nwait 50");
+    ASSERT_EQ(run.alerts().size(), 1u);
+    EXPECT_EQ(run.alerts()[0].title, "Zorvath");
+    EXPECT_EQ(run.alerts()[0].message, "Are you sure that you want to exit Zorvath?");
+    EXPECT_EQ(run.alerts()[0].buttons, (std::vector<std::string>{"Yes", "No"}));
+
+    run.t.run("alert 2\n" + tapAt(spots::kLevelButton[0]) + "wait 100");
+    ASSERT_EQ(run.app->screenName(), "game");
+    back.phase = engine::KeyEvent::Phase::Up;
+    EXPECT_TRUE(run.app->KeyEvent(back));  // consumed on the game screen, and nothing shown
+    run.t.run("key back\nwait 50");
+    EXPECT_EQ(run.alerts().size(), 1u);
+}
+
+TEST(ScreenFlow, DesktopLeavesWithEscapeNotBack) {
+    FlowRun run;
+    run.t.run("key back\nwait 50");
+    EXPECT_TRUE(run.alerts().empty());
+    run.t.run("key escape down\nwait 50");
+    EXPECT_TRUE(run.alerts().empty());
+    run.t.run("key escape up\nwait 50");
+    ASSERT_EQ(run.alerts().size(), 1u);
+    EXPECT_EQ(run.alerts()[0].message, "Are you sure that you want to exit Zorvath?");
+}
+
+TEST(ScreenFlow, ExitDialogYesEndsTheGameNoKeepsTheList) {
+    {
+        FlowRun run;
+        run.t.run(tapAt(spots::kCloseButton) + "alert 1\nwait 50");
+        EXPECT_TRUE(run.t.engine().exitRequested());
+        EXPECT_EQ(run.t.engine().exitStatus(), 0);
+    }
+    {
+        FlowRun run;
+        const auto levels = run.app->levelsScreen();
+        // A finger holds a level button while the dialog is answered "No": its focus is released.
+        run.t.run(tapAt(spots::kCloseButton) + "down 2 277 250");
+        ASSERT_NE(run.t.engine().stage().focusOf(2), nullptr);
+        run.t.run("alert 2\nwait 50");
+        ASSERT_EQ(run.alerts().size(), 1u);
+        EXPECT_EQ(run.alerts()[0].answer, 2);
+        EXPECT_FALSE(run.t.engine().exitRequested());
+        EXPECT_EQ(run.t.engine().stage().focusOf(2), nullptr);
+        EXPECT_EQ(run.app->levelsScreen(), levels);
+        EXPECT_FALSE(levels->isRemoved());
+    }
+}
+
+TEST(ScreenFlow, DumpShowsScreenAndMusic) {
+    FlowRun run;
+    run.t.run("dump");
+    const auto dump = nlohmann::json::parse(run.t.output());
+    EXPECT_EQ(dump["screen"], "levels");
+    EXPECT_EQ(dump["music"]["isAudioOn"], true);
+    EXPECT_EQ(dump["music"]["musicStopped"], false);
+    EXPECT_EQ(dump["music"]["musicChannel"], run.app->musicChannel());
+    EXPECT_EQ(dump["music"]["musicGapTimerPending"], false);
+    EXPECT_EQ(dump["levelsScreen"]["levels"].size(), 5u);
+    EXPECT_EQ(dump["levelsScreen"]["levels"][0]["label"], " 1");
+    EXPECT_EQ(dump["store"]["settings"]["level1"], -1000);
+}
+
+}  // namespace
+}  // namespace zorvath
