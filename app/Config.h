@@ -29,7 +29,7 @@ constexpr int MODIFY_MODE = 10;
 constexpr int SIM_MODE = 11;
 constexpr int ROPE_MODE = 100;
 
-// Region index to the asset name its pictures are filed under ("<name>_BG.jpg").
+// Region index to the asset name its background picture is filed under.
 constexpr std::array<std::string_view, MAX_REGIONS> regionslist{"MireIsland"};
 // Region index to the name the player reads.
 constexpr std::array<std::string_view, 12> regionnames{

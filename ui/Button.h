@@ -45,7 +45,7 @@ struct ButtonParams {
     double size = 20;                 // label font size
     std::string font = "GROBOLD";
     bool emboss = false;  // dark shadow behind the label
-    int coin = 0;         // 1 to 3: a coin badge "Coin<coin>.png"
+    int coin = 0;         // 1 to 3: a badge of that many coins
 };
 
 // A push button: an invisible touch area, the normal and the pressed picture, an optional coin badge and the
