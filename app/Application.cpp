@@ -134,6 +134,14 @@ bool Application::OpenLevel(ui::ButtonEvent& event) {
     raiseTouchBlocker();
 
     gameScreenRoot_ = gameScreen_.LoadLevel(*event.id, 0);
+    if (!gameScreenRoot_) {
+        // The level list stays; the player is told why.
+        dropTouchBlocker();
+        musicStopped_ = false;
+        MusicTimer();
+        engine_.alerts().show("Zorvath", gameScreen_.loadError(), {"OK"}, {});
+        return true;
+    }
     if (gameScreenRoot_->parent() == nullptr) engine_.stage().root()->insert(gameScreenRoot_);
 
     TransitionSpec away;

@@ -14,7 +14,7 @@
 namespace zorvath {
 
 // The screen the shell hands levels to. Swapping in the real one is this line and its include.
-using GameScreen = PlaceholderGameScreen;
+using GameScreenModule = PlaceholderGameScreen;
 
 // The game as a whole: the start-up, the music loop, the switches between the level list and the game screen,
 // the back key and the exit dialog. It owns the screens and the state they share.
@@ -67,7 +67,7 @@ private:
     engine::Engine& engine_;
     Globals globals_;
     menus::LevelsScreen levels_;
-    GameScreen gameScreen_;
+    GameScreenModule gameScreen_;
 
     std::shared_ptr<menus::LevelsScreenGroup> levelsScreen_;
     engine::GroupPtr gameScreenRoot_;

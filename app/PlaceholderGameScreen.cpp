@@ -8,7 +8,8 @@ namespace zorvath {
 
 using namespace engine;
 
-PlaceholderGameScreen::PlaceholderGameScreen(Engine& engine, Globals& globals, std::function<void()> returnToLevels)
+PlaceholderGameScreen::PlaceholderGameScreen(Engine& engine, const Globals& globals,
+                                             std::function<void()> returnToLevels)
     : engine_(engine), globals_(globals), returnToLevels_(std::move(returnToLevels)) {}
 
 GroupPtr PlaceholderGameScreen::LoadLevel(int level, [[maybe_unused]] int region) {

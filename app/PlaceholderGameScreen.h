@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "app/Config.h"
 #include "engine/runtime/Engine.h"
@@ -12,18 +13,20 @@ namespace zorvath {
 // the same calls the shell makes on the real one.
 class PlaceholderGameScreen {
 public:
-    PlaceholderGameScreen(engine::Engine& engine, Globals& globals, std::function<void()> returnToLevels);
+    PlaceholderGameScreen(engine::Engine& engine, const Globals& globals, std::function<void()> returnToLevels);
 
-    // Builds the screen at the origin and returns its root group.
+    // Builds the screen at the origin and returns its root group; this one never fails to load.
     engine::GroupPtr LoadLevel(int level, int region);
+    const std::string& loadError() const { return loadError_; }
     // Removes everything the screen shows.
     void ClearLevel();
 
 private:
     engine::Engine& engine_;
-    Globals& globals_;
+    const Globals& globals_;
     std::function<void()> returnToLevels_;
     engine::GroupPtr root_;
+    std::string loadError_;
 };
 
 }  // namespace zorvath

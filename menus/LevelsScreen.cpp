@@ -54,7 +54,9 @@ std::shared_ptr<LevelsScreenGroup> LevelsScreen::CreateLevelsScreen() {
     screen->insert(placedImage("LevelsScreenBG.jpg", CONTENT_WIDTH, CONTENT_HEIGHT, CONTENT_WIDTH / 2,
                                CONTENT_HEIGHT / 2));
     auto levelList = Group::create();
-    for (int s = 0; s < MAX_LEVELS / LEVELS_PER_REGION; ++s) levelList->insert(CreateLevelsSection(*screen, s, settings));
+    for (int s = 0; s < MAX_LEVELS / LEVELS_PER_REGION; ++s) {
+        levelList->insert(CreateLevelsSection(*screen, s, settings));
+    }
     screen->insert(levelList);
     screen->addTouchListener(NoResponseEvent);
     addBottomControls(*screen);

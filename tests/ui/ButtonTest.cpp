@@ -203,8 +203,8 @@ TEST(Button, ReleaseOnTheEdgeCountsAsInside) {
     for (const auto& c : cases) {
         ButtonBench b;
         b.make();
-        b.t.run("down 1 " + std::to_string(c.downX) + " 200\nmove 1 " + std::to_string(c.x) + " " + std::to_string(c.y) + "\nup 1 " +
-                std::to_string(c.x) + " " + std::to_string(c.y));
+        const std::string at = std::to_string(c.x) + " " + std::to_string(c.y);
+        b.t.run("down 1 " + std::to_string(c.downX) + " 200\nmove 1 " + at + "\nup 1 " + at);
         EXPECT_EQ(b.events.size(), c.releases ? 2u : 1u) << c.x << "," << c.y;
     }
 }
