@@ -309,5 +309,34 @@ TEST_F(GameScreenScene, ScreenshotAfterTheOpeningMove) {
     EXPECT_TRUE(std::filesystem::exists(path));
 }
 
+// The shipped levels, from the assets folder: after the opening move the whole royal family is on screen.
+class ShippedLevelOpening : public ::testing::TestWithParam<int> {};
+
+TEST_P(ShippedLevelOpening, OpeningMoveFramesTheKingdom) {
+    testing::TempDir data;
+    testing::TestEngine game{data.path()};
+    Globals globals;
+    GameScreen screen{game.engine(), globals, [] {}};
+    ASSERT_NE(screen.LoadLevel(GetParam(), 0), nullptr) << screen.loadError();
+    game.waitMs(1600);
+    ASSERT_TRUE(screen.state().isScreenReady);
+    for (const Character& c : screen.state().characters) {
+        const engine::Bounds b = c.figure->contentBounds();
+        EXPECT_GE(b.xMin, 0) << c.myName;
+        EXPECT_LE(b.xMax, 960) << c.myName;
+        EXPECT_GE(b.yMin, 0) << c.myName;
+        EXPECT_LE(b.yMax, 640) << c.myName;
+    }
+    // Nothing of the world's edge shows at the right or the bottom.
+    const engine::Bounds world = screen.state().terrainGroup->contentBounds();
+    EXPECT_GE(world.xMax, 960);
+    EXPECT_GE(world.yMax, 640);
+    if (GetParam() == 1) {
+        EXPECT_TRUE(game.screenshot(std::string(ZORVATH_TEST_BINARY_DIR) + "/game-level1-opening-move.png"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, ShippedLevelOpening, ::testing::Range(1, MAX_LEVELS + 1));
+
 }  // namespace
 }  // namespace zorvath
