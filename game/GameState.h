@@ -26,7 +26,6 @@ struct GameLevelData : LevelData {
     bool bShowArchBtn = false;
     bool bShowSpireBtn = false;
     bool bShowColumnBtn = false;
-    bool bShowRopeBtn = false;  // ropes get no button; they only add to the budget
 };
 
 // The state of the game screen for the open level, shared by every part of the screen.
