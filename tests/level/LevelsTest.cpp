@@ -116,7 +116,7 @@ std::vector<Figure> figures(const LevelData& level) {
 
 double restrictLineX(const LevelData& level) { return level.barbarian->front().x + kRestrictOffset; }
 
-class ShippedLevel : public ::testing::TestWithParam<int> {
+class MireIslandLevel : public ::testing::TestWithParam<int> {
 protected:
     void SetUp() override {
         level = load(GetParam());
@@ -127,7 +127,7 @@ protected:
     LevelData level;
 };
 
-TEST_P(ShippedLevel, HasOneKingAndOneQueenForTheScore) {
+TEST_P(MireIslandLevel, HasOneKingAndOneQueenForTheScore) {
     ASSERT_TRUE(level.king && level.queen);
     EXPECT_EQ(level.king->size(), 1u);
     EXPECT_EQ(level.queen->size(), 1u);
@@ -138,7 +138,7 @@ TEST_P(ShippedLevel, HasOneKingAndOneQueenForTheScore) {
 
 // Simple, so the outline is what it looks like; convex, because the placement judgement is a
 // separating-axis test, which takes the hull of a concave polygon for the polygon.
-TEST_P(ShippedLevel, GroundPolygonsAreSimpleConvexAndInTheWorld) {
+TEST_P(MireIslandLevel, GroundPolygonsAreSimpleConvexAndInTheWorld) {
     for (std::size_t g = 0; g < level.grounds.size(); ++g) {
         const PointList c = corners(level.grounds[g]);
         ASSERT_GE(c.size(), 3u) << "polygon " << g + 1;
@@ -160,14 +160,14 @@ TEST_P(ShippedLevel, GroundPolygonsAreSimpleConvexAndInTheWorld) {
     }
 }
 
-TEST_P(ShippedLevel, CampStandsOnTheGroundAtTheLeft) {
+TEST_P(MireIslandLevel, CampStandsOnTheGroundAtTheLeft) {
     const LevelPoint camp = level.barbarian->front();
     EXPECT_LT(distanceToGround(level, {camp.x, camp.y}), kOnSurface);
     EXPECT_FALSE(inGround(level, camp.x, camp.y - 1));
     for (const Figure& f : figures(level)) EXPECT_LT(camp.x, f.at.x) << f.kind;
 }
 
-TEST_P(ShippedLevel, FiguresStandOnTheGroundRightOfTheRestrictLine) {
+TEST_P(MireIslandLevel, FiguresStandOnTheGroundRightOfTheRestrictLine) {
     for (const Figure& f : figures(level)) {
         SCOPED_TRACE(f.kind + " at " + std::to_string(f.at.x));
         EXPECT_LT(distanceToGround(level, {f.at.x, f.at.y}), kOnSurface) << "not on a ground surface";
@@ -178,7 +178,7 @@ TEST_P(ShippedLevel, FiguresStandOnTheGroundRightOfTheRestrictLine) {
     }
 }
 
-TEST_P(ShippedLevel, FiguresLeaveRoomForABlockOnEitherSide) {
+TEST_P(MireIslandLevel, FiguresLeaveRoomForABlockOnEitherSide) {
     const std::vector<Figure> all = figures(level);
     for (std::size_t i = 0; i < all.size(); ++i) {
         const Figure& f = all[i];
@@ -196,7 +196,7 @@ TEST_P(ShippedLevel, FiguresLeaveRoomForABlockOnEitherSide) {
     }
 }
 
-TEST_P(ShippedLevel, ArmoryNamesKnownKindsAndSplitsOnlyRocks) {
+TEST_P(MireIslandLevel, ArmoryNamesKnownKindsAndSplitsOnlyRocks) {
     for (const ArmoryEntry& shot : level.armory) {
         EXPECT_TRUE(projectileKind(shot.name).has_value()) << shot.name;
         EXPECT_TRUE(shot.split >= 1 && shot.split <= SVGParser::MAX_SPLIT) << shot.name;
@@ -230,7 +230,7 @@ Picture loadPicture(const fs::path& path) {
 
 // The player sees earth exactly where the pieces find ground: just inside each outline edge the
 // picture is opaque, just outside it is clear.
-TEST_P(ShippedLevel, TerrainPictureShowsTheGroundAndNothingAbove) {
+TEST_P(MireIslandLevel, TerrainPictureShowsTheGroundAndNothingAbove) {
     const Picture terrain = loadPicture(asset(stem(GetParam()) + ".png"));
     ASSERT_TRUE(terrain.rgba);
     ASSERT_EQ(terrain.rgba->w, int(kWorldW));
@@ -261,7 +261,7 @@ TEST_P(ShippedLevel, TerrainPictureShowsTheGroundAndNothingAbove) {
     EXPECT_EQ(terrain.alpha(kWorldW / 2, 10), 0) << "the sky must show through";
 }
 
-INSTANTIATE_TEST_SUITE_P(MireIsland, ShippedLevel, ::testing::Range(1, kLevels + 1),
+INSTANTIATE_TEST_SUITE_P(Shipped, MireIslandLevel, ::testing::Range(1, kLevels + 1),
                          [](const ::testing::TestParamInfo<int>& info) { return stem(info.param); });
 
 TEST(MireIslandBackdrop, CoversTheWorld) {
