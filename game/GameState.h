@@ -11,6 +11,7 @@
 #include "engine/scene/Shapes.h"
 #include "game/OverlapShape.h"
 #include "game/Piece.h"
+#include "game/RotationHandle.h"
 #include "game/ScreenGroups.h"
 #include "level/LevelData.h"
 
@@ -47,6 +48,9 @@ struct GameState {
     std::vector<Character> characters;
     std::vector<PiecePtr> lines;        // planks and columns, in placement order
     std::vector<PiecePtr> brickblocks;  // blocks, in placement order
+    // The undo history, oldest at the bottom; a piece stands on it once per recorded edit. The lists own
+    // the pieces: the stack is emptied whenever they are rebuilt.
+    std::vector<PiecePtr> UndoStack;
 
     int initialWood = 0, initialRopes = 0, initialStoneBlocks = 0, initialMudBricks = 0;
     int initialSpires = 0, initialBarrels = 0, initialArchs = 0, initialColumns = 0;
@@ -59,8 +63,18 @@ struct GameState {
     Point threshold;  // pan margins
     bool isScreenReady = false;
     int currentTool = -1;
+    int previousTool = -1;  // the tool to return to after a drag, a turn or a pan
     double pieceLength = 105;
     int nextPieceId = 1;
+
+    // Editing: the undo history (a piece stands on it once per recorded edit), the previews of a tap under
+    // way, the piece being dragged, and the selection handle with the box where a touch grabs its knob.
+    std::vector<PiecePtr> UndoStack;
+    PiecePtr plankPreview;
+    PiecePtr blockPreview;
+    PiecePtr movingPiece;
+    std::shared_ptr<RotationHandle> rotationHandle;
+    std::optional<KnobHitBox> knobHitBox;
 
     // The opening move, cancelled when the level is cleared before it has run.
     std::optional<engine::TimerId> openingTimer;
