@@ -48,9 +48,6 @@ struct GameState {
     std::vector<Character> characters;
     std::vector<PiecePtr> lines;        // planks and columns, in placement order
     std::vector<PiecePtr> brickblocks;  // blocks, in placement order
-    // The undo history, oldest at the bottom; a piece stands on it once per recorded edit. The lists own
-    // the pieces: the stack is emptied whenever they are rebuilt.
-    std::vector<PiecePtr> UndoStack;
 
     int initialWood = 0, initialRopes = 0, initialStoneBlocks = 0, initialMudBricks = 0;
     int initialSpires = 0, initialBarrels = 0, initialArchs = 0, initialColumns = 0;
