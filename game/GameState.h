@@ -13,6 +13,8 @@
 #include "game/Piece.h"
 #include "game/RotationHandle.h"
 #include "game/ScreenGroups.h"
+#include "game/ToolbarButtons.h"
+#include "game/TouchState.h"
 #include "level/LevelData.h"
 
 namespace zorvath {
@@ -61,7 +63,12 @@ struct GameState {
     bool isScreenReady = false;
     int currentTool = -1;
     int previousTool = -1;  // the tool to return to after a drag, a turn or a pan
+    bool buttonHeld = false;  // a toolbar button press is under way: the world takes no touches
+    TouchState touch;
+    PanState pan;
     double pieceLength = 105;
+    ToolbarButtons toolbar;
+    bool buttonHeld = false;  // a toolbar widget button is pressed: touches on the world are ignored
     int nextPieceId = 1;
 
     // Editing: the undo history (a piece stands on it once per recorded edit), the previews of a tap under
