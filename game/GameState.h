@@ -68,7 +68,6 @@ struct GameState {
     PanState pan;
     double pieceLength = 105;
     ToolbarButtons toolbar;
-    bool buttonHeld = false;  // a toolbar widget button is pressed: touches on the world are ignored
     int nextPieceId = 1;
 
     // Editing: the undo history (a piece stands on it once per recorded edit), the previews of a tap under
