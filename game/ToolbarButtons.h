@@ -1,0 +1,91 @@
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "engine/scene/Group.h"
+#include "engine/scene/Shapes.h"
+#include "ui/Button.h"
+
+namespace zorvath {
+
+struct MaterialKind;
+
+// A plain touch target of the bar: child 1 the normal picture, child 2 the pressed one (hidden unless its
+// tool is current).
+class ToolButton : public engine::Group {
+public:
+    static std::shared_ptr<ToolButton> create(const char* normalFile, const char* pressedFile, double w, double h);
+    std::shared_ptr<engine::Image> normal, pressed;
+    const char* kind() const override { return "toolButton"; }
+
+protected:
+    ToolButton() = default;
+    void makePictures(const char* normalFile, const char* pressedFile, double w, double h);
+};
+
+// A material's button: a tool button whose child 3 is the count of pieces left.
+class MaterialButton : public ToolButton {
+public:
+    static std::shared_ptr<MaterialButton> create(engine::FontLibrary& fonts, const MaterialKind& material,
+                                                  int count);
+    int lineType = -1;
+    std::shared_ptr<engine::Text> count;
+    const char* kind() const override { return "materialButton"; }
+
+private:
+    MaterialButton() = default;
+};
+
+// The plank or column size choice: a callout with the large, medium and small size buttons.
+class SizePopup : public engine::Group {
+public:
+    static std::shared_ptr<SizePopup> create() { return std::shared_ptr<SizePopup>(new SizePopup()); }
+    std::shared_ptr<ToolButton> large, medium, small;
+    const char* kind() const override { return "sizePopup"; }
+
+private:
+    SizePopup() = default;
+};
+
+// A toolbar group that the simulation slides out of sight and back to where it was made.
+class ToolbarGroup : public engine::Group {
+public:
+    static std::shared_ptr<ToolbarGroup> create() { return std::shared_ptr<ToolbarGroup>(new ToolbarGroup()); }
+    double xpos = 0, ypos = 0;
+    const char* kind() const override { return "toolbarGroup"; }
+
+private:
+    ToolbarGroup() = default;
+};
+
+// A widget button whose repeated use would harm: its handler acts only while `isActive`.
+struct GuardedButton {
+    ui::ButtonPtr button;
+    bool isActive = false;
+};
+
+// Everything the build toolbar shows; empty until the opening move ends.
+struct ToolbarButtons {
+    std::shared_ptr<ToolbarGroup> buildGroup;  // the bottom bar with its buttons and the size pop-ups
+    std::shared_ptr<ToolbarGroup> topRightGroup, topLeftGroup;
+    // Indexed by piece type; null where the level offers no such material.
+    std::array<std::shared_ptr<MaterialButton>, 7> materialButtons;
+    std::shared_ptr<ToolButton> eraseButton;
+    std::shared_ptr<SizePopup> woodPopup, columnPopup;
+    ui::ButtonPtr zoomInButton, zoomOutButton, undoButton, resetButton;
+    GuardedButton returnButton, startButton, stopButton;
+    // The widget button whose press set `buttonHeld`, watched until that touch is over.
+    std::weak_ptr<ui::Button> heldButton;
+    // The shortage pop-up while it is on screen.
+    std::weak_ptr<engine::Image> shortageAlert;
+};
+
+// Shows child 1 and hides child 2; nothing for a button that does not exist.
+void SetButtonNormalState(ToolButton* button);
+void SetButtonPressedState(ToolButton* button);
+
+// The count right-aligned in five characters; red once nothing is left.
+void SetButtonText(MaterialButton& button, int count);
+
+}  // namespace zorvath
