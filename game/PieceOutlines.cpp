@@ -1,20 +1,15 @@
 #include "game/PieceOutlines.h"
 
 #include "app/Config.h"
+#include "game/Planks.h"
 
 namespace zorvath {
-
-namespace {
-
-constexpr double kPlankThickness = 15;
-
-}  // namespace
 
 std::vector<PointList> LocalOutline(int lineType, double len) {
     switch (lineType) {
         case WOOD_MODE:
         case COLUMN_MODE: {
-            const double h = len / 2, t = kPlankThickness / 2;
+            const double h = len / 2, t = PLANK_THICKNESS / 2;
             return {{{-h, -t}, {h, -t}, {h, t}, {-h, t}}};
         }
         case MUD_MODE:

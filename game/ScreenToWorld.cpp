@@ -26,4 +26,9 @@ Point ConvertdrawingScreenToView1(const GameState& state, double sx, double sy) 
     return {std::floor((sx + hidden.x) / state.zoomFactor + 0.5), std::floor((sy + hidden.y) / state.zoomFactor + 0.5)};
 }
 
+Point ScreenToWorldPoint(const GameState& state, double sx, double sy) {
+    const Point hidden = HiddenOffset(state);
+    return {(sx + hidden.x) / state.zoomFactor, (sy + hidden.y) / state.zoomFactor};
+}
+
 }  // namespace zorvath

@@ -10,5 +10,7 @@ constexpr double gridStep = 15;
 // Placing, dragging and turning snap to the grid; picking and erasing use whole units.
 Point ConvertdrawingScreenToView(const GameState& state, double sx, double sy);
 Point ConvertdrawingScreenToView1(const GameState& state, double sx, double sy);
+// Without any rounding.
+Point ScreenToWorldPoint(const GameState& state, double sx, double sy);
 
 }  // namespace zorvath
