@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/store/BoxStore.h"
+#include "game/GameState.h"
+#include "game/PieceRecord.h"
+
+// The construction kept on the device: the level record "level<N>" (what stands and the material left) and
+// the temporary record "temp_level<N>" (every piece with its history, and the undo stack) that carries the
+// editor across a run of the simulation.
+namespace zorvath {
+
+class GameScreen;
+
+std::string LevelRecordName(int level);
+std::string TempRecordName(int level);
+
+// The pieces of the state as records; `withStack` adds the undo stack as ids.
+ConstructionRecord RecordOf(const GameState& state, bool withStack);
+
+// Writes the level record, with the material counters.
+void SaveLevelData(GameScreen& screen);
+// Writes the temporary record, with the history and the stack.
+void SaveForUndo(GameScreen& screen);
+// Rebuilds `lines` and `brickblocks` from one record: from the level record also the counters, from the
+// temporary record also the undo stack. The undo stack starts empty either way.
+void LoadLevelDataForUndo(GameScreen& screen, bool temporary);
+
+// Both records of the level, read back: the dump shows what reopening or a stop would rebuild.
+nlohmann::json DumpSavedRecords(const engine::BoxStore& store, int level);
+
+}  // namespace zorvath
