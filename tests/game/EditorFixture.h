@@ -1,0 +1,108 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "app/Config.h"
+#include "engine/sprite/Sprite.h"
+#include "game/Blocks.h"
+#include "game/GameScreen.h"
+#include "game/Planks.h"
+#include "game/WorldTouch.h"
+#include "tests/support/TestEngine.h"
+
+namespace zorvath::testing {
+
+// Test level 1 after its opening move, driven through the editing handlers with touches as the dispatcher
+// hands them on. Its ground is flat at y 690 right of x 700 (a rock rises between x 800 and 900), the
+// figures stand on it from x 1110 to 1350, the restrict line is at x 350. On screen is the world from
+// about (813, 400) to (1613, 933).
+class Editor : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_NE(screen.LoadLevel(1, 0), nullptr) << screen.loadError();
+        game.waitMs(1600);
+        ASSERT_TRUE(s().isScreenReady);
+    }
+
+    GameState& s() { return screen.state(); }
+
+    // Where the world point is on screen.
+    Point ScreenOf(Point world) {
+        const engine::Bounds b = s().drawingScreen->contentBounds();
+        return {world.x * s().zoomFactor - std::abs(b.xMin), world.y * s().zoomFactor - std::abs(b.yMin)};
+    }
+
+    // A touch at the world point; it came down where it is unless told otherwise.
+    WorldTouch Touch(engine::TouchPhase phase, Point world, std::optional<Point> cameDown = {}) {
+        WorldTouch t;
+        t.phase = phase;
+        const Point at = ScreenOf(world);
+        const Point start = cameDown ? ScreenOf(*cameDown) : at;
+        t.x = at.x;
+        t.y = at.y;
+        t.xStart = start.x;
+        t.yStart = start.y;
+        t.id = 1;
+        return t;
+    }
+
+    // A tap with the tool on the grid point; returns the piece it placed, if any.
+    PiecePtr Tap(int tool, Point grid) {
+        s().currentTool = tool;
+        const bool block = IsBlockType(tool);
+        auto& list = block ? s().brickblocks : s().lines;
+        const std::size_t before = list.size();
+        auto handle = block ? HandleStone_MudBlock : HandleWood_Column;
+        handle(screen, Touch(engine::TouchPhase::Began, grid));
+        handle(screen, Touch(engine::TouchPhase::Ended, grid));
+        return list.size() > before ? list.back() : nullptr;
+    }
+
+    int Count(int lineType) {
+        const GameLevelData& d = *s().levelData;
+        switch (lineType) {
+            case WOOD_MODE: return d.nWood;
+            case COLUMN_MODE: return d.nColumns;
+            case MUD_MODE: return d.nMudBricks;
+            case STONE_MODE: return d.nStoneBlocks;
+            case BARREL_MODE: return d.nBarrels;
+            case ARCH_MODE: return d.nArchs;
+            case SPIRE_MODE: return d.nSpires;
+            default: return 0;
+        }
+    }
+
+    engine::Color RingFill() { return s().rotationHandle->ring->fillColor; }
+    bool ShortageShown() {
+        const auto alert = s().toolbar.shortageAlert.lock();
+        return alert && !alert->isRemoved();
+    }
+    int Poofs() {
+        int n = 0;
+        for (const auto& call : game.audio().calls()) n += call.file == "poof.mp3";
+        return n;
+    }
+    int PoofSprites() {
+        int n = 0;
+        for (int i = 1; i <= s().characterLayer->numChildren(); ++i) {
+            n += dynamic_cast<engine::Sprite*>(s().characterLayer->child(i).get()) != nullptr;
+        }
+        return n;
+    }
+    std::vector<int> UndoIds() {
+        std::vector<int> ids;
+        for (const PiecePtr& p : s().UndoStack) ids.push_back(p->id.value_or(0));
+        return ids;
+    }
+
+    TempDir data;
+    TestEngine game{data.path()};
+    Globals globals;
+    GameScreen screen{game.engine(), globals, [] {}, std::string(ZORVATH_TEST_SOURCE_DIR) + "/tests/game/fixtures"};
+};
+
+}  // namespace zorvath::testing
