@@ -11,6 +11,8 @@
 #include "game/GameScreenDump.h"
 #include "game/Ground.h"
 #include "game/ScreenToWorld.h"
+#include "game/Touch.h"
+#include "game/TouchDesktop.h"
 #include "level/SVGParser.h"
 
 namespace zorvath {
@@ -48,6 +50,7 @@ GameScreen::GameScreen(engine::Engine& engine, const Globals& globals, std::func
         const auto state = weak.lock();
         return state ? DumpGameScreen(*state) : nlohmann::json();
     });
+    AddDesktopControls(*this, state_);
 }
 
 GameScreen::~GameScreen() { ClearLevel(); }
@@ -93,6 +96,7 @@ engine::GroupPtr GameScreen::LoadLevel(int level, int region) {
 void GameScreen::ClearLevel() {
     if (state_->openingTimer) engine_.timers().cancel(*state_->openingTimer);
     for (engine::TransitionId id : state_->openingTransitions) engine_.transitions().cancel(id);
+    ReleaseTouchInput(*this);
     if (state_->gameScreenGroup) state_->gameScreenGroup->removeSelf();
     *state_ = GameState{};
 }
@@ -201,8 +205,8 @@ void GameScreen::StartOpeningMove() {
 
 void GameScreen::InitialTransitionNotify() {
     state_->openingTransitions.clear();
-    // The toolbar (LoadBuildModeButtons, UpdateBuildIconStatus) and the world's touch listener
-    // (HandleTouch) are installed here.
+    // The toolbar (LoadBuildModeButtons, UpdateBuildIconStatus) is installed here.
+    state_->drawingScreen->addTouchListener([this](engine::TouchEvent& event) { return HandleTouch(*this, event); });
     state_->zoomFactor = BUILD_ZOOM;
     state_->isScreenReady = true;
 }
