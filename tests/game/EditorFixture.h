@@ -9,8 +9,10 @@
 #include "app/Config.h"
 #include "engine/sprite/Sprite.h"
 #include "game/Blocks.h"
+#include "game/Drag.h"
 #include "game/GameScreen.h"
 #include "game/Planks.h"
+#include "game/Turn.h"
 #include "game/WorldTouch.h"
 #include "tests/support/TestEngine.h"
 
@@ -60,6 +62,23 @@ protected:
         handle(screen, Touch(engine::TouchPhase::Began, grid));
         handle(screen, Touch(engine::TouchPhase::Ended, grid));
         return list.size() > before ? list.back() : nullptr;
+    }
+
+    // A drag of the piece at `index` (into `brickblocks`, or into `lines` plus plankIndexOffset) to the
+    // finger's grid point.
+    void Drag(std::size_t index, Point finger) {
+        WorldTouch began = Touch(engine::TouchPhase::Began, finger);
+        began.index = index;
+        MoveObject(screen, began);
+        MoveObject(screen, Touch(engine::TouchPhase::Moved, finger));
+        MoveObject(screen, Touch(engine::TouchPhase::Ended, finger));
+    }
+
+    // A turn of the selected piece by its knob, the finger ending on `finger`.
+    void Turn(Point finger) {
+        RotateObject(screen, Touch(engine::TouchPhase::Began, finger));
+        RotateObject(screen, Touch(engine::TouchPhase::Moved, finger));
+        RotateObject(screen, Touch(engine::TouchPhase::Ended, finger));
     }
 
     int Count(int lineType) {
