@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include "tests/game/UndoScene.h"
+
+namespace zorvath {
+namespace {
+
+using testing::UndoScene;
+
+TEST_F(UndoScene, PlaceMoveTurnEraseComeBackInFourSteps) {
+    const PiecePtr plank = Place(WOOD_MODE, {1500, 600});
+    ASSERT_NE(plank, nullptr);
+    ASSERT_EQ(plank->x, 1500);
+    ASSERT_EQ(plank->y, 607.5);
+    EXPECT_EQ(Count(WOOD_MODE), 9);
+
+    Drag({1500, 607.5}, {1440, 570});
+    const double movedX = plank->x, movedY = plank->y;
+    ASSERT_NE(movedX, 1500);
+    // The knob lies on the ring, half the length right of the centre; straight above turns it by -90.
+    Drag({movedX + 52.5, movedY}, {movedX, movedY - 80});
+    ASSERT_EQ(plank->rotation, -90);
+    Tool(DELETE_MODE);
+    Tap({movedX + 2, movedY});
+    ASSERT_FALSE(plank->isVisible);
+    EXPECT_EQ(Count(WOOD_MODE), 10);
+    EXPECT_EQ(UndoIds(), (std::vector<int>{1, 1, 1, 1}));
+
+    Undo();  // the erasure
+    EXPECT_TRUE(plank->isVisible);
+    EXPECT_EQ(plank->rotation, -90);
+    EXPECT_EQ(Count(WOOD_MODE), 9);
+    Undo();  // the turn
+    EXPECT_EQ(plank->rotation, 0);
+    EXPECT_EQ(plank->x, movedX);
+    EXPECT_EQ(plank->bounds.right - plank->bounds.left, 105);
+    Undo();  // the move
+    EXPECT_EQ(plank->x, 1500);
+    EXPECT_EQ(plank->y, 607.5);
+    EXPECT_EQ(plank->bounds.left, 1447.5);
+    EXPECT_TRUE(plank->isVisible);
+    Undo();  // the placement
+    EXPECT_FALSE(plank->isVisible);
+    EXPECT_TRUE(plank->removed);
+    EXPECT_FALSE(plank->isValid);
+    EXPECT_EQ(Count(WOOD_MODE), 10);
+    EXPECT_TRUE(s().UndoStack.empty());
+    EXPECT_EQ(s().rotationHandle, nullptr);
+    // The piece stays in its list until the lists are rebuilt.
+    EXPECT_EQ(s().lines.size(), 1u);
+
+    const int clicks = Clicks();
+    Undo();  // nothing left: only the click
+    EXPECT_EQ(Clicks(), clicks + 1);
+    EXPECT_EQ(Count(WOOD_MODE), 10);
+    EXPECT_FALSE(plank->isVisible);
+}
+
+TEST_F(UndoScene, InvalidPlacementUndoneStaysUnselectedAndReturnsItsMaterial) {
+    // Across the king.
+    const PiecePtr plank = Place(WOOD_MODE, {1200, 645});
+    ASSERT_NE(plank, nullptr);
+    ASSERT_EQ(plank->isOverlap, true);
+    EXPECT_EQ(Count(WOOD_MODE), 9);
+    Undo();
+    EXPECT_FALSE(plank->isVisible);
+    EXPECT_TRUE(plank->removed);
+    EXPECT_EQ(Count(WOOD_MODE), 10);
+    EXPECT_EQ(s().rotationHandle, nullptr);
+    EXPECT_TRUE(s().UndoStack.empty());
+    // Choosing a tool now discards nothing more: the material stays as it is.
+    Tool(STONE_MODE);
+    EXPECT_EQ(Count(WOOD_MODE), 10);
+}
+
+TEST_F(UndoScene, UndoLeavesASelectedInvalidPieceWhereItIs) {
+    const PiecePtr dropped = Place(WOOD_MODE, {1500, 600});
+    const PiecePtr other = Place(WOOD_MODE, {1440, 510});
+    // Dropped across the king: blocked, selected, and nothing recorded.
+    Drag({1500, 607.5}, {1200, 637.5});
+    ASSERT_EQ(dropped->isOverlap, true);
+    ASSERT_NE(s().rotationHandle, nullptr);
+    const double x = dropped->x, y = dropped->y;
+
+    Undo();  // takes back the newest edit, the other plank's placement
+    EXPECT_TRUE(other->removed);
+    EXPECT_EQ(s().rotationHandle, nullptr);
+    EXPECT_TRUE(dropped->isVisible);
+    EXPECT_EQ(dropped->isOverlap, true);
+    EXPECT_EQ(dropped->x, x);
+    EXPECT_EQ(dropped->y, y);
+    EXPECT_EQ(Count(WOOD_MODE), 9);
+    EXPECT_EQ(UndoIds(), std::vector<int>{*dropped->id});
+}
+
+TEST_F(UndoScene, DiscardOnToolChangeTakesThePlacementOffTheStack) {
+    const PiecePtr good = Place(WOOD_MODE, {1500, 600});
+    const PiecePtr bad = Place(WOOD_MODE, {1200, 645});
+    ASSERT_EQ(bad->isOverlap, true);
+    EXPECT_EQ(Count(WOOD_MODE), 8);
+    EXPECT_EQ(UndoIds(), (std::vector<int>{1, 2}));
+
+    Tool(STONE_MODE);
+    EXPECT_FALSE(bad->isVisible);
+    EXPECT_EQ(Count(WOOD_MODE), 9);
+    EXPECT_EQ(UndoIds(), std::vector<int>{1});
+
+    Undo();  // acts on the edit before the discarded piece
+    EXPECT_TRUE(good->removed);
+    EXPECT_FALSE(bad->removed);
+    EXPECT_EQ(Count(WOOD_MODE), 10);
+    EXPECT_TRUE(s().UndoStack.empty());
+}
+
+TEST_F(UndoScene, ErasePlaceWithTheFreedMaterialThenUndoTwice) {
+    s().levelData->nStoneBlocks = 1;
+    const PiecePtr first = Place(STONE_MODE, {1500, 600});
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(Count(STONE_MODE), 0);
+    Tool(DELETE_MODE);
+    Tap({1500, 600});
+    ASSERT_FALSE(first->isVisible);
+    EXPECT_EQ(Count(STONE_MODE), 1);
+    const PiecePtr second = Place(STONE_MODE, {1440, 600});
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(Count(STONE_MODE), 0);
+
+    Undo();
+    EXPECT_TRUE(second->removed);
+    EXPECT_FALSE(second->isVisible);
+    EXPECT_EQ(Count(STONE_MODE), 1);
+    Undo();
+    EXPECT_TRUE(first->isVisible);
+    EXPECT_FALSE(first->removed);
+    EXPECT_EQ(first->x, 1500);
+    EXPECT_EQ(Count(STONE_MODE), 0);
+    EXPECT_EQ(UndoIds(), std::vector<int>{*first->id});
+}
+
+TEST_F(UndoScene, MoveIntoTheGroundIsUndoneBackWhereItStarted) {
+    const PiecePtr block = Place(STONE_MODE, {1500, 600});
+    Drag({1500, 600}, {1500, 690});
+    ASSERT_FALSE(block->isVisible);
+    EXPECT_EQ(Count(STONE_MODE), 6);
+    Undo();
+    EXPECT_TRUE(block->isVisible);
+    EXPECT_EQ(block->x, 1500);
+    EXPECT_EQ(block->y, 600);
+    EXPECT_EQ(block->bounds.bottom, 630);
+    EXPECT_EQ(Count(STONE_MODE), 5);
+}
+
+TEST_F(UndoScene, CtrlZIsTheUndoButton) {
+    const PiecePtr block = Place(STONE_MODE, {1500, 600});
+    const int clicks = Clicks();
+    run("key z");  // without ctrl: nothing
+    EXPECT_TRUE(block->isVisible);
+    run("key ctrl+z up");  // releases do nothing either
+    EXPECT_TRUE(block->isVisible);
+    run("key ctrl+z");
+    EXPECT_TRUE(block->removed);
+    EXPECT_EQ(Count(STONE_MODE), 6);
+    EXPECT_EQ(Clicks(), clicks + 1);
+}
+
+TEST_F(UndoScene, CtrlZWaitsForTheToolbar) {
+    ASSERT_NE(screen.LoadLevel(1, 0), nullptr);  // the opening move again: no toolbar yet
+    const int clicks = Clicks();
+    run("key ctrl+z");
+    EXPECT_EQ(Clicks(), clicks);
+    game.waitMs(1600);
+    run("key ctrl+z");
+    EXPECT_EQ(Clicks(), clicks + 1);
+}
+
+TEST_F(UndoScene, CtrlZLeavesADragAlone) {
+    const PiecePtr block = Place(STONE_MODE, {1500, 600});
+    const Point from = ScreenOf({1500, 600}), to = ScreenOf({1440, 600});
+    run("down 1 " + At(from) + "\nmove 1 " + At(to) + "\nkey ctrl+z");
+    EXPECT_FALSE(block->removed);
+    run("up 1 " + At(to) + "\nkey ctrl+z");
+    EXPECT_EQ(block->x, 1500);  // the move went first
+}
+
+TEST_F(UndoScene, DumpShowsTheStack) {
+    Place(STONE_MODE, {1500, 600});
+    Place(WOOD_MODE, {1440, 520});
+    run("dump");
+    const nlohmann::json dump = nlohmann::json::parse(game.output());
+    EXPECT_EQ(dump["undo"]["UndoStack"], nlohmann::json::array({1, 2}));
+    EXPECT_TRUE(dump["undo"]["records"].contains("level1"));
+    EXPECT_TRUE(dump["undo"]["records"].contains("temp_level1"));
+}
+
+}  // namespace
+}  // namespace zorvath
