@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/store/BoxStore.h"
+#include "engine/runtime/Engine.h"
 #include "game/GameState.h"
 #include "game/PieceRecord.h"
 
@@ -29,7 +29,8 @@ void SaveForUndo(GameScreen& screen);
 // temporary record also the undo stack. The undo stack starts empty either way.
 void LoadLevelDataForUndo(GameScreen& screen, bool temporary);
 
-// Both records of the level, read back: the dump shows what reopening or a stop would rebuild.
-nlohmann::json DumpSavedRecords(const engine::BoxStore& store, int level);
+// The dump's "undo" section: the stack as ids, and both records of the open level read back, so that it
+// shows what reopening or a stop would rebuild.
+void AddUndoDump(engine::Engine& engine, std::weak_ptr<const GameState> state);
 
 }  // namespace zorvath
