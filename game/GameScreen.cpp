@@ -10,9 +10,11 @@
 #include "game/Figures.h"
 #include "game/GameScreenDump.h"
 #include "game/Ground.h"
+#include "game/SavedConstruction.h"
 #include "game/ScreenToWorld.h"
 #include "game/Touch.h"
 #include "game/TouchDesktop.h"
+#include "game/Undo.h"
 #include "level/SVGParser.h"
 
 namespace zorvath {
@@ -50,6 +52,8 @@ GameScreen::GameScreen(engine::Engine& engine, const Globals& globals, std::func
         const auto state = weak.lock();
         return state ? DumpGameScreen(*state) : nlohmann::json();
     });
+    AddUndoShortcut(*this);
+    AddUndoDump(engine_, state_);
     AddDesktopControls(*this, state_);
 }
 
@@ -85,7 +89,7 @@ engine::GroupPtr GameScreen::LoadLevel(int level, int region) {
     state_->kingdomCenterX = centre.x;
     state_->kingdomCenterY = centre.y;
     AddBarbarians(*state_);
-    // The level's saved construction is restored here (LoadLevelDataForUndo), once saved records exist.
+    LoadLevelDataForUndo(*this, false);
     state_->restrictLineX = state_->levelData->barbarian->front().x + kRestrictLineMargin;
     DrawRestrictLine();
     FrameLoadingView();
