@@ -1,0 +1,48 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/Config.h"
+#include "game/GameScreen.h"
+#include "game/Pan.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/TestEngine.h"
+
+namespace zorvath::testing {
+
+// The first test level, past its opening move, in a headless game driven by scripts. The world then lies at
+// (-975, -480) at scale 1.2: a world point (wx, wy) is on screen at (1.2 wx - 975, 1.2 wy - 480). The
+// ground's top is at screen y 348, the figures stand between screen x 393 and 609, and the toolbar keeps
+// the bottom of the screen and its top corners.
+class TouchScene : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root = screen.LoadLevel(1, 0);
+        ASSERT_NE(root, nullptr) << screen.loadError();
+        game.waitMs(1600);
+        ASSERT_TRUE(s().isScreenReady);
+    }
+
+    GameState& s() { return screen.state(); }
+    void run(const std::string& script) { game.run(script); }
+    engine::Point world() const { return {screen.state().drawingScreen->x, screen.state().drawingScreen->y}; }
+    engine::Point background() const {
+        return {screen.state().backgroundGroup->x, screen.state().backgroundGroup->y};
+    }
+    engine::Bounds image() const { return LevelImageBounds(screen.state()); }
+    int visible(const std::vector<PiecePtr>& pieces) const {
+        int n = 0;
+        for (const PiecePtr& p : pieces) n += p->isVisible ? 1 : 0;
+        return n;
+    }
+
+    TempDir data;
+    TestEngine game{data.path()};
+    Globals globals;
+    GameScreen screen{game.engine(), globals, [] {}, std::string(ZORVATH_TEST_SOURCE_DIR) + "/tests/game/fixtures"};
+    engine::GroupPtr root;
+};
+
+}  // namespace zorvath::testing
