@@ -53,7 +53,7 @@ GameScreen::GameScreen(engine::Engine& engine, const Globals& globals, std::func
         return state ? DumpGameScreen(*state) : nlohmann::json();
     });
     AddUndoShortcut(*this);
-    AddUndoDump(engine_, state_);
+    AddRecordsDump(engine_, state_);
     AddDesktopControls(*this, state_);
 }
 

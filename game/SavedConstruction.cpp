@@ -175,18 +175,14 @@ void LoadLevelDataForUndo(GameScreen& screen, bool temporary) {
     }
 }
 
-void AddUndoDump(engine::Engine& engine, std::weak_ptr<const GameState> state) {
+void AddRecordsDump(engine::Engine& engine, std::weak_ptr<const GameState> state) {
     engine::BoxStore& store = engine.store();
-    engine.addDumpSection("undo", [&store, state = std::move(state)]() -> nlohmann::json {
+    engine.addDumpSection("savedRecords", [&store, state = std::move(state)]() -> nlohmann::json {
         const auto s = state.lock();
         if (!s || !s->levelData) return nullptr;
-        nlohmann::json stack = nlohmann::json::array();
-        for (const PiecePtr& piece : s->UndoStack) stack.push_back(piece->id ? nlohmann::json(*piece->id) : nullptr);
         const int level = s->currentLevel;
-        return {{"UndoStack", stack},
-                {"records",
-                 {{LevelRecordName(level), RecordJson(store.openBox(LevelRecordName(level)))},
-                  {TempRecordName(level), RecordJson(store.openBox(TempRecordName(level)))}}}};
+        return {{LevelRecordName(level), RecordJson(store.openBox(LevelRecordName(level)))},
+                {TempRecordName(level), RecordJson(store.openBox(TempRecordName(level)))}};
     });
 }
 

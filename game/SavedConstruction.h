@@ -29,8 +29,8 @@ void SaveForUndo(GameScreen& screen);
 // temporary record also the undo stack. The undo stack starts empty either way.
 void LoadLevelDataForUndo(GameScreen& screen, bool temporary);
 
-// The dump's "undo" section: the stack as ids, and both records of the open level read back, so that it
-// shows what reopening or a stop would rebuild.
-void AddUndoDump(engine::Engine& engine, std::weak_ptr<const GameState> state);
+// The dump's "savedRecords" section: both records of the open level read back, what reopening the level
+// or a stop of the simulation would rebuild.
+void AddRecordsDump(engine::Engine& engine, std::weak_ptr<const GameState> state);
 
 }  // namespace zorvath

@@ -231,7 +231,7 @@ TEST_F(Records, DumpReadsBothRecordsBack) {
     Place(STONE_MODE, {1500, 600});
     SaveForUndo(screen);
     run("dump");
-    const nlohmann::json records = nlohmann::json::parse(game.output())["undo"]["records"];
+    const nlohmann::json records = nlohmann::json::parse(game.output())["savedRecords"];
     ASSERT_EQ(records["temp_level1"]["blocks"].size(), 1u);
     EXPECT_EQ(records["temp_level1"]["blocks"][0]["id"], 1);
     EXPECT_EQ(records["temp_level1"]["blocks"][0]["lineType"], STONE_MODE);

@@ -182,14 +182,14 @@ TEST_F(UndoScene, CtrlZLeavesADragAlone) {
     EXPECT_EQ(block->x, 1500);  // the move went first
 }
 
-TEST_F(UndoScene, DumpShowsTheStack) {
+TEST_F(UndoScene, DumpFollowsTheStack) {
     Place(STONE_MODE, {1500, 600});
     Place(WOOD_MODE, {1440, 520});
+    Undo();
     run("dump");
     const nlohmann::json dump = nlohmann::json::parse(game.output());
-    EXPECT_EQ(dump["undo"]["UndoStack"], nlohmann::json::array({1, 2}));
-    EXPECT_TRUE(dump["undo"]["records"].contains("level1"));
-    EXPECT_TRUE(dump["undo"]["records"].contains("temp_level1"));
+    EXPECT_EQ(dump["game"]["UndoStack"], nlohmann::json::array({1}));
+    EXPECT_EQ(dump["game"]["lines"][0]["removed"], true);
 }
 
 }  // namespace
