@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/Config.h"
+#include "game/Planks.h"
 #include "level/NumberText.h"
 
 namespace zorvath {
@@ -37,8 +38,10 @@ std::optional<std::optional<int>> ReadId(std::string_view text) {
 }
 
 bool IsPlankType(int type) { return type == WOOD_MODE || type == COLUMN_MODE; }
-bool IsBlockType(int type) { return type >= MUD_MODE && type <= SPIRE_MODE; }
-bool IsPlankLength(double len) { return len == 105 || len == 165 || len == 225; }
+bool IsBlockRecordType(int type) { return type >= MUD_MODE && type <= SPIRE_MODE; }
+bool IsPlankLength(double len) {
+    return len == SMALL_PLANK_LENGTH || len == MEDIUM_PLANK_LENGTH || len == LARGE_PLANK_LENGTH;
+}
 
 // HX "," HY "$" HVIS ":" HROT; an empty HROT is an entry that leaves the angle alone.
 std::optional<UndoEntry> ParseHistoryEntry(std::string_view text) {
@@ -141,7 +144,7 @@ std::vector<PieceRecord> ParseBlocksDataUndo(std::string_view blocks) {
         const std::size_t caret = record.find('^');
         if (caret == std::string_view::npos) continue;
         std::optional<PieceRecord> block = ParseHead(record.substr(0, caret), false);
-        if (!block || !IsBlockType(block->lineType)) continue;
+        if (!block || !IsBlockRecordType(block->lineType)) continue;
         std::vector<std::string_view> entries = Split(record.substr(caret + 1), '#');
         // The last entry's "#" ends the history: nothing may follow it.
         if (!entries.back().empty()) continue;
