@@ -5,16 +5,13 @@
 #include <string>
 
 #include "app/Config.h"
-#include "app/PlaceholderGameScreen.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Launcher.h"
+#include "game/GameScreen.h"
 #include "menus/LevelsScreen.h"
 #include "ui/Button.h"
 
 namespace zorvath {
-
-// The screen the shell hands levels to. Swapping in the real one is this line and its include.
-using GameScreenModule = PlaceholderGameScreen;
 
 // The game as a whole: the start-up, the music loop, the switches between the level list and the game screen,
 // the back key and the exit dialog. It owns the screens and the state they share.
@@ -67,7 +64,7 @@ private:
     engine::Engine& engine_;
     Globals globals_;
     menus::LevelsScreen levels_;
-    GameScreenModule gameScreen_;
+    GameScreen gameScreen_;
 
     std::shared_ptr<menus::LevelsScreenGroup> levelsScreen_;
     engine::GroupPtr gameScreenRoot_;

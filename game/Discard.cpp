@@ -4,6 +4,7 @@
 #include "game/GameScreen.h"
 #include "game/Poof.h"
 #include "game/SelectionHandle.h"
+#include "game/Toolbar.h"
 #include "game/UndoRecording.h"
 
 namespace zorvath {
@@ -27,6 +28,7 @@ void unselectTool(GameScreen& screen) {
     GameState& state = screen.state();
     state.currentTool = -1;
     state.previousTool = -1;
+    UpdateBuildIconStatus(state);
     RemoveOverlapped(screen);
     RemoveRotationHandle(state);
 }

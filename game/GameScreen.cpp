@@ -12,6 +12,7 @@
 #include "game/Ground.h"
 #include "game/SavedConstruction.h"
 #include "game/ScreenToWorld.h"
+#include "game/Toolbar.h"
 #include "game/Touch.h"
 #include "game/TouchDesktop.h"
 #include "game/Undo.h"
@@ -209,7 +210,8 @@ void GameScreen::StartOpeningMove() {
 
 void GameScreen::InitialTransitionNotify() {
     state_->openingTransitions.clear();
-    // The toolbar (LoadBuildModeButtons, UpdateBuildIconStatus) is installed here.
+    LoadBuildModeButtons(*this);
+    UpdateBuildIconStatus(*state_);
     state_->drawingScreen->addTouchListener([this](engine::TouchEvent& event) { return HandleTouch(*this, event); });
     state_->zoomFactor = BUILD_ZOOM;
     state_->isScreenReady = true;

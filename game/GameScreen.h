@@ -28,6 +28,8 @@ public:
     const std::string& loadError() const { return loadError_; }
     // Removes the level's screen and forgets everything about the level.
     void ClearLevel();
+    // Hands the player back to the level list; the screen has cleared itself first.
+    void ReturnToLevels() { returnToLevels_(); }
 
     GameState& state() { return *state_; }
     const GameState& state() const { return *state_; }

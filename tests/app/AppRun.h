@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/Application.h"
+#include "game/Camera.h"
 #include "menus/ProgressStore.h"
 #include "tests/support/TestEngine.h"
 
@@ -54,7 +55,10 @@ struct Spot {
 };
 constexpr Spot kLevelButton[] = {{277, 250}, {469, 250}, {661, 250}, {367, 401}, {559, 401}};
 constexpr Spot kCloseButton{48, 592}, kInfoButton{160, 592}, kBuyButton{480, 592}, kHelpButton{800, 592},
-    kAudioSwitch{912, 592}, kHelpNext{835, 320}, kPlaceholderReturn{60, 580};
+    kAudioSwitch{912, 592}, kHelpNext{835, 320};
+// The game screen's return button, there once the opening camera move has ended.
+constexpr Spot kReturnButton{43, 43};
+constexpr double kToolbarShownMs = OPENING_WAIT_MS + OPENING_MOVE_MS + 100;
 
 inline std::string tapAt(Spot s) { return "tap " + std::to_string(s.x) + " " + std::to_string(s.y) + "\n"; }
 

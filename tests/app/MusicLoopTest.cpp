@@ -105,7 +105,7 @@ TEST(MusicLoop, StoppedOnTheGameScreenAndBackOnReturnOnlyWhenAudioIsOn) {
         run.t.waitMs(5000);
         EXPECT_EQ(run.plays().size(), before) << audioOn;
 
-        run.t.run("down 1 60 580\nup 1 60 580");
+        run.t.run(tapAt(spots::kReturnButton));
         const double returnedAt = run.t.engine().now();
         EXPECT_FALSE(run.app->musicStopped());
         if (audioOn) {

@@ -44,12 +44,13 @@ TEST(ScreenFlow, OpeningALevelSwapsTheScreensBehindABlocker) {
 
 TEST(ScreenFlow, ReturningShowsTheRebuiltListAtOnceAndSwallowsTouchesFor400Ms) {
     FlowRun run;
-    run.t.run(tapAt(spots::kLevelButton[1]) + "wait 100");
+    run.t.run(tapAt(spots::kLevelButton[1]));
+    run.t.waitMs(spots::kToolbarShownMs);
     ASSERT_EQ(run.app->screenName(), "game");
     // A win recorded on the game screen shows on the rebuilt list.
     menus::RecordWin(run.t.engine().store(), 2, 0, 120, 25);
 
-    run.t.run(tapAt(spots::kPlaceholderReturn));
+    run.t.run(tapAt(spots::kReturnButton));
     ASSERT_NE(run.app->levelsScreen(), nullptr);
     EXPECT_EQ(run.app->screenName(), "levels");
     const auto& level2 = *run.levelsScreen().levelButtons[1];
