@@ -60,6 +60,20 @@ std::optional<UndoEntry> ParseHistoryEntry(std::string_view text) {
     return entry;
 }
 
+// History entries, each closed by `separator`; what follows the last one must be `end`.
+std::optional<std::vector<UndoEntry>> ParseHistory(std::string_view text, char separator, std::string_view end) {
+    std::vector<std::string_view> entries = Split(text, separator);
+    if (entries.back() != end) return std::nullopt;
+    entries.pop_back();
+    std::vector<UndoEntry> undo;
+    for (std::string_view entryText : entries) {
+        const std::optional<UndoEntry> entry = ParseHistoryEntry(entryText);
+        if (!entry) return std::nullopt;
+        undo.push_back(*entry);
+    }
+    return undo;
+}
+
 // X "," Y "$" ID ":" VIS ":" ROT ":" TYPE, and ":" LEN for a plank.
 std::optional<PieceRecord> ParseHead(std::string_view text, bool withLength) {
     const std::size_t fieldCount = withLength ? 5 : 4;
@@ -100,17 +114,7 @@ std::optional<Point> MakeXY(std::string_view text) {
 }
 
 std::optional<std::vector<UndoEntry>> ParseForLineUndo(std::string_view history) {
-    std::vector<std::string_view> entries = Split(history, '_');
-    // What follows the last entry is the record's end.
-    if (entries.back() != ":#") return std::nullopt;
-    entries.pop_back();
-    std::vector<UndoEntry> undo;
-    for (std::string_view text : entries) {
-        const std::optional<UndoEntry> entry = ParseHistoryEntry(text);
-        if (!entry) return std::nullopt;
-        undo.push_back(*entry);
-    }
-    return undo;
+    return ParseHistory(history, '_', ":#");
 }
 
 std::optional<PieceRecord> ParseForLine1(std::string_view record) {
@@ -145,17 +149,10 @@ std::vector<PieceRecord> ParseBlocksDataUndo(std::string_view blocks) {
         if (caret == std::string_view::npos) continue;
         std::optional<PieceRecord> block = ParseHead(record.substr(0, caret), false);
         if (!block || !IsBlockRecordType(block->lineType)) continue;
-        std::vector<std::string_view> entries = Split(record.substr(caret + 1), '#');
-        // The last entry's "#" ends the history: nothing may follow it.
-        if (!entries.back().empty()) continue;
-        entries.pop_back();
-        bool wellFormed = true;
-        for (std::string_view text : entries) {
-            const std::optional<UndoEntry> entry = ParseHistoryEntry(text);
-            wellFormed = wellFormed && entry.has_value();
-            if (entry) block->undo.push_back(*entry);
-        }
-        if (wellFormed) records.push_back(std::move(*block));
+        std::optional<std::vector<UndoEntry>> undo = ParseHistory(record.substr(caret + 1), '#', "");
+        if (!undo) continue;
+        block->undo = std::move(*undo);
+        records.push_back(std::move(*block));
     }
     return records;
 }
