@@ -531,6 +531,48 @@ TEST_F(Toolbar, DumpShowsCountersAndToolbar) {
     EXPECT_EQ(t["stopActive"], false);
 }
 
+// Placing and erasing through the world, with the level's single stone block.
+TEST_F(Toolbar, TheLastStoneGoesThenPlacementsAreRefusedWithOnePopupAndErasingGivesItBack) {
+    Load(kPlanksAndStones);
+    auto onScreen = [&](double wx, double wy) {
+        const engine::Point p = s().drawingScreen->localToContent({wx, wy});
+        return "tap " + std::to_string(p.x) + " " + std::to_string(p.y) + "\nwait 100\n";
+    };
+    game.run(At(*material(STONE_MODE).normal) + onScreen(900, 600));
+    ASSERT_EQ(s().brickblocks.size(), 1u);
+    EXPECT_EQ(material(STONE_MODE).count->text(), "    0");
+    EXPECT_EQ(material(STONE_MODE).count->style.color, kEmptyColour);
+
+    game.run(onScreen(1000, 450));
+    CountPopups();
+    game.run(onScreen(1000, 450));
+    CountPopups();
+    EXPECT_EQ(s().brickblocks.size(), 1u);
+    EXPECT_EQ(s().levelData->nStoneBlocks, 0);
+    EXPECT_EQ(shortagePopups(), 1);
+    ASSERT_NE(bar().shortageAlert.lock(), nullptr);
+    EXPECT_EQ(bar().shortageAlert.lock()->file, "PopUp_LackStone.png");
+
+    game.run(At(*bar().eraseButton->normal) + onScreen(900, 600));
+    EXPECT_FALSE(s().brickblocks[0]->isVisible);
+    EXPECT_EQ(material(STONE_MODE).count->text(), "    1");
+    EXPECT_EQ(material(STONE_MODE).count->style.color, kCountColour);
+}
+
+TEST_F(Toolbar, AfterAPressSlidOffAButtonTheWorldTakesTouchesAgain) {
+    Load(kPlanksAndStones);
+    const engine::Bounds b = bar().zoomInButton->contentBounds();
+    const double x = (b.xMin + b.xMax) / 2, y = (b.yMin + b.yMax) / 2;
+    const double zoom = s().zoomFactor;
+    game.run("down 1 " + std::to_string(x) + " " + std::to_string(y) + "\nmove 1 " + std::to_string(x) + " 300\n" +
+             "up 1 " + std::to_string(x) + " 300\nwait 50\n");
+    EXPECT_EQ(s().zoomFactor, zoom);
+    EXPECT_FALSE(s().buttonHeld);
+    const engine::Point p = s().drawingScreen->localToContent({900, 600});
+    game.run(At(*material(STONE_MODE).normal) + "tap " + std::to_string(p.x) + " " + std::to_string(p.y) + "\n");
+    EXPECT_EQ(s().brickblocks.size(), 1u);
+}
+
 // Pictures to look at: the first shipped level with its toolbar, on a normal screen and on a Kindle Fire.
 TEST_F(Toolbar, ScreenshotsOfTheFirstLevel) {
     for (const bool kf : {false, true}) {
