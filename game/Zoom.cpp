@@ -111,7 +111,9 @@ void ZoomAbout(GameScreen& screen, double x, double y, double factor) {
     state.drawingScreen->setReferencePoint(0, 0);
     state.backgroundGroup->setReferencePoint(0, 0);
     PlaceScaled(*state.drawingScreen, frameOf(*state.drawingScreen), s, {x, y}, WORLD_WIDTH, WORLD_HEIGHT);
-    state.zoomFactor = state.drawingScreen->xScale;
+    // Exactly on a limit, not a rounding error short of it.
+    state.drawingScreen->setScale(scale);
+    state.zoomFactor = scale;
     const double backgroundScale = state.backgroundGroup->xScale * s;
     if (backgroundScale > minZoom && backgroundScale < maxZoom) {
         PlaceScaled(*state.backgroundGroup, frameOf(*state.backgroundGroup), s, {x, y}, WORLD_WIDTH, WORLD_HEIGHT);
