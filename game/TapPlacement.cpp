@@ -29,7 +29,6 @@ void Commit(GameScreen& screen, const TapPlacement& family, const Piece& preview
     GameState& state = screen.state();
     PiecePtr piece = family.make(state, {preview.x, preview.y});
     piece->id = state.nextPieceId++;
-    piece->rotation = 0;
     (state.*family.layer)->insert(piece);
     (state.*family.list).push_back(piece);
     RecordPlacement(state, piece);
