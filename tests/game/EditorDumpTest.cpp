@@ -60,7 +60,8 @@ TEST_F(EditorDump, PiecesTheirHistoryTheStackAndTheSelection) {
     EXPECT_EQ(handle["id"], 2);
     EXPECT_EQ(handle["ringFill"], nlohmann::json::parse("[10, 20, 80, 50]"));
     EXPECT_EQ(handle["theta"], 0);
-    EXPECT_EQ(handle["knobHitBox"], nlohmann::json::parse(R"({"left": 1270, "right": 1330, "top": 510, "bottom": 570})"));
+    EXPECT_EQ(handle["knobHitBox"],
+              nlohmann::json::parse(R"({"left": 1270, "right": 1330, "top": 510, "bottom": 570})"));
 
     RemoveRotationHandle(s());
     game.run("dump");
