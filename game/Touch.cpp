@@ -125,12 +125,10 @@ void FingerUp(GameScreen& screen, const engine::TouchEvent& event) {
     }
 }
 
-// The handle's piece is thrown away if it was left overlapping; a preview holds no material and is only
-// let go.
+// The handle's piece is thrown away if it was left overlapping.
 void Deselect(GameScreen& screen) {
-    GameState& state = screen.state();
-    if (state.rotationHandle && state.rotationHandle->obj->id) RemoveOverlapped(screen);
-    RemoveRotationHandle(state);
+    RemoveOverlapped(screen);
+    RemoveRotationHandle(screen.state());
 }
 
 PiecePtr PieceAt(const GameState& state, std::size_t index) {

@@ -133,6 +133,34 @@ TEST_F(TouchDispatch, WithTheEraseToolATouchOnTheKnobErasesWhatLiesUnderIt) {
     EXPECT_EQ(s().currentTool, DELETE_MODE);
 }
 
+TEST_F(TouchDispatch, TouchingAnotherPieceThrowsAwayTheSelectedOneLeftOverlapping) {
+    const PiecePtr clear = PlaceStone(kSky);
+    // On the king: placed, but marked overlapping and kept selected.
+    const PiecePtr blocked = PlaceStone({465, 290});
+    ASSERT_EQ(blocked->isOverlap, true);
+    ASSERT_EQ(s().rotationHandle->obj, blocked);
+    const int left = s().levelData->nStoneBlocks;
+
+    run(At("down", 1, kSky));
+    EXPECT_FALSE(blocked->isVisible);
+    EXPECT_EQ(s().levelData->nStoneBlocks, left + 1);
+    EXPECT_EQ(s().movingPiece, clear);
+    EXPECT_EQ(s().rotationHandle->obj, clear);
+    run(At("up", 1, kSky));
+    EXPECT_TRUE(clear->isVisible);
+}
+
+TEST_F(TouchDispatch, TouchingEmptySpaceThrowsAwayTheSelectedPieceLeftOverlapping) {
+    const PiecePtr blocked = PlaceStone({465, 290});
+    ASSERT_EQ(blocked->isOverlap, true);
+    s().currentTool = -1;
+    const int left = s().levelData->nStoneBlocks;
+    Tap(kSky);
+    EXPECT_FALSE(blocked->isVisible);
+    EXPECT_EQ(s().levelData->nStoneBlocks, left + 1);
+    EXPECT_EQ(s().rotationHandle, nullptr);
+}
+
 TEST_F(TouchDispatch, ACancelledDragPutsThePieceBackAndLeavesTheToolAsItWas) {
     const PiecePtr stone = PlaceStone(kSky);
     const std::size_t undo = s().UndoStack.size();
