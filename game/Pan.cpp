@@ -171,7 +171,7 @@ void PanByKeys(GameScreen& screen, double dx, double dy) {
     dx = std::max(dx, screen.screenWidth() - b.xMax);
     dy = std::min(dy, -b.yMin);
     dy = std::max(dy, screen.screenHeight() - b.yMax);
-    // A world smaller than the screen on an axis stays put there.
+    // Where the limits leave no room (at the smallest zoom the inset height is under 640) nothing moves.
     if (b.xMin + dx > 0 || b.xMax + dx < screen.screenWidth()) dx = 0;
     if (b.yMin + dy > 0 || b.yMax + dy < screen.screenHeight()) dy = 0;
     MoveWorld(state, dx, dy);
