@@ -32,11 +32,11 @@ bool HandleZoomButton(GameScreen& screen, const ui::ButtonEvent& event, bool zoo
 
 engine::TransitionId ScaleNow(GameScreen& screen, const engine::DisplayPtr& group, double scale,
                               void (*onComplete)(GameScreen&)) {
-    engine::TransitionSpec spec;
-    spec.time = 0;
-    spec.xScale = spec.yScale = scale;
-    spec.onComplete = [&screen, onComplete] { onComplete(screen); };
-    return screen.engine().transitions().to(group, std::move(spec));
+    engine::TransitionSpec motion;
+    motion.time = 0;
+    motion.xScale = motion.yScale = scale;
+    motion.onComplete = [&screen, onComplete] { onComplete(screen); };
+    return screen.engine().transitions().to(group, std::move(motion));
 }
 
 }  // namespace

@@ -30,11 +30,11 @@ const std::optional<double>& target(const TransitionSpec& s, int index) {
 
 }  // namespace
 
-TransitionId Transitions::to(const DisplayPtr& object, TransitionSpec spec) {
+TransitionId Transitions::to(const DisplayPtr& object, TransitionSpec motion) {
     if (!object) return 0;
     const TransitionId id = nextId_++;
-    Item item{id, object, std::move(spec), 0, frame_};
-    item.startAt = now_ + std::max(0.0, item.spec.delay);
+    Item item{id, object, std::move(motion), 0, frame_};
+    item.startAt = now_ + std::max(0.0, item.motion.delay);
     items_.push_back(std::move(item));
     return id;
 }
@@ -67,15 +67,15 @@ void Transitions::update(double nowMs, std::uint64_t frame) {
             item.started = true;
             for (int p = 0; p < 6; ++p) item.from[p] = *property(*item.object, p);
         }
-        const double t = item.spec.time <= 0 ? 1.0 : (nowMs - item.startAt) / item.spec.time;
-        const double k = ease(item.spec.easing, t);
+        const double t = item.motion.time <= 0 ? 1.0 : (nowMs - item.startAt) / item.motion.time;
+        const double k = ease(item.motion.easing, t);
         for (int p = 0; p < 6; ++p) {
-            if (const auto& to = target(item.spec, p)) {
+            if (const auto& to = target(item.motion, p)) {
                 *property(*item.object, p) = t >= 1 ? *to : item.from[p] + (*to - item.from[p]) * k;
             }
         }
         if (t >= 1) {
-            if (item.spec.onComplete) completions.push_back(std::move(item.spec.onComplete));
+            if (item.motion.onComplete) completions.push_back(std::move(item.motion.onComplete));
             it = items_.erase(it);
         } else {
             ++it;

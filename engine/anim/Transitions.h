@@ -26,7 +26,7 @@ struct TransitionSpec {
 // its delay), so chained transitions compose. A transition made during a frame first moves on the next frame.
 class Transitions {
 public:
-    TransitionId to(const DisplayPtr& object, TransitionSpec spec);
+    TransitionId to(const DisplayPtr& object, TransitionSpec motion);
     // Stops where it is, without completion. True when it was running.
     bool cancel(TransitionId id);
     void cancelAll(const DisplayObject* object);
@@ -45,7 +45,7 @@ private:
     struct Item {
         TransitionId id;
         DisplayPtr object;
-        TransitionSpec spec;
+        TransitionSpec motion;
         double startAt;
         std::uint64_t madeInFrame;
         bool started = false;

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Measures built sounds and draws their spectrograms on one sheet, for review.
 
-    inspect_sounds.py DIR [--sheet sounds.png]
+    measure_sounds.py DIR [--sheet sounds.png]
 
 Prints each MP3's length, peak and RMS (from sox) and, with --sheet, tiles a
 spectrogram of each into one picture (sox draws them, Pillow tiles them).
@@ -50,7 +50,7 @@ def main():
     args = parser.parse_args()
     paths = sorted(glob.glob(os.path.join(args.folder, "*.mp3")))
     if not paths:
-        print(f"inspect_sounds: no .mp3 files in {args.folder}", file=sys.stderr)
+        print(f"measure_sounds: no .mp3 files in {args.folder}", file=sys.stderr)
         return 1
     print(f"{'name':28} {'seconds':>8} {'peak dB':>8} {'RMS dB':>8}")
     for path in paths:
@@ -58,7 +58,7 @@ def main():
         print(f"{os.path.basename(path):28} {seconds:8.2f} {peak:8.1f} {rms:8.1f}")
     if args.sheet:
         sheet(paths, args.sheet)
-        print(f"inspect_sounds: wrote {args.sheet}")
+        print(f"measure_sounds: wrote {args.sheet}")
     return 0
 
 
