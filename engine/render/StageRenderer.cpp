@@ -17,7 +17,7 @@ void renderStage(const Stage& stage, SdlPainter& painter, int outputWidth, int o
     const Affine toOutput =
         Affine::scale(double(outputWidth) / kContentWidth, double(outputHeight) / kContentHeight);
     const Group& root = *stage.root();
-    if (root.isVisible) root.draw(painter, toOutput * root.localTransform(), 1.0);
+    if (root.isVisible) root.draw(painter, toOutput * root.localTransform(), root.alpha);
 }
 
 Offscreen::Offscreen(int width, int height, const std::string& assetsDir, FontLibrary& fonts)
@@ -50,7 +50,7 @@ void Offscreen::renderObject(const DisplayObject& object, const Bounds& contentB
     const Affine shift = Affine::scale(width_ / std::max(1.0, contentBounds.width()),
                                        height_ / std::max(1.0, contentBounds.height())) *
                          Affine::translate(-contentBounds.xMin, -contentBounds.yMin);
-    object.draw(*painter_, shift * object.contentTransform(), 1.0);
+    object.draw(*painter_, shift * object.contentTransform(), object.alpha);
     SDL_RenderPresent(renderer_);
 }
 

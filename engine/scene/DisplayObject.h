@@ -58,7 +58,8 @@ public:
 
     // A readable kind name for dumps and debugging.
     virtual const char* kind() const = 0;
-    virtual void draw(Painter& painter, const Affine& toScreen, double alpha) const = 0;
+    // `opacity` is the object's own alpha times its ancestors'.
+    virtual void draw(Painter& painter, const Affine& toScreen, double opacity) const = 0;
 
     std::string name;  // optional, for dumps
 

@@ -53,10 +53,9 @@ void Group::contentBoundsInto(Bounds& out, const Affine& toScreen) const {
     for (const auto& c : children_) c->contentBoundsInto(out, toScreen * c->localTransform());
 }
 
-void Group::draw(Painter& painter, const Affine& toScreen, double parentAlpha) const {
-    const double a = parentAlpha * alpha;
+void Group::draw(Painter& painter, const Affine& toScreen, double opacity) const {
     for (const auto& c : children_) {
-        if (c->isVisible && c->alpha > 0) c->draw(painter, toScreen * c->localTransform(), a);
+        if (c->isVisible && c->alpha > 0) c->draw(painter, toScreen * c->localTransform(), opacity * c->alpha);
     }
 }
 

@@ -25,7 +25,7 @@ public:
     const std::vector<DisplayPtr>& children() const { return children_; }
 
     const char* kind() const override { return "group"; }
-    void draw(Painter& painter, const Affine& toScreen, double alpha) const override;
+    void draw(Painter& painter, const Affine& toScreen, double opacity) const override;
 
 protected:
     Group() = default;

@@ -43,12 +43,12 @@ std::vector<Point> mapAll(const Affine& t, const std::vector<Point>& pts) {
 void Shape::setFillColor(int r, int g, int b, int a) { fillColor = makeColor(r, g, b, a); }
 void Shape::setStrokeColor(int r, int g, int b, int a) { strokeColor = makeColor(r, g, b, a); }
 
-void Shape::drawOutline(Painter& painter, const Affine& toScreen, double alpha,
+void Shape::drawOutline(Painter& painter, const Affine& toScreen, double opacity,
                         const std::vector<Point>& closed) const {
     if (strokeWidth <= 0 || strokeColor.a == 0) return;
     for (size_t i = 0; i < closed.size(); ++i) {
         strokeSegment(painter, toScreen, closed[i], closed[(i + 1) % closed.size()], strokeWidth, strokeColor,
-                      alpha);
+                      opacity);
     }
 }
 
@@ -82,10 +82,10 @@ std::vector<Point> Rect::outline() const {
     return pts;
 }
 
-void Rect::draw(Painter& painter, const Affine& toScreen, double alpha) const {
+void Rect::draw(Painter& painter, const Affine& toScreen, double opacity) const {
     const auto pts = outline();
-    if (fillColor.a > 0) painter.fillConvex(mapAll(toScreen, pts), fillColor, alpha);
-    drawOutline(painter, toScreen, alpha, pts);
+    if (fillColor.a > 0) painter.fillConvex(mapAll(toScreen, pts), fillColor, opacity);
+    drawOutline(painter, toScreen, opacity, pts);
 }
 
 std::shared_ptr<Circle> Circle::create(double radius) {
@@ -94,15 +94,15 @@ std::shared_ptr<Circle> Circle::create(double radius) {
     return c;
 }
 
-void Circle::draw(Painter& painter, const Affine& toScreen, double alpha) const {
+void Circle::draw(Painter& painter, const Affine& toScreen, double opacity) const {
     std::vector<Point> pts;
     const int steps = std::clamp(static_cast<int>(radius * 1.5), 12, 64);
     for (int i = 0; i < steps; ++i) {
         const double a = 2 * M_PI * i / steps;
         pts.push_back({radius * std::cos(a), radius * std::sin(a)});
     }
-    if (fillColor.a > 0) painter.fillConvex(mapAll(toScreen, pts), fillColor, alpha);
-    drawOutline(painter, toScreen, alpha, pts);
+    if (fillColor.a > 0) painter.fillConvex(mapAll(toScreen, pts), fillColor, opacity);
+    drawOutline(painter, toScreen, opacity, pts);
 }
 
 std::shared_ptr<Line> Line::create(std::vector<Point> points, double width) {
@@ -120,9 +120,9 @@ Bounds Line::localBounds() const {
     return b;
 }
 
-void Line::draw(Painter& painter, const Affine& toScreen, double alpha) const {
+void Line::draw(Painter& painter, const Affine& toScreen, double opacity) const {
     for (size_t i = 1; i < points.size(); ++i) {
-        strokeSegment(painter, toScreen, points[i - 1], points[i], width, color, alpha);
+        strokeSegment(painter, toScreen, points[i - 1], points[i], width, color, opacity);
     }
 }
 
@@ -134,10 +134,10 @@ std::shared_ptr<Image> Image::create(std::string file, double width, double heig
     return img;
 }
 
-void Image::draw(Painter& painter, const Affine& toScreen, double alpha) const {
+void Image::draw(Painter& painter, const Affine& toScreen, double opacity) const {
     Point quad[4];
     quadOf(toScreen, width, height, quad);
-    painter.drawImage(file, quad, alpha);
+    painter.drawImage(file, quad, opacity);
 }
 
 std::shared_ptr<Text> Text::create(FontLibrary& fonts, std::string text, std::string font, double size) {
@@ -162,11 +162,11 @@ void Text::measure() {
     height_ = size.y;
 }
 
-void Text::draw(Painter& painter, const Affine& toScreen, double alpha) const {
+void Text::draw(Painter& painter, const Affine& toScreen, double opacity) const {
     if (text_.empty()) return;
     Point quad[4];
     quadOf(toScreen, width_, height_, quad);
-    painter.drawText(text_, style, quad, alpha);
+    painter.drawText(text_, style, quad, opacity);
 }
 
 }  // namespace zorvath::engine

@@ -21,7 +21,7 @@ public:
     void setStrokeColor(int r, int g, int b, int a = 255);
 
 protected:
-    void drawOutline(Painter& painter, const Affine& toScreen, double alpha,
+    void drawOutline(Painter& painter, const Affine& toScreen, double opacity,
                      const std::vector<Point>& closed) const;
 };
 
@@ -34,7 +34,7 @@ public:
     const char* kind() const override { return cornerRadius > 0 ? "roundedRect" : "rect"; }
     Bounds localBounds() const override;
     bool hitsLocal(Point p) const override { return localBounds().contains(p); }
-    void draw(Painter& painter, const Affine& toScreen, double alpha) const override;
+    void draw(Painter& painter, const Affine& toScreen, double opacity) const override;
 
 private:
     Rect() = default;
@@ -49,7 +49,7 @@ public:
     const char* kind() const override { return "circle"; }
     Bounds localBounds() const override { return {-radius, -radius, radius, radius}; }
     bool hitsLocal(Point p) const override { return p.x * p.x + p.y * p.y <= radius * radius; }
-    void draw(Painter& painter, const Affine& toScreen, double alpha) const override;
+    void draw(Painter& painter, const Affine& toScreen, double opacity) const override;
 
 private:
     Circle() = default;
@@ -66,7 +66,7 @@ public:
     void setColor(int r, int g, int b, int a = 255);
     const char* kind() const override { return "line"; }
     Bounds localBounds() const override;
-    void draw(Painter& painter, const Affine& toScreen, double alpha) const override;
+    void draw(Painter& painter, const Affine& toScreen, double opacity) const override;
 
 private:
     Line() = default;
@@ -82,7 +82,7 @@ public:
     const char* kind() const override { return "image"; }
     Bounds localBounds() const override { return {-width / 2, -height / 2, width / 2, height / 2}; }
     bool hitsLocal(Point p) const override { return localBounds().contains(p); }
-    void draw(Painter& painter, const Affine& toScreen, double alpha) const override;
+    void draw(Painter& painter, const Affine& toScreen, double opacity) const override;
 
 private:
     Image() = default;
@@ -102,7 +102,7 @@ public:
     const char* kind() const override { return "text"; }
     Bounds localBounds() const override { return {-width_ / 2, -height_ / 2, width_ / 2, height_ / 2}; }
     bool hitsLocal(Point p) const override { return localBounds().contains(p); }
-    void draw(Painter& painter, const Affine& toScreen, double alpha) const override;
+    void draw(Painter& painter, const Affine& toScreen, double opacity) const override;
 
 private:
     explicit Text(FontLibrary& fonts) : fonts_(fonts) {}

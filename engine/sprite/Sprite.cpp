@@ -89,7 +89,7 @@ Bounds Sprite::localBounds() const {
     return {-f.sourceWidth / 2.0, -f.sourceHeight / 2.0, f.sourceWidth / 2.0, f.sourceHeight / 2.0};
 }
 
-void Sprite::draw(Painter& painter, const Affine& toScreen, double alpha) const {
+void Sprite::draw(Painter& painter, const Affine& toScreen, double opacity) const {
     if (sheet_->frameCount() == 0) return;
     const SpriteFrame& f = sheet_->frame(sheetFrame());
     // The trimmed pixels sit inside the untrimmed frame, which is centred on the origin.
@@ -100,7 +100,7 @@ void Sprite::draw(Painter& painter, const Affine& toScreen, double alpha) const 
                            toScreen.apply({left + w, top + h}), toScreen.apply({left, top + h})};
     const Bounds src{double(f.textureRect.x), double(f.textureRect.y), double(f.textureRect.x + f.textureRect.width),
                      double(f.textureRect.y + f.textureRect.height)};
-    painter.drawImageRegion(sheet_->image(), src, quad, alpha);
+    painter.drawImageRegion(sheet_->image(), src, quad, opacity);
 }
 
 void SpriteAnimator::track(const std::shared_ptr<Sprite>& sprite) { sprites_.push_back(sprite); }

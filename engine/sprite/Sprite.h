@@ -46,7 +46,7 @@ public:
     const char* kind() const override { return "sprite"; }
     Bounds localBounds() const override;
     bool hitsLocal(Point p) const override { return localBounds().contains(p); }
-    void draw(class Painter& painter, const Affine& toScreen, double alpha) const override;
+    void draw(class Painter& painter, const Affine& toScreen, double opacity) const override;
 
     // Called by the animator once a frame.
     void advance(double nowMs);

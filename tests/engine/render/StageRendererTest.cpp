@@ -1,0 +1,64 @@
+#include "engine/render/StageRenderer.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "engine/render/FontLibrary.h"
+#include "engine/scene/Shapes.h"
+#include "engine/scene/Stage.h"
+
+namespace zorvath::engine {
+namespace {
+
+// The red channel of one output pixel; the offscreen surface is RGBA, one byte each.
+int redAt(const Offscreen& out, int x, int y) {
+    const SDL_Surface* s = out.surface();
+    const auto* row = static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch;
+    return row[x * 4];
+}
+
+TEST(StageRenderer, OpacityMultipliesDownTheTree) {
+    struct Case {
+        const char* name;
+        double groupAlpha;
+        double rectAlpha;
+        int fillAlpha;
+        bool outlineOnly;  // a white outline 20 wide round a clear rectangle, sampled on its left edge
+        int red;           // white over black
+    };
+    const Case cases[] = {
+        {"opaque", 1, 1, 255, false, 255},
+        {"the shape's own alpha", 1, 0.5, 255, false, 128},
+        {"its group's alpha", 0.5, 1, 255, false, 128},
+        {"both", 0.5, 0.5, 255, false, 64},
+        {"fill colour and own alpha", 1, 0.5, 128, false, 64},
+        {"outline, own and group alpha", 0.5, 0.5, 0, true, 64},
+    };
+    FontLibrary fonts(ZORVATH_TEST_ASSETS_DIR);
+    Offscreen out(kContentWidth, kContentHeight, ZORVATH_TEST_ASSETS_DIR, fonts);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Stage stage;
+        auto group = Group::create();
+        group->alpha = c.groupAlpha;
+        stage.root()->insert(group);
+        auto rect = Rect::create(100, 100);
+        rect->x = 480;
+        rect->y = 320;
+        rect->alpha = c.rectAlpha;
+        rect->setFillColor(255, 255, 255, c.fillAlpha);
+        if (c.outlineOnly) {
+            rect->strokeWidth = 20;
+            rect->setStrokeColor(255, 255, 255);
+        }
+        group->insert(rect);
+        out.renderStage(stage);
+        EXPECT_NEAR(redAt(out, c.outlineOnly ? 430 : 480, 320), c.red, 2);
+        EXPECT_EQ(redAt(out, 10, 10), 0);
+    }
+}
+
+}  // namespace
+}  // namespace zorvath::engine
