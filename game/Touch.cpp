@@ -186,6 +186,9 @@ void CancelTouch(GameScreen& screen) {
         const int tool = state.previousTool;
         EndCurrentCommand(screen);
         state.currentTool = tool;
+    } else {
+        // The handle may be a preview's, which is about to go.
+        Deselect(screen);
     }
     ClearTraceLine(screen);
     state.pan.isPanning = false;

@@ -203,6 +203,11 @@ TEST_F(TouchDispatch, ACancelledTapRemovesThePreviewAndPlacesNothing) {
     EXPECT_TRUE(s().brickblocks.empty());
     EXPECT_EQ(s().levelData->nMudBricks, left);
     EXPECT_EQ(s().currentTool, MUD_MODE);
+    // The preview's handle goes with it: its knob must not turn a piece that is no longer there.
+    EXPECT_EQ(s().rotationHandle, nullptr);
+    EXPECT_FALSE(s().knobHitBox);
+    run(At("down", 1, kSkyRight) + At("move", 1, {kSky.x, kSky.y + 108}) + At("up", 1, {kSky.x, kSky.y + 108}));
+    EXPECT_TRUE(s().UndoStack.empty());
 }
 
 TEST_F(TouchDispatch, TouchesOnEmptySpaceWithNoToolOnlyPan) {
