@@ -74,6 +74,7 @@ bool Stage::touch(TouchPhase phase, long id, double x, double y, double time) {
     auto forget = [&] {
         if (!finished) return;
         starts_.erase(id);
+        focus_.erase(id);  // ids come back (the mouse is always one finger); the next touch starts free
         if (primaryTouch_ == id) primaryTouch_ = -1;
     };
 

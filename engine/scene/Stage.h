@@ -19,7 +19,7 @@ public:
 
     const GroupPtr& root() const { return root_; }
 
-    // Focus for one touch id; a null object releases it.
+    // Focus for one touch id, until that touch ends; a null object releases it.
     void setFocus(const DisplayPtr& object, long touchId);
     // Focus for every touch (single-touch style); a null object releases it and every per-touch focus.
     void setFocus(const DisplayPtr& object);

@@ -96,6 +96,29 @@ TEST(TouchRouting, FocusTakesLaterPhasesWhereverTheFingerIs) {
     EXPECT_EQ(rec.log, (std::vector<std::string>{"b:ended:7"}));
 }
 
+// Ids come back (the mouse is always the same finger): a focus left set must not capture the next touch.
+TEST(TouchRouting, PerTouchFocusEndsWithItsTouchButStageFocusStays) {
+    Stage stage;
+    Recorder rec;
+    auto a = rectAt(stage.root(), 50, 50, 20, 20);
+    auto b = rectAt(stage.root(), 300, 300, 20, 20);
+    a->addTouchListener([&](TouchEvent& e) {
+        if (e.phase == TouchPhase::Began) stage.setFocus(a, e.id);  // and never released
+        return rec.listener("a", true)(e);
+    });
+    b->addTouchListener(rec.listener("b", true));
+
+    stage.touch(TouchPhase::Began, 1, 50, 50, 0);
+    stage.touch(TouchPhase::Ended, 1, 300, 300, 16);
+    EXPECT_EQ(stage.focusOf(1), nullptr);
+    stage.touch(TouchPhase::Began, 1, 300, 300, 32);
+    EXPECT_EQ(rec.log, (std::vector<std::string>{"a:began:1", "a:ended:1", "b:began:1"}));
+
+    stage.setFocus(a);
+    stage.touch(TouchPhase::Ended, 1, 300, 300, 48);
+    EXPECT_EQ(stage.focusOf(2), a);
+}
+
 TEST(TouchRouting, TwoFingersEachKeepTheirOwnFocusAndStart) {
     Stage stage;
     stage.setMultitouch(true);
