@@ -15,7 +15,6 @@ constexpr const char* kMusicFile = "background-music.mp3";
 constexpr double kMusicVolume = 0.5;
 constexpr double kMusicGapMs = 1000;
 constexpr double kReturnMs = 400;
-constexpr const char* kAndroid = "Android";
 
 Globals forDevice(Globals globals, const Engine& engine) {
     globals.isKF = engine.device().model == KINDLE_FIRE_MODEL;
@@ -51,7 +50,7 @@ void Application::main() {
     MusicTimer();
     levelsScreen_ = levels_.CreateLevelsScreen();
     engine_.stage().root()->insert(levelsScreen_);
-    if (engine_.device().platformName == kAndroid) {
+    if (engine_.device().platformName == ANDROID_PLATFORM) {
         engine_.addKeyListener([this](const engine::KeyEvent& e) { return KeyEvent(e); });
     } else {
         // Desktop players leave with Escape, as the close button does.

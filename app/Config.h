@@ -45,6 +45,9 @@ constexpr std::string_view andlinkLite = "https://play.google.com/store/apps/det
 constexpr std::string_view amzlinkLite = "https://www.amazon.com/gp/mas/dl/android?p=com.zorvath.lite";
 constexpr std::string_view gameFBPage = "https://www.facebook.com/ZorvathGame";
 
+// The platform whose back key and store links get their own handling.
+constexpr std::string_view ANDROID_PLATFORM = "Android";
+
 // The device model whose bottom controls sit raised.
 constexpr std::string_view KINDLE_FIRE_MODEL = "Kindle Fire";
 // How far the bottom controls are raised on that device.

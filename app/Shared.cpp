@@ -7,7 +7,6 @@ namespace zorvath {
 namespace {
 
 constexpr double kSoundVolume = 0.5;
-constexpr std::string_view kAndroid = "Android";
 
 std::string padded(long long value, int width, char fill) {
     std::string text = std::to_string(value);
@@ -23,7 +22,7 @@ bool openStoreLink(std::string_view phase, engine::Engine& engine, const Globals
     std::string_view link = apple;
     if (globals.isAmazon) {
         link = amazon;
-    } else if (engine.device().platformName == kAndroid) {
+    } else if (engine.device().platformName == ANDROID_PLATFORM) {
         link = android;
     }
     engine.urls().open(std::string(link));

@@ -181,8 +181,9 @@ bool LevelsScreen::ShowHelpBtn(ui::ButtonEvent& event) {
 
 bool LevelsScreen::LetsBuy(ui::ButtonEvent& event) {
     if (event.phase != ui::ButtonPhase::Release) return true;
+    // Unlike ToMarket, the platform decides first: isAmazon only picks between the two Android stores.
     std::string_view link = ioslink;
-    if (engine_.device().platformName == "Android") link = globals_.isAmazon ? amzlink : andlink;
+    if (engine_.device().platformName == ANDROID_PLATFORM) link = globals_.isAmazon ? amzlink : andlink;
     engine_.urls().open(std::string(link));
     return true;
 }

@@ -4,7 +4,6 @@
     contact.py --root REPO --assets BUILT_ASSETS --out DIR [--zoom Z]
 """
 import argparse
-import math
 import os
 import sys
 
