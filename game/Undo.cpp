@@ -9,9 +9,10 @@ namespace zorvath {
 
 namespace {
 
-// The button is on screen only in build mode, and a keyboard must not cut into a drag that a mouse holds.
+// The button is on screen only in build mode, and out of reach while a finger holds the world: a keyboard
+// must not cut into a drag, a turn or a pinch either.
 bool UndoButtonReachable(const GameState& state) {
-    return state.isScreenReady && state.toolbar.undoButton && state.currentTool != SIM_MODE && !state.movingPiece;
+    return state.isScreenReady && state.toolbar.undoButton && state.currentTool != SIM_MODE && !state.touch.isFocus;
 }
 
 }  // namespace

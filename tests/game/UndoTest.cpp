@@ -173,14 +173,32 @@ TEST_F(UndoScene, CtrlZWaitsForTheToolbar) {
     EXPECT_EQ(Clicks(), clicks + 1);
 }
 
-TEST_F(UndoScene, CtrlZLeavesADragAlone) {
+// A finger on the world keeps the undo button out of reach, so Ctrl+Z waits for it too.
+struct HeldFinger {
+    const char* what;
+    Point from, to;  // world points of the finger
+};
+
+class CtrlZHeld : public UndoScene, public ::testing::WithParamInterface<HeldFinger> {};
+
+TEST_P(CtrlZHeld, WaitsUntilTheFingerLifts) {
+    const HeldFinger c = GetParam();
     const PiecePtr block = Place(STONE_MODE, {1500, 600});
-    const Point from = ScreenOf({1500, 600}), to = ScreenOf({1440, 600});
-    run("down 1 " + At(from) + "\nmove 1 " + At(to) + "\nkey ctrl+z");
+    run("down 1 " + At(ScreenOf(c.from)) + "\nmove 1 " + At(ScreenOf(c.to)) + "\nkey ctrl+z");
     EXPECT_FALSE(block->removed);
-    run("up 1 " + At(to) + "\nkey ctrl+z");
-    EXPECT_EQ(block->x, 1500);  // the move went first
+    EXPECT_NE(s().rotationHandle, nullptr);
+    run("up 1 " + At(ScreenOf(c.to)) + "\nkey ctrl+z");
+    // The edit the finger made went first.
+    EXPECT_FALSE(block->removed);
+    EXPECT_EQ(block->x, 1500);
+    EXPECT_EQ(block->rotation, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(DragAndTurn, CtrlZHeld,
+                         ::testing::Values(HeldFinger{"drag", {1500, 600}, {1440, 600}},
+                                           // The knob, 100 right of the centre; straight above turns by -90.
+                                           HeldFinger{"turn", {1600, 600}, {1500, 510}}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(UndoScene, DumpFollowsTheStack) {
     Place(STONE_MODE, {1500, 600});
