@@ -29,7 +29,9 @@ std::shared_ptr<Sprite> Sprite::create(SpriteAnimator& animator, const SpriteShe
 
 bool Sprite::prepare(const std::string& name) {
     const SpriteSequence* s = sheet_->sequence(name);
-    if (s == nullptr) return false;
+    const bool fits = s != nullptr && s->startFrame >= 1 && s->frameCount >= 1 &&
+                      s->startFrame + s->frameCount - 1 <= sheet_->frameCount();
+    if (!fits) return false;
     sequence_ = *s;
     frame_ = 1;
     loopsDone_ = 0;
@@ -85,6 +87,7 @@ void Sprite::advance(double nowMs) {
 }
 
 Bounds Sprite::localBounds() const {
+    if (sheet_->frameCount() == 0) return {};
     const SpriteFrame& f = sheet_->frame(sheetFrame());
     return {-f.sourceWidth / 2.0, -f.sourceHeight / 2.0, f.sourceWidth / 2.0, f.sourceHeight / 2.0};
 }

@@ -26,7 +26,8 @@ class Sprite : public DisplayObject {
 public:
     static std::shared_ptr<Sprite> create(SpriteAnimator& animator, const SpriteSheetPtr& sheet);
 
-    // Selects a sequence and shows its first frame, paused.
+    // Selects a sequence and shows its first frame, paused. False (and nothing changes) for an unknown
+    // sequence or one that runs outside the sheet.
     bool prepare(const std::string& sequence);
     void play();
     void pause();

@@ -91,5 +91,25 @@ TEST(Sprite, SizeIsTheUntrimmedFrameAndReleaseRemovesSprites) {
     EXPECT_EQ(parent->numChildren(), 0);
 }
 
+// Sheets and sequences come from tables; a wrong one must be refused, never crash the frame.
+TEST(Sprite, SequencesOutsideTheSheetAreRefusedAndAnEmptySheetHasNoArea) {
+    auto sheet = sheetOfFour();
+    sheet->addSequence({"past the end", 3, 3, 300, 1});
+    sheet->addSequence({"before the start", 0, 2, 200, 1});
+    sheet->addSequence({"no frames", 1, 0, 200, 1});
+    SpriteAnimator animator;
+    auto sprite = Sprite::create(animator, sheet);
+    ASSERT_TRUE(sprite->prepare("loop"));
+    for (const char* name : {"past the end", "before the start", "no frames"}) {
+        EXPECT_FALSE(sprite->prepare(name)) << name;
+    }
+    EXPECT_EQ(sprite->sequenceName(), "loop");
+    EXPECT_EQ(sprite->localBounds().width(), 45);
+
+    auto empty = Sprite::create(animator, SpriteSheet::fromFrames("none.png", {}));
+    EXPECT_TRUE(empty->localBounds().empty());
+    EXPECT_FALSE(empty->hitsLocal({0, 0}));
+}
+
 }  // namespace
 }  // namespace zorvath::engine
