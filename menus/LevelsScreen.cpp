@@ -1,6 +1,5 @@
 #include "menus/LevelsScreen.h"
 
-#include <cmath>
 #include <cstdio>
 
 #include "app/Shared.h"
@@ -27,10 +26,10 @@ constexpr double kSecondRowX[] = {-108, 84};
 constexpr double kLevelButtonW = 150, kLevelButtonH = 102;
 constexpr double kLevelLabelSize = 32;
 
+// Whole scores print without a fraction; any number the store holds prints safely.
 std::string scoreText(double score) {
-    if (score == std::floor(score)) return std::to_string(static_cast<long long>(score));
     char text[32];
-    std::snprintf(text, sizeof text, "%g", score);
+    std::snprintf(text, sizeof text, "%.15g", score);
     return text;
 }
 

@@ -109,6 +109,18 @@ TEST(LevelsScreen, WonLevelsShowScoreAndCoins) {
     }
 }
 
+// The store is an edge: whatever number it holds, the button shows it as written, never a wrapped integer.
+TEST(LevelsScreen, ScoreTextShowsTheStoredNumber) {
+    AppRun run;
+    run.seedSettings({{"level1", 250}, {"level2", 12.5}, {"level3", 123456789012}, {"level4", 1e300},
+                      {"level5", 1e19}});
+    run.start();
+    const char* expected[] = {"250", "12.5", "123456789012", "1e+300", "1e+19"};
+    for (std::size_t i = 0; i < 5; ++i) {
+        EXPECT_EQ(run.levelsScreen().levelButtons[i]->scoreText()->text(), expected[i]) << i;
+    }
+}
+
 TEST(LevelsScreen, MissingLevelsAreLockedUnlessAllLevelsAreEnabled) {
     for (const bool enableAll : {false, true}) {
         AppRun run;
