@@ -14,12 +14,6 @@ namespace zorvath {
 
 namespace {
 
-PiecePtr PieceAt(const GameState& state, std::size_t index) {
-    const auto& list = index < plankIndexOffset ? state.brickblocks : state.lines;
-    const std::size_t i = index < plankIndexOffset ? index : index - plankIndexOffset;
-    return i < list.size() ? list[i] : nullptr;
-}
-
 bool IsPlankOrColumn(const Piece& piece) { return piece.lineType == WOOD_MODE || piece.lineType == COLUMN_MODE; }
 
 void MoveTo(Piece& piece, double x, double y) {
@@ -88,6 +82,12 @@ void Drop(GameScreen& screen) {
 }
 
 }  // namespace
+
+PiecePtr PieceAt(const GameState& state, std::size_t index) {
+    const auto& list = index < plankIndexOffset ? state.brickblocks : state.lines;
+    const std::size_t i = index < plankIndexOffset ? index : index - plankIndexOffset;
+    return i < list.size() ? list[i] : nullptr;
+}
 
 void MoveObject(GameScreen& screen, const WorldTouch& event) {
     GameState& state = screen.state();

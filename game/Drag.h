@@ -8,6 +8,8 @@ namespace zorvath {
 
 class GameScreen;
 
+// The piece a dispatcher index names (see `plankIndexOffset`); null when there is none.
+PiecePtr PieceAt(const GameState& state, std::size_t index);
 // One event of a drag; the began event names the piece in its `index`.
 void MoveObject(GameScreen& screen, const WorldTouch& event);
 // Shifts the outline with the piece, without rebuilding it.

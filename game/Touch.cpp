@@ -131,11 +131,6 @@ void Deselect(GameScreen& screen) {
     RemoveRotationHandle(screen.state());
 }
 
-PiecePtr PieceAt(const GameState& state, std::size_t index) {
-    if (index >= plankIndexOffset) return state.lines[index - plankIndexOffset];
-    return state.brickblocks[index];
-}
-
 // The touch starts on the knob, on a piece, or on empty space.
 void PickAtStart(GameScreen& screen, WorldTouch& event) {
     GameState& state = screen.state();
