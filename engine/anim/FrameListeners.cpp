@@ -15,11 +15,10 @@ bool FrameListeners::remove(FrameListenerId id) {
 }
 
 void FrameListeners::run(double nowMs) {
-    const FrameListenerId lastBefore = nextId_;
+    // The ids of this frame: those added while it runs are not among them.
     std::vector<FrameListenerId> ids;
     for (const auto& e : listeners_) ids.push_back(e.id);
     for (FrameListenerId id : ids) {
-        if (id >= lastBefore) continue;
         auto it = std::find_if(listeners_.begin(), listeners_.end(), [id](const Entry& e) { return e.id == id; });
         if (it == listeners_.end()) continue;
         auto fn = it->fn;
