@@ -40,7 +40,6 @@ TEST(FrameTable, SiegeEngineFramesSkipNumberEight) {
         EXPECT_TRUE(frame.spriteTrimmed);
         EXPECT_FALSE(frame.textureRotated);
     }
-    EXPECT_EQ(BARBARIANS_SEQUENCE.start + BARBARIANS_SEQUENCE.count - 1, 12);
 }
 
 TEST(FrameTable, CommanderRepeatsTwoPairsOfFrames) {
@@ -56,7 +55,6 @@ TEST(FrameTable, CommanderRepeatsTwoPairsOfFrames) {
     EXPECT_NE(table.frames[0].textureRect, table.frames[1].textureRect);
     EXPECT_EQ(table.frames[1].spriteColorRect, (FrameRect{14, 1, 69, 141}));
     EXPECT_EQ(table.frames[9].textureRect, (FrameRect{2, 145, 83, 139}));
-    EXPECT_EQ(COMMANDER_SEQUENCE.count, 10);
 }
 
 TEST(FrameTable, BarbarianFramesStandInLexicalOrder) {
@@ -67,17 +65,46 @@ TEST(FrameTable, BarbarianFramesStandInLexicalOrder) {
     EXPECT_EQ(barbarianFrameNames("Viking1_Sad"), expected);
 }
 
+// Every sequence the game plays: its frames, its length and how often it repeats.
 TEST(FrameTable, SequencesOfTheSheets) {
-    for (const BarbarianSheet& sheet : BARBARIAN_SHEETS) {
-        EXPECT_EQ(sheet.sequence.count, 29) << sheet.stem;
-        EXPECT_EQ(sheet.sequence.time, 2000) << sheet.stem;
-        EXPECT_EQ(sheet.sequence.loopCount, 1) << sheet.stem;
+    const struct {
+        SequenceDef sequence;
+        const char* name;
+        int start, count, time, loopCount;
+    } cases[] = {
+        {BARBARIANS_SEQUENCE, "barbarians", 1, 12, 1000, 0},
+        {COMMANDER_SEQUENCE, "commander", 1, 10, 1000, 0},
+        {BARBARIAN_SHEETS[0].sequence, "commander_happy", 1, 29, 2000, 1},
+        {BARBARIAN_SHEETS[1].sequence, "commander_happy", 1, 29, 2000, 1},
+        {BARBARIAN_SHEETS[2].sequence, "viking_happy", 1, 29, 2000, 1},
+        {BARBARIAN_SHEETS[3].sequence, "viking_happy", 1, 29, 2000, 1},
+        {BARBARIAN_SHEETS[4].sequence, "viking4_happy", 1, 29, 2000, 1},
+        {BARBARIAN_SHEETS[5].sequence, "viking4_happy", 1, 29, 2000, 1},
+        {BURST_SHEET.sequence, "poof", 1, 10, 1000, 1},
+        {EXPLOSION_SHEET.sequence, "poof", 1, 10, 1000, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.sequence.name, c.name);
+        EXPECT_EQ(c.sequence.start, c.start);
+        EXPECT_EQ(c.sequence.count, c.count);
+        EXPECT_EQ(c.sequence.time, c.time);
+        EXPECT_EQ(c.sequence.loopCount, c.loopCount);
     }
-    EXPECT_EQ(BARBARIAN_SHEETS[0].sequence.name, "commander_happy");
-    EXPECT_EQ(BARBARIAN_SHEETS[3].sequence.name, "viking_happy");
-    EXPECT_EQ(BARBARIAN_SHEETS[5].sequence.name, "viking4_happy");
-    EXPECT_EQ(BURST_SHEET.frameWidth * BURST_SHEET.frameHeight, 45 * 45);
-    EXPECT_EQ(EXPLOSION_SHEET.frameWidth * EXPLOSION_SHEET.frameHeight, 64 * 64);
+    const char* stems[] = {"Viking1_Happy", "Viking1_Sad", "Viking2_Happy", "Viking2_Sad", "Viking4_Happy", "Viking4_Sad"};
+    for (std::size_t i = 0; i < BARBARIAN_SHEETS.size(); ++i) EXPECT_EQ(BARBARIAN_SHEETS[i].stem, stems[i]);
+
+    const struct {
+        GridSheet sheet;
+        const char* image;
+        int side;
+    } grids[] = {{BURST_SHEET, "burst.png", 45}, {EXPLOSION_SHEET, "explosion.png", 64}};
+    for (const auto& g : grids) {
+        EXPECT_EQ(g.sheet.image, g.image);
+        EXPECT_EQ(g.sheet.frameWidth, g.side) << g.image;
+        EXPECT_EQ(g.sheet.frameHeight, g.side) << g.image;
+        EXPECT_EQ(g.sheet.frameCount, 10) << g.image;
+    }
 }
 
 nlohmann::json barbarianTable(const std::string& stem, const std::vector<std::string>& names) {
