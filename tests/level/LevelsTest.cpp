@@ -9,11 +9,14 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <iterator>
 #include <memory>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "engine/xml/Xml.h"
 #include "game/LineEntity.h"
 #include "level/ProjectileKinds.h"
 #include "level/SVGParser.h"
@@ -157,6 +160,24 @@ TEST_P(MireIslandLevel, GroundPolygonsAreSimpleConvexAndInTheWorld) {
             }
         }
         EXPECT_EQ(std::abs(turns), int(n)) << "polygon " << g + 1 << " is not convex";
+    }
+}
+
+// The reader drops a pair that no space follows, without a word: every corner the author wrote must arrive.
+TEST_P(MireIslandLevel, EveryGroundCornerWrittenIsRead) {
+    const engine::XmlDocument document = engine::XmlDocument::parseFile(asset(stem(GetParam()) + ".svg").string());
+    ASSERT_TRUE(document.ok()) << document.error();
+    std::vector<std::string> texts;
+    for (const engine::XmlElement& group : document.root().children()) {
+        if (group.attribute("id") != "ground") continue;
+        texts.clear();  // a later group replaces an earlier one
+        for (const engine::XmlElement& polygon : group.children()) texts.push_back(polygon.attribute("points").value_or(""));
+    }
+    ASSERT_EQ(texts.size(), level.grounds.size());
+    for (std::size_t g = 0; g < texts.size(); ++g) {
+        std::istringstream words(texts[g]);
+        const auto written = std::distance(std::istream_iterator<std::string>(words), std::istream_iterator<std::string>());
+        EXPECT_EQ(written + 1, static_cast<long>(level.grounds[g].points.size())) << "polygon " << g + 1 << ": " << texts[g];
     }
 }
 
