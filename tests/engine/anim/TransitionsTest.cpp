@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/anim/Easing.h"
@@ -108,6 +109,26 @@ TEST(Transitions, ZeroTimeAndDelayAndCompletionOrder) {
     c.stepMs(100);
     EXPECT_EQ(b->x, 5);
     EXPECT_EQ(order, (std::vector<char>{'a', 'b'}));
+}
+
+TEST(Transitions, CompletionsOfOneFrameRunInCreationOrderAfterEveryoneHasMoved) {
+    FrameClock c;
+    auto a = Rect::create(1, 1), b = Rect::create(1, 1);
+    std::vector<std::string> order;
+    TransitionSpec slow;
+    slow.time = 100;
+    slow.x = 10;
+    slow.onComplete = [&] { order.push_back("slow, b at " + std::to_string(int(b->x))); };
+    c.transitions.to(a, slow);
+    TransitionSpec quick;
+    quick.time = 40;
+    quick.x = 20;
+    quick.onComplete = [&] { order.push_back("quick, a at " + std::to_string(int(a->x))); };
+    c.transitions.to(b, quick);
+    c.stepMs(0);
+    c.stepMs(20);
+    c.stepMs(100);  // both end in this frame
+    EXPECT_EQ(order, (std::vector<std::string>{"slow, b at 20", "quick, a at 10"}));
 }
 
 }  // namespace
