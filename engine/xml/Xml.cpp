@@ -73,8 +73,6 @@ XmlDocument XmlDocument::parseText(std::string_view text) {
         d.error_ = "not a valid XML document (line " + std::to_string(d.lineOf(r.offset)) +
                    "): " + r.description();
         d.doc_->reset();
-    } else if (!d.doc_->document_element()) {
-        d.error_ = "not a valid XML document: no root element";
     }
     return d;
 }
