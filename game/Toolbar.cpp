@@ -16,7 +16,6 @@ namespace zorvath {
 
 namespace {
 
-constexpr double kButtonSize = 86;
 constexpr double kBarHeight = 86;
 constexpr double kBarCornerRadius = 4;
 constexpr double kBarStrokeWidth = 2;
@@ -66,7 +65,7 @@ ui::ButtonPtr ToolbarWidget(GameScreen& screen, const char* normalFile, const ch
     ui::ButtonParams params;
     params.defaultFile = normalFile;
     params.over = pressedFile;
-    params.dim = kButtonSize;
+    params.dim = TOOLBAR_BUTTON_SIZE;
     params.x = x;
     params.y = y;
     params.onEvent = [&screen, handler = std::move(handler)](ui::ButtonEvent& event) {
@@ -112,9 +111,9 @@ void ChooseTool(GameScreen& screen, int tool) {
 void PackFromLeft(const std::vector<engine::GroupPtr>& buttons, double centreY) {
     double left = kButtonGap;
     for (const engine::GroupPtr& button : buttons) {
-        button->x = left + kButtonSize / 2;
+        button->x = left + TOOLBAR_BUTTON_SIZE / 2;
         button->y = centreY;
-        left = std::max(left + kButtonSize, button->contentBounds().xMax) + kButtonGap;
+        left = std::max(left + TOOLBAR_BUTTON_SIZE, button->contentBounds().xMax) + kButtonGap;
     }
 }
 
@@ -170,7 +169,8 @@ void LoadBuildModeButtons(GameScreen& screen) {
         toolbar.materialButtons[std::size_t(tool)] = button;
         row.push_back(button);
     }
-    toolbar.eraseButton = ToolButton::create("Icon_Delete.png", "Icon_Delete_Pressed.png", kButtonSize, kButtonSize);
+    toolbar.eraseButton = ToolButton::create("Icon_Delete.png", "Icon_Delete_Pressed.png", TOOLBAR_BUTTON_SIZE,
+                                             TOOLBAR_BUTTON_SIZE);
     toolbar.eraseButton->addTouchListener([&screen](engine::TouchEvent& e) { return EraseMode(screen, e); });
     row.push_back(toolbar.eraseButton);
     toolbar.zoomInButton = ToolbarWidget(screen, "Icon_ZoomIn.png", "Icon_ZoomIn_Pressed.png", 0, 0,
@@ -192,13 +192,13 @@ void LoadBuildModeButtons(GameScreen& screen) {
     toolbar.buildGroup->insert(toolbar.woodPopup);
     toolbar.buildGroup->insert(toolbar.columnPopup);
 
-    const double corner = kButtonSize / 2;
+    const double corner = TOOLBAR_BUTTON_SIZE / 2;
     toolbar.topRightGroup = ToolbarGroup::create();
     toolbar.undoButton = ToolbarWidget(screen, "Icon_Undo.png", "Icon_Undo_Pressed.png", CONTENT_WIDTH - corner,
                                        corner, [&screen](ui::ButtonEvent& e) { return UndoMode(screen, e); });
     toolbar.resetButton =
-        ToolbarWidget(screen, "Icon_Reset.png", "Icon_Reset_Pressed.png", CONTENT_WIDTH - kButtonSize - corner, corner,
-                      [&screen](ui::ButtonEvent& e) { return ClearDrawn(screen, e); });
+        ToolbarWidget(screen, "Icon_Reset.png", "Icon_Reset_Pressed.png", CONTENT_WIDTH - TOOLBAR_BUTTON_SIZE - corner,
+                      corner, [&screen](ui::ButtonEvent& e) { return ClearDrawn(screen, e); });
     toolbar.topRightGroup->insert(toolbar.undoButton);
     toolbar.topRightGroup->insert(toolbar.resetButton);
 
@@ -207,7 +207,7 @@ void LoadBuildModeButtons(GameScreen& screen) {
                                           [&screen](ui::ButtonEvent& e) { return ReturnMode(screen, e); }),
                             true};
     // SimMode (entering the simulation) runs on this release while the button is active.
-    toolbar.startButton = {ToolbarWidget(screen, "Icon_Play.png", "Icon_Play_Pressed.png", kButtonSize + corner,
+    toolbar.startButton = {ToolbarWidget(screen, "Icon_Play.png", "Icon_Play_Pressed.png", TOOLBAR_BUTTON_SIZE + corner,
                                          corner, [](ui::ButtonEvent&) { return true; }),
                            true};
     toolbar.topLeftGroup->insert(toolbar.returnButton.button);

@@ -7,7 +7,6 @@ namespace zorvath {
 
 namespace {
 
-constexpr double kButtonSize = 86;
 constexpr const char* kCountFont = "GROBOLD";
 constexpr double kCountSize = 40;
 constexpr int kCountWidth = 5;
@@ -33,7 +32,7 @@ std::shared_ptr<MaterialButton> MaterialButton::create(engine::FontLibrary& font
                                                       int count) {
     std::shared_ptr<MaterialButton> button(new MaterialButton());
     button->lineType = material.tool;
-    button->makePictures(material.icon, material.iconPressed, kButtonSize, kButtonSize);
+    button->makePictures(material.icon, material.iconPressed, TOOLBAR_BUTTON_SIZE, TOOLBAR_BUTTON_SIZE);
     button->count = engine::Text::create(fonts, "", kCountFont, kCountSize);
     button->count->x = kCountRight;
     button->insert(button->count);
@@ -61,7 +60,7 @@ void SetButtonText(MaterialButton& button, int count) {
         button.count->setTextColor(255, 23, 80);
     }
     // The count stands on the picture's bottom edge whatever its height.
-    button.count->y = kButtonSize / 2 - button.count->height() / 2;
+    button.count->y = TOOLBAR_BUTTON_SIZE / 2 - button.count->height() / 2;
 }
 
 }  // namespace zorvath

@@ -11,6 +11,9 @@ namespace zorvath {
 
 struct MaterialKind;
 
+// Every button of the bar and the corners is a square of this side.
+constexpr double TOOLBAR_BUTTON_SIZE = 86;
+
 // A plain touch target of the bar: child 1 the normal picture, child 2 the pressed one (hidden unless its
 // tool is current).
 class ToolButton : public engine::Group {
