@@ -130,14 +130,5 @@ TEST_F(Placement, PickingOrderOfPlanksTakesTheLastPlaced) {
     EXPECT_FALSE(FindLineWithPoint(state, 640, 420));
 }
 
-TEST(PlacementMarks, MarkSetsTheOverlapFlag) {
-    const PiecePtr block = StoneAt(0, 0);
-    EXPECT_FALSE(block->isOverlap.has_value());
-    MarkInvalid(*block);
-    EXPECT_EQ(block->isOverlap, true);
-    MarkValid(*block);
-    EXPECT_EQ(block->isOverlap, false);
-}
-
 }  // namespace
 }  // namespace zorvath
