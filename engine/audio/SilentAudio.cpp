@@ -9,8 +9,12 @@
 
 namespace zorvath::engine {
 
-SilentAudio::SilentAudio(std::filesystem::path assetsDir, LogSink log)
-    : assetsDir_(std::move(assetsDir)), log_(std::move(log)) {}
+SilentAudio::SilentAudio(std::filesystem::path assetsDir, LogSink log, Recording recording)
+    : assetsDir_(std::move(assetsDir)), log_(std::move(log)), recording_(recording == Recording::On) {}
+
+void SilentAudio::record(AudioCall call) {
+    if (recording_) calls_.push_back(std::move(call));
+}
 
 int SilentAudio::playSound(const std::string& file, Completion onComplete) {
     return play("playSound", file, std::move(onComplete), false);
@@ -21,7 +25,12 @@ int SilentAudio::playStream(const std::string& file, Completion onComplete) {
 }
 
 int SilentAudio::play(const char* what, const std::string& file, Completion onComplete, bool stream) {
-    AudioCall& call = calls_.emplace_back(AudioCall{what, file, 0, 0, nowMs_});
+    const int channel = start(file, std::move(onComplete), stream);
+    record(AudioCall{what, file, channel, 0, nowMs_});
+    return channel;
+}
+
+int SilentAudio::start(const std::string& file, Completion onComplete, bool stream) {
     auto length = lengthMs_.find(file);
     if (length == lengthMs_.end()) {
         const std::filesystem::path path = assetsDir_ / file;
@@ -43,13 +52,12 @@ int SilentAudio::play(const char* what, const std::string& file, Completion onCo
         if (log_) log_("Audio: no free channel for \"" + file + "\"");
         return 0;
     }
-    call.channel = channel;
     playing_.push_back(Playing{channel, nowMs_ + length->second, false, nextOrder_++, std::move(onComplete)});
     return channel;
 }
 
 void SilentAudio::setVolume(int channel, double volume) {
-    calls_.push_back(AudioCall{"setVolume", {}, channel, std::clamp(volume, 0.0, 1.0), nowMs_});
+    record(AudioCall{"setVolume", {}, channel, std::clamp(volume, 0.0, 1.0), nowMs_});
 }
 
 void SilentAudio::stopPlaying(Playing& playing) {
@@ -60,14 +68,14 @@ void SilentAudio::stopPlaying(Playing& playing) {
 }
 
 void SilentAudio::stop(int channel) {
-    calls_.push_back(AudioCall{"stop", {}, channel, 0, nowMs_});
+    record(AudioCall{"stop", {}, channel, 0, nowMs_});
     for (Playing& p : playing_) {
         if (p.channel == channel) stopPlaying(p);
     }
 }
 
 void SilentAudio::stopAll() {
-    calls_.push_back(AudioCall{"stopAll", {}, 0, 0, nowMs_});
+    record(AudioCall{"stopAll", {}, 0, 0, nowMs_});
     for (Playing& p : playing_) stopPlaying(p);
 }
 

@@ -30,7 +30,9 @@ public:
     static constexpr double kDefaultSoundMs = 500;
     static constexpr double kDefaultStreamMs = 60000;
 
-    explicit SilentAudio(std::filesystem::path assetsDir, LogSink log = {});
+    // Recording off is for a muted game, which may run for hours: nothing is kept.
+    enum class Recording { On, Off };
+    explicit SilentAudio(std::filesystem::path assetsDir, LogSink log = {}, Recording recording = Recording::On);
 
     int playSound(const std::string& file, Completion onComplete = {}) override;
     int playStream(const std::string& file, Completion onComplete = {}) override;
@@ -55,6 +57,9 @@ private:
     };
 
     int play(const char* what, const std::string& file, Completion onComplete, bool stream);
+    // Starts the play and returns its channel, 0 when nothing plays.
+    int start(const std::string& file, Completion onComplete, bool stream);
+    void record(AudioCall call);
     void stopPlaying(Playing& playing);
 
     std::filesystem::path assetsDir_;
@@ -62,6 +67,7 @@ private:
     std::map<std::string, double> lengthMs_;  // by file name, read once
     std::vector<Playing> playing_;
     ChannelPool channels_;
+    bool recording_;
     std::vector<AudioCall> calls_;
     double nowMs_ = 0;
     std::uint64_t nextOrder_ = 0;

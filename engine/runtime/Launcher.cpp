@@ -118,7 +118,8 @@ int launch(int argc, char** argv, const std::string& version, const GameFactory&
             std::cerr << program << ": no window could be opened; try --headless --script FILE\n";
             return 1;
         }
-        services.audio = o.mute ? std::unique_ptr<Audio>(std::make_unique<SilentAudio>(paths.assetsDir, logToEngine))
+        services.audio = o.mute ? std::unique_ptr<Audio>(std::make_unique<SilentAudio>(paths.assetsDir, logToEngine,
+                                                                                          SilentAudio::Recording::Off))
                                 : MixerAudio::open(paths.assetsDir, logToEngine);
         auto alerts = std::make_unique<MessageBoxAlerts>(logToEngine);
         alerts->setParentWindow(window->window());

@@ -24,7 +24,10 @@ void logDebug(const std::string& message) {
 
 void logError(const std::string& message) {
     std::fprintf(stderr, "zorvath: %s\n", message.c_str());
-    state().errors.push_back(message);
+    // Only the latest are kept: a long session must not grow without end.
+    auto& errors = state().errors;
+    if (errors.size() >= kKeptErrors) errors.erase(errors.begin());
+    errors.push_back(message);
 }
 
 const std::vector<std::string>& loggedErrors() { return state().errors; }

@@ -1,5 +1,7 @@
 #include "engine/sprite/SpriteSheet.h"
 
+#include <algorithm>
+
 #include "engine/sprite/Sprite.h"
 
 namespace zorvath::engine {
@@ -14,6 +16,7 @@ std::shared_ptr<SpriteSheet> SpriteSheet::fromFrames(std::string image, std::vec
 std::shared_ptr<SpriteSheet> SpriteSheet::fromGrid(std::string image, int frameWidth, int frameHeight,
                                                    int frameCount, int columns) {
     std::vector<SpriteFrame> frames;
+    columns = std::max(1, columns);
     for (int i = 0; i < frameCount; ++i) {
         SpriteFrame f;
         f.name = image + "#" + std::to_string(i + 1);

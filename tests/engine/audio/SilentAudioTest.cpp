@@ -133,6 +133,17 @@ TEST_F(SilentAudioTest, RecordsEveryCallWithChannelVolumeAndTime) {
     ])"));
 }
 
+TEST_F(SilentAudioTest, WithoutRecordingItKeepsNothingButStillCompletes) {
+    SilentAudio muted{assets.path(), {}, SilentAudio::Recording::Off};
+    const int channel = muted.playSound("a.mp3", note("a"));
+    muted.setVolume(channel, 0.5);
+    muted.stop(channel);
+    muted.update(10);
+    EXPECT_EQ(channel, 1);
+    EXPECT_TRUE(muted.calls().empty());
+    EXPECT_THAT(events, ElementsAre("a:stopped"));
+}
+
 TEST_F(SilentAudioTest, RunsOutOfChannelsGracefully) {
     audio.update(0);
     for (int i = 1; i <= Audio::kSoundChannels; ++i) ASSERT_EQ(audio.playSound("a.mp3"), i);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/runtime/HeadlessScript.h"
+#include "engine/runtime/Log.h"
 #include "engine/runtime/Options.h"
 #include "engine/scene/Shapes.h"
 #include "tests/support/TestEngine.h"
@@ -75,6 +76,15 @@ TEST(HeadlessScript, RejectsBadLinesWithTheirNumber) {
     ASSERT_EQ(ok.error, "");
     ASSERT_EQ(ok.commands.size(), 3u);
     EXPECT_EQ(ok.commands[1].numbers.back(), 250);  // default drag time
+}
+
+TEST(ErrorLog, KeepsOnlyTheLatestErrors) {
+    clearLoggedErrors();
+    for (size_t i = 0; i < kKeptErrors + 5; ++i) logError("error " + std::to_string(i));
+    ASSERT_EQ(loggedErrors().size(), kKeptErrors);
+    EXPECT_EQ(loggedErrors().front(), "error 5");
+    EXPECT_EQ(loggedErrors().back(), "error " + std::to_string(kKeptErrors + 4));
+    clearLoggedErrors();
 }
 
 TEST(CommandLine, OptionsAndErrors) {

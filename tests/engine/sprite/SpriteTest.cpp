@@ -34,6 +34,10 @@ TEST(SpriteSheet, GridFramesReadRowByRow) {
     EXPECT_EQ(sheet->frame(5).textureRect.x, 0);
     EXPECT_EQ(sheet->frame(5).textureRect.y, 45);
     EXPECT_EQ(sheet->frame(10).textureRect.y, 90);
+    // No column count is one column, not a division by zero.
+    auto column = SpriteSheet::fromGrid("x.png", 10, 20, 3, 0);
+    EXPECT_EQ(column->frame(3).textureRect.x, 0);
+    EXPECT_EQ(column->frame(3).textureRect.y, 40);
 }
 
 TEST(Sprite, PlaysOnceReportingEveryFrameThenEnds) {
