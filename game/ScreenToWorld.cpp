@@ -7,10 +7,11 @@ namespace zorvath {
 namespace {
 
 // The pan limits keep the world's top left at or beyond the screen's, so these are the distances hidden
-// off screen.
+// off screen. Taken from the world's origin rather than from the box of its content: a selection ring above
+// the world's top, or the ground's edge segment at x -1, would otherwise shift every conversion.
 Point HiddenOffset(const GameState& state) {
-    const engine::Bounds b = state.drawingScreen->contentBounds();
-    return {std::abs(b.xMin), std::abs(b.yMin)};
+    const Point origin = state.drawingScreen->localToContent({0, 0});
+    return {std::abs(origin.x), std::abs(origin.y)};
 }
 
 }  // namespace
@@ -29,6 +30,11 @@ Point ConvertdrawingScreenToView1(const GameState& state, double sx, double sy) 
 Point ScreenToWorldPoint(const GameState& state, double sx, double sy) {
     const Point hidden = HiddenOffset(state);
     return {(sx + hidden.x) / state.zoomFactor, (sy + hidden.y) / state.zoomFactor};
+}
+
+Point WorldToScreenPoint(const GameState& state, Point world) {
+    const Point hidden = HiddenOffset(state);
+    return {world.x * state.zoomFactor - hidden.x, world.y * state.zoomFactor - hidden.y};
 }
 
 }  // namespace zorvath

@@ -11,6 +11,7 @@
 #include "game/Blocks.h"
 #include "game/Drag.h"
 #include "game/GameScreen.h"
+#include "game/ScreenToWorld.h"
 #include "game/Planks.h"
 #include "game/Turn.h"
 #include "game/WorldTouch.h"
@@ -33,10 +34,7 @@ protected:
     GameState& s() { return screen.state(); }
 
     // Where the world point is on screen.
-    Point ScreenOf(Point world) {
-        const engine::Bounds b = s().drawingScreen->contentBounds();
-        return {world.x * s().zoomFactor - std::abs(b.xMin), world.y * s().zoomFactor - std::abs(b.yMin)};
-    }
+    Point ScreenOf(Point world) { return WorldToScreenPoint(s(), world); }
 
     // A touch at the world point; it came down where it is unless told otherwise.
     WorldTouch Touch(engine::TouchPhase phase, Point world, std::optional<Point> cameDown = {}) {

@@ -198,17 +198,33 @@ TEST_F(GameScreenScene, OpeningMoveWaitsThenClosesInOnTheKingdom) {
 TEST_F(GameScreenScene, ScreenPointsConvertToWorldPointsAfterTheMove) {
     Load(1);
     FinishOpeningMove();
-    // The world's content starts 480 above the screen and, since the upright ground segment at x 0 is
-    // 2 units thick, 975 + 1.2 left of it.
+    // The world's origin lies 975 left of and 480 above the screen's, at scale 1.2.
     const Point grid = ConvertdrawingScreenToView(s(), 393, 303);
-    EXPECT_EQ(grid.x, 1140);
+    EXPECT_EQ(grid.x, 1140);  // (393 + 975) / 18 = 76 grid steps
     EXPECT_EQ(grid.y, 660);
     const Point exact = ConvertdrawingScreenToView1(s(), 393, 303);
-    EXPECT_EQ(exact.x, 1141);
+    EXPECT_EQ(exact.x, 1140);
     EXPECT_EQ(exact.y, 653);
-    // Halves go up on the grid: (400.8 + 976.2) / 18 is 76.5 grid steps.
-    EXPECT_EQ(ConvertdrawingScreenToView(s(), 400.85, 0).x, 1155);
-    EXPECT_EQ(ConvertdrawingScreenToView(s(), 400.75, 0).x, 1140);
+    // Halves go up on the grid: (402 + 975) / 18 is 76.5 grid steps.
+    EXPECT_EQ(ConvertdrawingScreenToView(s(), 402, 0).x, 1155);
+    EXPECT_EQ(ConvertdrawingScreenToView(s(), 401.9, 0).x, 1140);
+    const Point back = WorldToScreenPoint(s(), ScreenToWorldPoint(s(), 393, 303));
+    EXPECT_DOUBLE_EQ(back.x, 393);
+    EXPECT_DOUBLE_EQ(back.y, 303);
+}
+
+TEST_F(GameScreenScene, ContentAboveOrLeftOfTheWorldDoesNotShiftTheConversion) {
+    Load(1);
+    FinishOpeningMove();
+    const Point before = ScreenToWorldPoint(s(), 393, 303);
+    // A selection ring around a piece near the world's top corner reaches out of the world.
+    auto ring = engine::Circle::create(100);
+    ring->x = 20;
+    ring->y = 20;
+    s().drawingScreen->insert(ring);
+    const Point after = ScreenToWorldPoint(s(), 393, 303);
+    EXPECT_DOUBLE_EQ(after.x, before.x);
+    EXPECT_DOUBLE_EQ(after.y, before.y);
 }
 
 TEST_F(GameScreenScene, ClearingDuringTheOpeningMoveStopsIt) {

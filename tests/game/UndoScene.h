@@ -8,6 +8,7 @@
 
 #include "app/Config.h"
 #include "game/GameScreen.h"
+#include "game/ScreenToWorld.h"
 #include "game/MaterialKinds.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestEngine.h"
@@ -37,10 +38,7 @@ protected:
     GameState& s() { return screen.state(); }
     void run(const std::string& script) { game.run(script); }
 
-    Point ScreenOf(Point world) {
-        const engine::Bounds b = s().drawingScreen->contentBounds();
-        return {world.x * s().zoomFactor - std::abs(b.xMin), world.y * s().zoomFactor - std::abs(b.yMin)};
-    }
+    Point ScreenOf(Point world) { return WorldToScreenPoint(s(), world); }
     static std::string At(Point p) { return std::to_string(p.x) + " " + std::to_string(p.y); }
     static std::string Centre(const engine::DisplayObject& o) {
         const engine::Bounds b = o.contentBounds();
