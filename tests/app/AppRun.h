@@ -14,7 +14,9 @@ namespace zorvath::testing {
 // One launch of the whole game on a headless engine. Seed the store first to play a later launch.
 class AppRun {
 public:
-    explicit AppRun(engine::DeviceInfo device = {"PC", "Linux"}) : t(dir.path(), std::move(device)) {}
+    explicit AppRun(engine::DeviceInfo device = {"PC", "Linux"},
+                    const std::filesystem::path& assetsDir = ZORVATH_TEST_ASSETS_DIR)
+        : t(dir.path(), std::move(device), assetsDir) {}
 
     // A store that has been set up before: no help slideshow at start. Levels not listed are left missing.
     void seedSettings(const std::vector<std::pair<std::string, double>>& values) {

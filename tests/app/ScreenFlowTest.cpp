@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "tests/app/AppRun.h"
 
 namespace zorvath {
@@ -7,6 +9,8 @@ namespace {
 
 using testing::AppRun;
 using testing::tapAt;
+using testing::TempDir;
+using testing::writeFile;
 namespace spots = testing;
 
 struct FlowRun : AppRun {
@@ -70,6 +74,30 @@ TEST(ScreenFlow, ReturningShowsTheRebuiltListAtOnceAndSwallowsTouchesFor400Ms) {
     EXPECT_NE(run.app->levels().creditsWindow(), nullptr);
     // The help opens by itself only at start-up.
     EXPECT_EQ(run.app->levels().helpWindow(), nullptr);
+}
+
+TEST(ScreenFlow, ALevelThatDoesNotLoadIsToldInAnAlertAndTheListStays) {
+    // The built assets, but with a first level that is not a level file.
+    TempDir assets;
+    for (const auto& entry : std::filesystem::directory_iterator(ZORVATH_TEST_ASSETS_DIR)) {
+        if (entry.path().filename() != "Scene01.svg") {
+            std::filesystem::create_symlink(entry.path(), assets / entry.path().filename().string());
+        }
+    }
+    writeFile(assets / "Scene01.svg", "<svg><g id=\"ground\"><polygon points=\"0,0 10,0 10,10 \"/></g></svg>");
+    AppRun run({"PC", "Linux"}, assets.path());
+    run.seedAllOpen();
+    run.start();
+    run.t.run(tapAt(spots::kLevelButton[0]) + "wait 600\n");
+
+    const auto alerts = run.t.alerts().toJson();
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_EQ(alerts[0]["title"], "Zorvath");
+    EXPECT_NE(alerts[0]["message"].get<std::string>().find("Scene01.svg"), std::string::npos) << alerts[0];
+    EXPECT_NE(run.app->levelsScreen(), nullptr);
+    // Still the list: the second level opens as usual.
+    run.t.run("alert 1\nwait 100\n" + tapAt(spots::kLevelButton[1]) + "wait 600\n");
+    EXPECT_EQ(run.app->levelsScreen(), nullptr);
 }
 
 TEST(ScreenFlow, BackKeyOnAndroid) {

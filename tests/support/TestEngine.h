@@ -19,9 +19,10 @@ namespace zorvath::testing {
 // of its own (pass the same folder to a second TestEngine to play a "second launch").
 class TestEngine {
 public:
-    explicit TestEngine(const std::filesystem::path& dataDir, engine::DeviceInfo device = {"PC", "Linux"}) {
+    explicit TestEngine(const std::filesystem::path& dataDir, engine::DeviceInfo device = {"PC", "Linux"},
+                        const std::filesystem::path& assetsDir = ZORVATH_TEST_ASSETS_DIR) {
         using namespace engine;
-        EnginePaths paths{ZORVATH_TEST_ASSETS_DIR, dataDir.string(), (dataDir / "Documents").string()};
+        EnginePaths paths{assetsDir.string(), dataDir.string(), (dataDir / "Documents").string()};
         HeadlessServices headless = HeadlessServices::make(paths.assetsDir);
         audio_ = headless.audio;
         alerts_ = headless.alerts;
