@@ -2,7 +2,10 @@
 
 #include <sstream>
 
-#include "app/Shared.h"
+#include "common/Globals.h"
+#include "common/Layout.h"
+#include "common/Log.h"
+#include "common/TouchBlocker.h"
 #include "engine/scene/Shapes.h"
 
 namespace zorvath {

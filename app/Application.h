@@ -4,10 +4,10 @@
 #include <optional>
 #include <string>
 
-#include "app/Config.h"
+#include "common/Globals.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Launcher.h"
-#include "game/GameScreen.h"
+#include "game/scene/GameScreen.h"
 #include "menus/LevelsScreen.h"
 #include "ui/Button.h"
 

@@ -8,9 +8,9 @@
 #include <cstdlib>
 #include <new>
 
-#include "app/Config.h"
-#include "game/LineEntity.h"
-#include "game/Placement.h"
+#include "common/Tools.h"
+#include "game/editor/Placement.h"
+#include "game/pieces/LineEntity.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "app/Config.h"
-#include "game/LevelManager.h"
-#include "game/RecordReader.h"
+#include "common/Tools.h"
+#include "game/records/LevelManager.h"
+#include "game/records/RecordReader.h"
 
 namespace {
 

@@ -1,6 +1,10 @@
 #include "menus/CreditsWindow.h"
 
-#include "app/Shared.h"
+#include "common/Globals.h"
+#include "common/Layout.h"
+#include "common/Links.h"
+#include "common/Market.h"
+#include "common/TouchBlocker.h"
 #include "engine/scene/Shapes.h"
 #include "menus/ModalWindow.h"
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/Config.h"
+#include "common/Globals.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Group.h"
 #include "ui/Button.h"

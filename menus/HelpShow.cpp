@@ -1,7 +1,7 @@
 #include "menus/HelpShow.h"
 
-#include "app/Config.h"
-#include "app/Shared.h"
+#include "common/Layout.h"
+#include "common/TouchBlocker.h"
 #include "menus/ModalWindow.h"
 
 namespace zorvath::menus {

@@ -2,7 +2,12 @@
 
 #include <cstdio>
 
-#include "app/Shared.h"
+#include "common/Globals.h"
+#include "common/Layout.h"
+#include "common/Levels.h"
+#include "common/Links.h"
+#include "common/Market.h"
+#include "common/TouchBlocker.h"
 #include "engine/scene/Shapes.h"
 #include "menus/ProgressStore.h"
 

@@ -5,7 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/Config.h"
+#include "common/Globals.h"
+#include "common/Levels.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Group.h"
 #include "menus/CreditsWindow.h"

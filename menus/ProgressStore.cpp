@@ -1,6 +1,6 @@
 #include "menus/ProgressStore.h"
 
-#include "app/Config.h"
+#include "common/Levels.h"
 
 namespace zorvath::menus {
 

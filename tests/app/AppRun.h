@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/Application.h"
-#include "game/Camera.h"
+#include "game/view/Camera.h"
 #include "menus/ProgressStore.h"
 #include "tests/support/TestEngine.h"
 

@@ -6,15 +6,16 @@
 #include <optional>
 #include <string>
 
-#include "app/Config.h"
+#include "common/Globals.h"
+#include "common/Tools.h"
 #include "engine/sprite/Sprite.h"
-#include "game/Blocks.h"
-#include "game/Drag.h"
-#include "game/GameScreen.h"
-#include "game/ScreenToWorld.h"
-#include "game/Planks.h"
-#include "game/Turn.h"
-#include "game/WorldTouch.h"
+#include "game/editor/Drag.h"
+#include "game/editor/Turn.h"
+#include "game/pieces/Blocks.h"
+#include "game/pieces/Planks.h"
+#include "game/scene/GameScreen.h"
+#include "game/touch/WorldTouch.h"
+#include "game/view/ScreenToWorld.h"
 #include "tests/support/TestEngine.h"
 
 namespace zorvath::testing {

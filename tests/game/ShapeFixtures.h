@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/Config.h"
-#include "game/LineEntity.h"
-#include "game/Piece.h"
+#include "common/Tools.h"
+#include "game/pieces/LineEntity.h"
+#include "game/pieces/Piece.h"
 
 namespace zorvath::testing {
 

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "app/Config.h"
-#include "game/GameScreen.h"
-#include "game/Pan.h"
+#include "common/Globals.h"
+#include "game/scene/GameScreen.h"
+#include "game/view/Pan.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestEngine.h"
 

@@ -6,10 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "app/Config.h"
-#include "game/GameScreen.h"
-#include "game/ScreenToWorld.h"
-#include "game/MaterialKinds.h"
+#include "common/Globals.h"
+#include "common/Tools.h"
+#include "game/pieces/MaterialKinds.h"
+#include "game/scene/GameScreen.h"
+#include "game/view/ScreenToWorld.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestEngine.h"
 

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "engine/xml/Xml.h"
-#include "game/LineEntity.h"
+#include "game/pieces/LineEntity.h"
 #include "level/ProjectileKinds.h"
 #include "level/SVGParser.h"
 

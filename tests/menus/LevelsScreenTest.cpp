@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "common/Links.h"
 #include "tests/app/AppRun.h"
 
 namespace zorvath::menus {

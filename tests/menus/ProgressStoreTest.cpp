@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "app/Config.h"
+#include "common/Levels.h"
 #include "menus/ProgressStore.h"
 #include "tests/support/TempDir.h"
 

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string_view>
+
+#include "common/Globals.h"
+#include "engine/runtime/Engine.h"
+
+namespace zorvath {
+
+// Store links. `phase` is a touch phase name ("began") or a button phase name ("release"): both open the
+// link, so the same handler serves a plain touch area and a button. Always consume.
+bool ToMarket(std::string_view phase, engine::Engine& engine, const Globals& globals);
+bool ToMarketLite(std::string_view phase, engine::Engine& engine, const Globals& globals);
+
+}  // namespace zorvath

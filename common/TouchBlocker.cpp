@@ -1,0 +1,7 @@
+#include "common/TouchBlocker.h"
+
+namespace zorvath {
+
+bool NoResponseEvent(engine::TouchEvent&) { return true; }
+
+}  // namespace zorvath

@@ -1,0 +1,130 @@
+#include "game/editor/Drag.h"
+
+#include "common/Tools.h"
+#include "game/editor/Discard.h"
+#include "game/editor/Placement.h"
+#include "game/editor/SelectionHandle.h"
+#include "game/editor/UndoRecording.h"
+#include "game/pieces/LineEntity.h"
+#include "game/pieces/Planks.h"
+#include "game/scene/GameScreen.h"
+#include "game/view/ScreenToWorld.h"
+
+namespace zorvath {
+
+namespace {
+
+bool IsPlankOrColumn(const Piece& piece) { return piece.lineType == WOOD_MODE || piece.lineType == COLUMN_MODE; }
+
+void MoveTo(Piece& piece, double x, double y) {
+    const double dx = x - piece.x, dy = y - piece.y;
+    piece.x = x;
+    piece.y = y;
+    UpdateMovedObject(piece, dx, dy);
+}
+
+void Pick(GameState& state, const WorldTouch& event) {
+    if (!event.index) return;
+    PiecePtr piece = PieceAt(state, *event.index);
+    if (!piece) return;
+    // A piece that is overlapping keeps the last good place it was dragged from.
+    if (piece->isOverlap != true) {
+        piece->origX = piece->x;
+        piece->origY = piece->y;
+    }
+    piece->isNew = false;
+    piece->isValid = false;
+    CreateRotationHandle(state, piece);
+    state.movingPiece = piece;
+}
+
+void Follow(GameState& state, const WorldTouch& event) {
+    Piece& piece = *state.movingPiece;
+    Point to = ConvertdrawingScreenToView(state, event.x, event.y);
+    // A dragged plank sits half its thickness right of and below the grid point.
+    if (IsPlankOrColumn(piece)) {
+        to.x += PLANK_THICKNESS / 2;
+        to.y += PLANK_THICKNESS / 2;
+    }
+    MoveTo(piece, to.x, to.y);
+    const PlacementVerdict verdict = CheckLineOverlap(state, piece);
+    if (state.rotationHandle) {
+        state.rotationHandle->x = piece.x;
+        state.rotationHandle->y = piece.y;
+    }
+    SetRingFill(state, verdict.blocked || verdict.inGround ? RING_BLOCKED : RING_CLEAR);
+}
+
+void Drop(GameScreen& screen) {
+    GameState& state = screen.state();
+    const PiecePtr piece = state.movingPiece;
+    const PlacementVerdict verdict = CheckLineOverlap(state, *piece);
+    if (verdict.inGround) {
+        RemoveRotationHandle(state);
+        PutAway(screen, *piece, true);
+    }
+    // A move into the ground is still recorded: undo brings the piece back where it came from.
+    const bool moved = piece->origX && piece->origY && !verdict.blocked &&
+                       (piece->x != *piece->origX || piece->y != *piece->origY);
+    if (verdict.blocked) {
+        MarkInvalid(*piece);
+    } else {
+        MarkValid(*piece);
+        UpdateBounds(*piece);
+    }
+    if (moved) RecordEdit(state, piece, {*piece->origX, *piece->origY, piece->rotation, 1});
+    piece->isValid = true;
+    if (piece->isVisible) {
+        CreateRotationHandle(state, piece);
+        if (verdict.blocked) SetRingFill(state, RING_TURN_BLOCKED);
+    }
+    state.movingPiece = nullptr;
+}
+
+}  // namespace
+
+PiecePtr PieceAt(const GameState& state, std::size_t index) {
+    const auto& list = index < plankIndexOffset ? state.brickblocks : state.lines;
+    const std::size_t i = index < plankIndexOffset ? index : index - plankIndexOffset;
+    return i < list.size() ? list[i] : nullptr;
+}
+
+void MoveObject(GameScreen& screen, const WorldTouch& event) {
+    GameState& state = screen.state();
+    switch (event.phase) {
+        case engine::TouchPhase::Began:
+            Pick(state, event);
+            break;
+        case engine::TouchPhase::Moved:
+            if (state.movingPiece) Follow(state, event);
+            break;
+        case engine::TouchPhase::Ended:
+            if (state.movingPiece) Drop(screen);
+            break;
+        case engine::TouchPhase::Cancelled:
+            break;
+    }
+}
+
+void UpdateMovedObject(Piece& piece, double dx, double dy) {
+    Outline& b = piece.bounds;
+    b.left += dx;
+    b.right += dx;
+    b.top += dy;
+    b.bottom += dy;
+    for (PointList& polygon : b.polygons) {
+        for (Point& p : polygon) {
+            p.x += dx;
+            p.y += dy;
+        }
+    }
+    CreateProjection(piece);
+}
+
+void MoveObjectToOriginalPos(Piece& piece) {
+    if (!piece.origX || !piece.origY) return;
+    MoveTo(piece, *piece.origX, *piece.origY);
+    UpdateBounds(piece);
+}
+
+}  // namespace zorvath

@@ -1,0 +1,43 @@
+#include "game/editor/Erase.h"
+
+#include "game/editor/Discard.h"
+#include "game/editor/Placement.h"
+#include "game/editor/UndoRecording.h"
+#include "game/scene/GameScreen.h"
+#include "game/view/ScreenToWorld.h"
+
+namespace zorvath {
+
+namespace {
+
+// Planks are picked a little up and left of where the finger came down, nearer to what its tip covers.
+constexpr double kLinePickLeft = 9;
+constexpr double kLinePickUp = 2;
+
+}  // namespace
+
+void ErasePiece(GameScreen& screen, const WorldTouch& event) {
+    GameState& state = screen.state();
+    const Point at = ConvertdrawingScreenToView1(state, event.x, event.y);
+    if (const auto index = IsPointInBlocks(state, at.x, at.y)) {
+        const PiecePtr& block = state.brickblocks[*index];
+        // An overlapping block was never a lasting part of the castle.
+        if (block->isOverlap != true) RecordEdit(state, block, PoseOf(*block));
+        PutAway(screen, *block, true);
+        return;
+    }
+    DeleteLine(screen, event);
+}
+
+bool DeleteLine(GameScreen& screen, const WorldTouch& event) {
+    GameState& state = screen.state();
+    const Point at = ScreenToWorldPoint(state, event.xStart - kLinePickLeft, event.yStart - kLinePickUp);
+    const auto index = FindLineWithPoint(state, at.x, at.y);
+    if (!index) return false;
+    const PiecePtr& line = state.lines[*index];
+    RecordEdit(state, line, PoseOf(*line));
+    PutAway(screen, *line, false);
+    return true;
+}
+
+}  // namespace zorvath

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "game/touch/WorldTouch.h"
+
+// The erase tool.
+namespace zorvath {
+
+class GameScreen;
+
+// Erases the block under the touch, or else the plank or column under it.
+void ErasePiece(GameScreen& screen, const WorldTouch& event);
+// Erases the plank or column under the touch's start point; true when there was one.
+bool DeleteLine(GameScreen& screen, const WorldTouch& event);
+
+}  // namespace zorvath

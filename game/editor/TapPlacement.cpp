@@ -1,0 +1,74 @@
+#include "game/editor/TapPlacement.h"
+
+#include "game/editor/Placement.h"
+#include "game/editor/SelectionHandle.h"
+#include "game/editor/UndoRecording.h"
+#include "game/scene/GameScreen.h"
+#include "game/toolbar/Budget.h"
+#include "game/view/ScreenToWorld.h"
+
+namespace zorvath {
+
+namespace {
+
+void ShowPreview(GameState& state, const WorldTouch& event, const TapPlacement& family) {
+    PiecePtr& preview = state.*family.preview;
+    // A touch that was cancelled never took its preview away.
+    if (preview) preview->removeSelf();
+    Point at = ConvertdrawingScreenToView(state, event.x, event.y);
+    at.y += family.yOffset;
+    preview = family.make(state, at);
+    preview->isNew = true;
+    state.drawingScreen->insert(preview);
+    CreateRotationHandle(state, preview);
+    const PlacementVerdict verdict = CheckLineOverlap(state, *preview);
+    SetRingFill(state, verdict.blocked || verdict.inGround ? RING_BLOCKED : RING_CLEAR);
+}
+
+void Commit(GameScreen& screen, const TapPlacement& family, const Piece& preview, bool blocked) {
+    GameState& state = screen.state();
+    PiecePtr piece = family.make(state, {preview.x, preview.y});
+    piece->id = state.nextPieceId++;
+    (state.*family.layer)->insert(piece);
+    (state.*family.list).push_back(piece);
+    RecordPlacement(state, piece);
+    UpdateMaterialCount(state, state.currentTool, true);
+    CreateRotationHandle(state, piece);
+    if (blocked) {
+        MarkInvalid(*piece);
+        SetRingFill(state, RING_BLOCKED);
+    }
+}
+
+void PlaceOrDrop(GameScreen& screen, const TapPlacement& family) {
+    GameState& state = screen.state();
+    PiecePtr preview = state.*family.preview;
+    if (!preview) return;
+    const PlacementVerdict verdict = CheckLineOverlap(state, *preview);
+    // The ground comes first, so a tap into it never tells the player about material.
+    const bool placed = preview->isNew && !verdict.inGround && isMaterialAvailable(screen, true);
+    if (placed) Commit(screen, family, *preview, verdict.blocked);
+    if (!preview->isNew) return;
+    // A handle left on a vanished preview could still be grabbed by its knob.
+    if (!placed && state.rotationHandle && state.rotationHandle->obj == preview) RemoveRotationHandle(state);
+    preview->removeSelf();
+    state.*family.preview = nullptr;
+}
+
+}  // namespace
+
+void HandleTapPlacement(GameScreen& screen, const WorldTouch& event, const TapPlacement& family) {
+    switch (event.phase) {
+        case engine::TouchPhase::Began:
+            ShowPreview(screen.state(), event, family);
+            break;
+        case engine::TouchPhase::Ended:
+            PlaceOrDrop(screen, family);
+            break;
+        case engine::TouchPhase::Moved:
+        case engine::TouchPhase::Cancelled:
+            break;
+    }
+}
+
+}  // namespace zorvath

@@ -1,0 +1,65 @@
+#include "game/editor/Undo.h"
+
+#include "common/Sounds.h"
+#include "common/Tools.h"
+#include "game/editor/SelectionHandle.h"
+#include "game/scene/GameScreen.h"
+#include "game/toolbar/Budget.h"
+
+namespace zorvath {
+
+namespace {
+
+// The button is on screen only in build mode, and out of reach while a finger holds the world: a keyboard
+// must not cut into a drag, a turn or a pinch either.
+bool UndoButtonReachable(const GameState& state) {
+    return state.isScreenReady && state.toolbar.undoButton && state.currentTool != SIM_MODE && !state.touch.isFocus;
+}
+
+}  // namespace
+
+bool UndoMode(GameScreen& screen, ui::ButtonEvent& event) {
+    if (event.phase == ui::ButtonPhase::Release) UndoStep(screen);
+    return true;
+}
+
+void UndoStep(GameScreen& screen) {
+    GameState& state = screen.state();
+    RemoveRotationHandle(state);
+    PlayClick(screen.engine().audio(), screen.globals());
+    if (state.UndoStack.empty()) return;
+    const PiecePtr piece = state.UndoStack.back();
+    UndoBlock(state, *piece);
+    state.UndoStack.pop_back();
+}
+
+void UndoBlock(GameState& state, Piece& piece) {
+    if (piece.undo.empty()) {
+        UpdateMaterialCount(state, piece.lineType, false);
+        piece.removed = true;
+        piece.isVisible = false;
+        piece.isValid = false;
+        return;
+    }
+    const UndoEntry entry = piece.undo.back();
+    piece.undo.pop_back();
+    piece.x = entry.x;
+    piece.y = entry.y;
+    // Erased, discarded or dropped in the ground: coming back takes its material again, asked or not, since
+    // steps go newest first and the budget returns to what it was before the edit.
+    if (entry.visible == 1 && !piece.isVisible) UpdateMaterialCount(state, piece.lineType, true);
+    piece.isVisible = entry.visible == 1;
+    if (entry.rotation) piece.rotation = *entry.rotation;
+    UpdateBounds(piece);
+}
+
+void AddUndoShortcut(GameScreen& screen) {
+    screen.engine().addKeyListener([&screen](const engine::KeyEvent& key) {
+        if (key.phase != engine::KeyEvent::Phase::Down || !key.ctrl || key.keyName != "z") return false;
+        if (!UndoButtonReachable(screen.state())) return false;
+        UndoStep(screen);
+        return true;
+    });
+}
+
+}  // namespace zorvath

@@ -1,0 +1,189 @@
+#include "game/records/SavedConstruction.h"
+
+#include <cmath>
+
+#include "engine/runtime/Log.h"
+#include "game/pieces/Blocks.h"
+#include "game/pieces/Planks.h"
+#include "game/records/LevelManager.h"
+#include "game/records/RecordReader.h"
+#include "game/scene/GameScreen.h"
+
+namespace zorvath {
+
+namespace {
+
+// The key of each counter in the level record; the rope counter is not kept.
+struct CounterKey {
+    const char* key;
+    int MaterialCounts::*counter;
+};
+constexpr CounterKey kCounterKeys[] = {
+    {"material:wood", &MaterialCounts::nWood},       {"material:brick", &MaterialCounts::nMudBricks},
+    {"material:stone", &MaterialCounts::nStoneBlocks}, {"material:arch", &MaterialCounts::nArchs},
+    {"material:spire", &MaterialCounts::nSpires},    {"material:column", &MaterialCounts::nColumns},
+    {"material:barrel", &MaterialCounts::nBarrels},
+};
+
+PieceRecord RecordOfPiece(const Piece& piece) {
+    PieceRecord record;
+    record.id = piece.id;
+    record.x = piece.x;
+    record.y = piece.y;
+    record.visible = piece.isVisible;
+    record.rotation = piece.rotation;
+    record.lineType = piece.lineType;
+    record.len = piece.len;
+    record.undo = piece.undo;
+    record.removed = piece.removed;
+    return record;
+}
+
+std::string TextValue(const engine::Box& box, const char* key) {
+    const std::optional<engine::BoxValue> value = box.retrieve(key);
+    const std::string* text = value ? std::get_if<std::string>(&*value) : nullptr;
+    return text ? *text : std::string();
+}
+
+// Deleted and opened again, so that nothing of the previous record survives.
+engine::Box FreshBox(engine::BoxStore& store, const std::string& name) {
+    store.deleteBox(name);
+    return store.openBox(name);
+}
+
+void ReportUnsaved(const std::string& name, bool saved) {
+    if (!saved) engine::logError("The construction could not be saved into \"" + name + "\".");
+}
+
+// A counter needs a whole number; anything else leaves the level file's count.
+void ReadCounters(const engine::Box& box, MaterialCounts& counts) {
+    for (const CounterKey& k : kCounterKeys) {
+        const std::optional<engine::BoxValue> value = box.retrieve(k.key);
+        const double* number = value ? std::get_if<double>(&*value) : nullptr;
+        if (number && std::isfinite(*number) && *number == std::floor(*number) && std::abs(*number) < 1e9) {
+            counts.*k.counter = int(*number);
+        }
+    }
+}
+
+void Restore(GameState& state, const PiecePtr& piece, const PieceRecord& record) {
+    piece->id = TakePieceId(record.id, state.nextPieceId);
+    piece->undo = record.undo;
+    piece->isVisible = record.visible;
+}
+
+const PiecePtr* FindById(const std::vector<PiecePtr>& pieces, int id) {
+    for (const PiecePtr& piece : pieces) {
+        if (piece->id == id) return &piece;
+    }
+    return nullptr;
+}
+
+nlohmann::json PieceJson(const PieceRecord& r) {
+    nlohmann::json undo = nlohmann::json::array();
+    for (const UndoEntry& e : r.undo) {
+        undo.push_back({{"x", e.x},
+                        {"y", e.y},
+                        {"rotation", e.rotation ? nlohmann::json(*e.rotation) : nlohmann::json()},
+                        {"visible", e.visible}});
+    }
+    nlohmann::json piece = {{"id", r.id ? nlohmann::json(*r.id) : nlohmann::json()},
+                            {"x", r.x},
+                            {"y", r.y},
+                            {"visible", r.visible},
+                            {"rotation", r.rotation},
+                            {"lineType", r.lineType},
+                            {"undo", undo}};
+    if (r.len > 0) piece["len"] = r.len;
+    return piece;
+}
+
+nlohmann::json RecordJson(const engine::Box& box) {
+    nlohmann::json track = nlohmann::json::array(), blocks = nlohmann::json::array();
+    for (const PieceRecord& r : ParseTrackData(TextValue(box, "track"))) track.push_back(PieceJson(r));
+    for (const PieceRecord& r : ParseBlocksDataUndo(TextValue(box, "blocks"))) blocks.push_back(PieceJson(r));
+    nlohmann::json record = {{"track", track}, {"blocks", blocks}, {"undoids", ParseUndoIds(TextValue(box, "undoids"))}};
+    for (const CounterKey& k : kCounterKeys) {
+        const std::optional<engine::BoxValue> value = box.retrieve(k.key);
+        if (value && std::holds_alternative<double>(*value)) record[k.key] = std::get<double>(*value);
+    }
+    return record;
+}
+
+}  // namespace
+
+std::string LevelRecordName(int level) { return "level" + std::to_string(level); }
+std::string TempRecordName(int level) { return "temp_level" + std::to_string(level); }
+
+ConstructionRecord RecordOf(const GameState& state, bool withStack) {
+    ConstructionRecord data;
+    for (const PiecePtr& plank : state.lines) data.lines.push_back(RecordOfPiece(*plank));
+    for (const PiecePtr& block : state.brickblocks) data.brickblocks.push_back(RecordOfPiece(*block));
+    if (withStack) {
+        data.UndoStack.emplace();
+        for (const PiecePtr& piece : state.UndoStack) {
+            if (piece->id) data.UndoStack->push_back(*piece->id);
+        }
+    }
+    return data;
+}
+
+void SaveLevelData(GameScreen& screen) {
+    GameState& state = screen.state();
+    if (!state.levelData) return;
+    const std::string name = LevelRecordName(state.currentLevel);
+    engine::Box box = FreshBox(screen.engine().store(), name);
+    bool saved = LevelManager::SaveForUndo(box, RecordOf(state, false));
+    for (const CounterKey& k : kCounterKeys) box.store(k.key, double((*state.levelData).*k.counter));
+    saved = box.save() && saved;
+    ReportUnsaved(name, saved);
+}
+
+void SaveForUndo(GameScreen& screen) {
+    GameState& state = screen.state();
+    if (!state.levelData) return;
+    const std::string name = TempRecordName(state.currentLevel);
+    engine::Box box = FreshBox(screen.engine().store(), name);
+    ReportUnsaved(name, LevelManager::SaveForUndo(box, RecordOf(state, true)));
+}
+
+void LoadLevelDataForUndo(GameScreen& screen, bool temporary) {
+    GameState& state = screen.state();
+    state.UndoStack.clear();
+    if (!state.levelData) return;
+    const engine::Box box = screen.engine().store().openBox(temporary ? TempRecordName(state.currentLevel)
+                                                                      : LevelRecordName(state.currentLevel));
+    if (!temporary) ReadCounters(box, *state.levelData);
+
+    for (const PieceRecord& record : ParseBlocksDataUndo(TextValue(box, "blocks"))) {
+        PiecePtr block = CreateStone_MudBlock1(record.x, record.y, record.lineType, record.rotation);
+        state.blockLayer->insert(block);
+        Restore(state, block, record);
+        state.brickblocks.push_back(block);
+    }
+    for (const PieceRecord& record : ParseTrackData(TextValue(box, "track"))) {
+        PiecePtr plank = CreateWood_Column(record.x, record.y, record.lineType, record.rotation, record.len);
+        state.plankLayer->insert(plank);
+        Restore(state, plank, record);
+        state.lines.push_back(plank);
+    }
+    if (!temporary) return;
+    for (int id : ParseUndoIds(TextValue(box, "undoids"))) {
+        const PiecePtr* piece = FindById(state.lines, id);
+        if (!piece) piece = FindById(state.brickblocks, id);
+        if (piece) state.UndoStack.push_back(*piece);
+    }
+}
+
+void AddRecordsDump(engine::Engine& engine, std::weak_ptr<const GameState> state) {
+    engine::BoxStore& store = engine.store();
+    engine.addDumpSection("savedRecords", [&store, state = std::move(state)]() -> nlohmann::json {
+        const auto s = state.lock();
+        if (!s || !s->levelData) return nullptr;
+        const int level = s->currentLevel;
+        return {{LevelRecordName(level), RecordJson(store.openBox(LevelRecordName(level)))},
+                {TempRecordName(level), RecordJson(store.openBox(TempRecordName(level)))}};
+    });
+}
+
+}  // namespace zorvath

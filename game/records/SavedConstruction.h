@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/runtime/Engine.h"
+#include "game/records/PieceRecord.h"
+#include "game/scene/GameState.h"
+
+// The construction kept on the device: the level record "level<N>" (what stands and the material left) and
+// the temporary record "temp_level<N>" (every piece with its history, and the undo stack) that carries the
+// editor across a run of the simulation.
+namespace zorvath {
+
+class GameScreen;
+
+std::string LevelRecordName(int level);
+std::string TempRecordName(int level);
+
+// The pieces of the state as records; `withStack` adds the undo stack as ids.
+ConstructionRecord RecordOf(const GameState& state, bool withStack);
+
+// Writes the level record, with the material counters.
+void SaveLevelData(GameScreen& screen);
+// Writes the temporary record, with the history and the stack.
+void SaveForUndo(GameScreen& screen);
+// Rebuilds `lines` and `brickblocks` from one record: from the level record also the counters, from the
+// temporary record also the undo stack. The undo stack starts empty either way.
+void LoadLevelDataForUndo(GameScreen& screen, bool temporary);
+
+// The dump's "savedRecords" section: both records of the open level read back, what reopening the level
+// or a stop of the simulation would rebuild.
+void AddRecordsDump(engine::Engine& engine, std::weak_ptr<const GameState> state);
+
+}  // namespace zorvath

@@ -1,0 +1,223 @@
+#include "game/scene/GameScreen.h"
+
+#include <filesystem>
+
+#include "common/Globals.h"
+#include "common/Layout.h"
+#include "common/Levels.h"
+#include "common/PadText.h"
+#include "engine/runtime/Log.h"
+#include "engine/scene/Shapes.h"
+#include "game/editor/Undo.h"
+#include "game/records/SavedConstruction.h"
+#include "game/scene/BarbarianCamp.h"
+#include "game/scene/Figures.h"
+#include "game/scene/GameScreenDump.h"
+#include "game/scene/Ground.h"
+#include "game/toolbar/Toolbar.h"
+#include "game/touch/Touch.h"
+#include "game/touch/TouchDesktop.h"
+#include "game/view/Camera.h"
+#include "game/view/ScreenToWorld.h"
+#include "level/SVGParser.h"
+
+namespace zorvath {
+
+namespace {
+
+constexpr double kRestrictLineMargin = 200;
+constexpr double kRestrictLineWidth = 5;
+constexpr double kRestrictLineAlpha = 0.25;
+constexpr double kGridAlpha = 0.25;
+
+std::shared_ptr<engine::Image> WorldPicture(const std::string& file) {
+    auto picture = engine::Image::create(file, WORLD_WIDTH, WORLD_HEIGHT);
+    picture->x = WORLD_WIDTH / 2;
+    picture->y = WORLD_HEIGHT / 2;
+    return picture;
+}
+
+}  // namespace
+
+std::string LevelFileStem(int level) { return "Scene" + padzero(level, 2); }
+
+GameScreen::GameScreen(engine::Engine& engine, const Globals& globals, std::function<void()> returnToLevels,
+                       std::string levelsDir)
+    : engine_(engine),
+      globals_(globals),
+      returnToLevels_(std::move(returnToLevels)),
+      levelsDir_(levelsDir.empty() ? engine.paths().assetsDir : std::move(levelsDir)),
+      screenWidth_(CONTENT_WIDTH),
+      screenHeight_(globals.isKF ? CONTENT_HEIGHT - KF_RAISE : CONTENT_HEIGHT),
+      state_(std::make_shared<GameState>()) {
+    // Two fingers pinch-zoom the world.
+    engine_.stage().setMultitouch(true);
+    engine_.addDumpSection("game", [weak = std::weak_ptr<GameState>(state_)] {
+        const auto state = weak.lock();
+        return state ? DumpGameScreen(*state) : nlohmann::json();
+    });
+    AddUndoShortcut(*this);
+    AddRecordsDump(engine_, state_);
+    AddDesktopControls(*this, state_);
+}
+
+GameScreen::~GameScreen() { ClearLevel(); }
+
+engine::GroupPtr GameScreen::LoadLevel(int level, int region) {
+    ClearLevel();
+    loadError_.clear();
+    if (region < 0 || region >= MAX_REGIONS) {
+        loadError_ = "There is no region " + std::to_string(region) + ".";
+        engine::logError(loadError_);
+        return nullptr;
+    }
+    const std::string stem = LevelFileStem(level);
+    Outcome<LevelData> parsed = SVGParser::parseSVG((std::filesystem::path(levelsDir_) / (stem + ".svg")).string());
+    if (!parsed.ok()) {
+        loadError_ = parsed.error();
+        engine::logError(loadError_);
+        return nullptr;
+    }
+    state_->isScreenReady = false;
+    state_->currentLevel = level;
+    state_->currentRegion = region;
+    state_->currentTool = -1;
+    state_->region = std::string(regionslist[std::size_t(region)]);
+    InitDataStructs();
+    state_->levelData = GameLevelData{std::move(parsed).value()};
+    CountMaterial();
+    LoadPictures(stem);
+    LoadGround(*state_);
+    state_->threshold = {0, 0};
+    const Point centre = LoadCharacters(*state_);
+    state_->kingdomCenterX = centre.x;
+    state_->kingdomCenterY = centre.y;
+    AddBarbarians(*state_);
+    LoadLevelDataForUndo(*this, false);
+    state_->restrictLineX = state_->levelData->barbarian->front().x + kRestrictLineMargin;
+    DrawRestrictLine();
+    FrameLoadingView();
+    StartOpeningMove();
+    return state_->gameScreenGroup;
+}
+
+void GameScreen::ClearLevel() {
+    if (state_->openingTimer) engine_.timers().cancel(*state_->openingTimer);
+    for (engine::TransitionId id : state_->openingTransitions) engine_.transitions().cancel(id);
+    ReleaseTouchInput(*this);
+    if (state_->gameScreenGroup) state_->gameScreenGroup->removeSelf();
+    *state_ = GameState{};
+}
+
+void GameScreen::InitDataStructs() {
+    state_->gameScreenGroup = engine::Group::create();
+    state_->gameScreenGroup->name = "gameScreen";
+    state_->backgroundGroup = BackgroundGroup::create();
+    state_->drawingScreen = WorldGroup::create();
+    state_->gameScreenGroup->insert(state_->backgroundGroup);
+    state_->gameScreenGroup->insert(state_->drawingScreen);
+    engine_.stage().root()->insert(state_->gameScreenGroup);
+    state_->gridLayer = engine::Group::create();
+    state_->plankLayer = engine::Group::create();
+    state_->spareLayer = engine::Group::create();
+    state_->topSpareLayer = engine::Group::create();
+    state_->blockLayer = engine::Group::create();
+}
+
+void GameScreen::CountMaterial() {
+    GameLevelData& d = *state_->levelData;
+    state_->totalMaterial = 0;
+    auto count = [&](int n, bool* shown) {
+        if (n <= 0) return;
+        state_->totalMaterial += n;
+        if (shown) *shown = true;
+    };
+    // Ropes only add to the budget: there is no rope tool.
+    count(d.nRopes, nullptr);
+    count(d.nWood, &d.bShowWoodBtn);
+    count(d.nStoneBlocks, &d.bShowStoneBtn);
+    count(d.nMudBricks, &d.bShowMudBtn);
+    count(d.nSpires, &d.bShowSpireBtn);
+    count(d.nArchs, &d.bShowArchBtn);
+    count(d.nBarrels, &d.bShowBarrelBtn);
+    count(d.nColumns, &d.bShowColumnBtn);
+
+    state_->initialRopes = d.nRopes;
+    state_->initialWood = d.nWood;
+    state_->initialMudBricks = d.nMudBricks;
+    state_->initialStoneBlocks = d.nStoneBlocks;
+    state_->initialSpires = d.nSpires;
+    state_->initialBarrels = d.nBarrels;
+    state_->initialArchs = d.nArchs;
+    state_->initialColumns = d.nColumns;
+}
+
+void GameScreen::LoadPictures(const std::string& stem) {
+    state_->backgroundGroup->insert(WorldPicture(state_->region + "_BG.jpg"));
+
+    state_->terrainGroup = engine::Group::create();
+    state_->terrainGroup->insert(WorldPicture(stem + ".png"));
+    state_->drawingScreen->insert(state_->terrainGroup);
+    for (const engine::GroupPtr& layer :
+         {state_->gridLayer, state_->plankLayer, state_->spareLayer, state_->blockLayer, state_->topSpareLayer}) {
+        state_->drawingScreen->insert(layer);
+    }
+    auto grid = WorldPicture("grid.png");
+    grid->alpha = kGridAlpha;
+    state_->gridLayer->insert(grid);
+}
+
+void GameScreen::DrawRestrictLine() {
+    const double x = state_->restrictLineX;
+    auto line = engine::Line::create({{x, 0}, {x, WORLD_HEIGHT}}, kRestrictLineWidth);
+    line->alpha = kRestrictLineAlpha;
+    state_->gridLayer->insert(line);
+}
+
+// Loading shows the whole world's height; the opening move then closes in on the kingdom.
+void GameScreen::FrameLoadingView() {
+    state_->drawingScreen->setReferencePoint(0, 0);
+    state_->backgroundGroup->setReferencePoint(0, 0);
+    state_->backgroundGroup->setScale(LOADING_BACKGROUND_ZOOM);
+    state_->backgroundGroup->x = state_->backgroundGroup->y = 0;
+    state_->drawingScreen->setScale(LOADING_ZOOM);
+    state_->drawingScreen->x = state_->drawingScreen->y = 0;
+    state_->zoomFactor = LOADING_ZOOM;
+
+    const Point target = KingdomCameraTarget(state_->kingdomCenterX, state_->kingdomCenterY);
+    state_->xKingdom = target.x;
+    state_->yKingdom = target.y;
+    state_->backgroundGroup->zoom = BUILD_BACKGROUND_ZOOM;
+}
+
+void GameScreen::StartOpeningMove() {
+    state_->openingTimer = engine_.timers().performWithDelay(OPENING_WAIT_MS, [this] {
+        state_->openingTimer.reset();
+        // Converted at the loading scale, so the world travels further than the backdrop: a parallax.
+        const Point to = ConvertdrawingScreenToView(*state_, state_->xKingdom, state_->yKingdom);
+        engine::TransitionSpec world;
+        world.time = OPENING_MOVE_MS;
+        world.xScale = world.yScale = BUILD_ZOOM;
+        world.x = to.x;
+        world.y = to.y;
+        world.onComplete = [this] { InitialTransitionNotify(); };
+        engine::TransitionSpec background;
+        background.time = OPENING_MOVE_MS;
+        background.xScale = background.yScale = BUILD_BACKGROUND_ZOOM;
+        background.x = state_->xKingdom;
+        background.y = state_->yKingdom;
+        state_->openingTransitions = {engine_.transitions().to(state_->drawingScreen, std::move(world)),
+                                     engine_.transitions().to(state_->backgroundGroup, std::move(background))};
+    });
+}
+
+void GameScreen::InitialTransitionNotify() {
+    state_->openingTransitions.clear();
+    LoadBuildModeButtons(*this);
+    UpdateBuildIconStatus(*state_);
+    state_->drawingScreen->addTouchListener([this](engine::TouchEvent& event) { return HandleTouch(*this, event); });
+    state_->zoomFactor = BUILD_ZOOM;
+    state_->isScreenReady = true;
+}
+
+}  // namespace zorvath

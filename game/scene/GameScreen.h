@@ -1,0 +1,65 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "common/Globals.h"
+#include "engine/runtime/Engine.h"
+#include "game/scene/GameState.h"
+
+namespace zorvath {
+
+// The game screen: one level's scene, built and then besieged. Owned by the application; its state is
+// shared by the screen's parts through `state()`.
+class GameScreen {
+public:
+    // Level files ("Scene01.svg"...) are read from `levelsDir`, the assets folder when it is empty.
+    // `returnToLevels` takes the player back to the level list once the screen has cleared itself.
+    GameScreen(engine::Engine& engine, const Globals& globals, std::function<void()> returnToLevels,
+               std::string levelsDir = {});
+    ~GameScreen();
+    GameScreen(const GameScreen&) = delete;
+    GameScreen& operator=(const GameScreen&) = delete;
+
+    // Builds the level's screen at the origin, on top of the stage, and starts the opening camera move.
+    // Returns its root group; null when the level file does not load, and then `loadError()` says why.
+    engine::GroupPtr LoadLevel(int level, int region);
+    const std::string& loadError() const { return loadError_; }
+    // Removes the level's screen and forgets everything about the level.
+    void ClearLevel();
+    // Hands the player back to the level list; the screen has cleared itself first.
+    void ReturnToLevels() { returnToLevels_(); }
+
+    GameState& state() { return *state_; }
+    const GameState& state() const { return *state_; }
+    engine::Engine& engine() { return engine_; }
+    const Globals& globals() const { return globals_; }
+    // The usable screen: the bottom edge is raised on a Kindle Fire.
+    double screenWidth() const { return screenWidth_; }
+    double screenHeight() const { return screenHeight_; }
+
+private:
+    void InitDataStructs();
+    void CountMaterial();
+    void LoadPictures(const std::string& stem);
+    void DrawRestrictLine();
+    void FrameLoadingView();
+    void StartOpeningMove();
+    void InitialTransitionNotify();
+
+    engine::Engine& engine_;
+    const Globals& globals_;
+    std::function<void()> returnToLevels_;
+    std::string levelsDir_;
+    double screenWidth_;
+    double screenHeight_;
+    // Shared with the dump, which must not outlive the screen.
+    std::shared_ptr<GameState> state_;
+    std::string loadError_;
+};
+
+// The level file's name: "Scene" and the level number in two digits.
+std::string LevelFileStem(int level);
+
+}  // namespace zorvath

@@ -1,0 +1,132 @@
+#include "game/scene/GameScreenDump.h"
+
+#include <optional>
+
+#include "game/toolbar/ToolbarDump.h"
+#include "game/touch/TouchDump.h"
+
+namespace zorvath {
+
+namespace {
+
+nlohmann::json Placement(const engine::DisplayObject* object) {
+    if (object == nullptr) return nullptr;
+    return {{"x", object->x}, {"y", object->y}, {"xScale", object->xScale}, {"yScale", object->yScale}};
+}
+
+nlohmann::json LevelRecord(const GameLevelData& d) {
+    return {{"nWood", d.nWood},
+            {"nRopes", d.nRopes},
+            {"nStoneBlocks", d.nStoneBlocks},
+            {"nMudBricks", d.nMudBricks},
+            {"nSpires", d.nSpires},
+            {"nArchs", d.nArchs},
+            {"nBarrels", d.nBarrels},
+            {"nColumns", d.nColumns},
+            {"bShowWoodBtn", d.bShowWoodBtn},
+            {"bShowStoneBtn", d.bShowStoneBtn},
+            {"bShowMudBtn", d.bShowMudBtn},
+            {"bShowBarrelBtn", d.bShowBarrelBtn},
+            {"bShowArchBtn", d.bShowArchBtn},
+            {"bShowSpireBtn", d.bShowSpireBtn},
+            {"bShowColumnBtn", d.bShowColumnBtn}};
+}
+
+template <typename T>
+nlohmann::json OrNull(const std::optional<T>& value) {
+    return value ? nlohmann::json(*value) : nlohmann::json(nullptr);
+}
+
+nlohmann::json UndoEntries(const std::vector<UndoEntry>& undo) {
+    nlohmann::json entries = nlohmann::json::array();
+    for (const UndoEntry& e : undo) {
+        entries.push_back({{"x", e.x}, {"y", e.y}, {"rotation", OrNull(e.rotation)}, {"visible", e.visible}});
+    }
+    return entries;
+}
+
+nlohmann::json Extents(const Outline& b) {
+    return {{"left", b.left}, {"top", b.top}, {"right", b.right}, {"bottom", b.bottom}};
+}
+
+nlohmann::json Pieces(const std::vector<PiecePtr>& list) {
+    nlohmann::json pieces = nlohmann::json::array();
+    for (const PiecePtr& p : list) {
+        const Outline& b = p->bounds;
+        nlohmann::json piece = {{"lineType", p->lineType},
+                                {"id", OrNull(p->id)},
+                                {"x", p->x},
+                                {"y", p->y},
+                                {"rotation", p->rotation},
+                                {"bounds", Extents(b)},
+                                {"isValid", p->isValid},
+                                {"isVisible", p->isVisible},
+                                {"isNew", p->isNew},
+                                {"isOverlap", OrNull(p->isOverlap)},
+                                {"origX", OrNull(p->origX)},
+                                {"origY", OrNull(p->origY)},
+                                {"oRotation", OrNull(p->oRotation)},
+                                {"removed", p->removed},
+                                {"undo", UndoEntries(p->undo)}};
+        if (p->radi) {
+            piece["len"] = p->len;
+            piece["radi"] = *p->radi;
+        }
+        pieces.push_back(std::move(piece));
+    }
+    return pieces;
+}
+
+nlohmann::json SelectionHandle(const GameState& state) {
+    const auto& handle = state.rotationHandle;
+    if (!handle) return nullptr;
+    const engine::Color fill = handle->ring->fillColor;
+    nlohmann::json box = nullptr;
+    if (const auto& k = state.knobHitBox) {
+        box = {{"left", k->left}, {"right", k->right}, {"top", k->top}, {"bottom", k->bottom}};
+    }
+    return {{"id", OrNull(handle->obj->id)},
+            {"ringFill", {fill.r, fill.g, fill.b, fill.a}},
+            {"theta", handle->theta},
+            {"knobHitBox", box}};
+}
+
+}  // namespace
+
+nlohmann::json DumpGameScreen(const GameState& state) {
+    if (!state.levelData) return {{"currentLevel", nullptr}};
+    nlohmann::json figures = nlohmann::json::array();
+    for (const Character& c : state.characters) {
+        figures.push_back({{"myName", c.myName}, {"x", c.figure->x}, {"y", c.figure->y}, {"isDead", c.isDead}});
+    }
+    nlohmann::json undoIds = nlohmann::json::array();
+    for (const PiecePtr& p : state.UndoStack) undoIds.push_back(OrNull(p->id));
+    nlohmann::json background = Placement(state.backgroundGroup.get());
+    background["zoom"] = state.backgroundGroup->zoom;
+    return {{"currentLevel", state.currentLevel},
+            {"currentRegion", state.currentRegion},
+            {"levelData", LevelRecord(*state.levelData)},
+            {"totalMaterial", state.totalMaterial},
+            {"restrictLineX", state.restrictLineX},
+            {"kingdomCenterX", state.kingdomCenterX},
+            {"kingdomCenterY", state.kingdomCenterY},
+            {"xKingdom", state.xKingdom},
+            {"yKingdom", state.yKingdom},
+            {"zoomFactor", state.zoomFactor},
+            {"drawingScreen", Placement(state.drawingScreen.get())},
+            {"backgroundGroup", background},
+            {"isScreenReady", state.isScreenReady},
+            {"currentTool", state.currentTool},
+            {"previousTool", state.previousTool},
+            {"pieceLength", state.pieceLength},
+            {"nextPieceId", state.nextPieceId},
+            {"characters", figures},
+            {"lines", Pieces(state.lines)},
+            {"brickblocks", Pieces(state.brickblocks)},
+            {"UndoStack", undoIds},
+            {"rotationHandle", SelectionHandle(state)},
+            {"toolbar", DumpToolbar(state)},
+            {"touch", DumpTouch(state)}};
+}
+
+}  // namespace zorvath

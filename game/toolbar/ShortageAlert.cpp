@@ -1,0 +1,51 @@
+#include "game/toolbar/ShortageAlert.h"
+
+#include "common/Layout.h"
+#include "game/pieces/MaterialKinds.h"
+#include "game/scene/GameScreen.h"
+
+namespace zorvath {
+
+namespace {
+
+constexpr double kAlertWidth = 550, kAlertHeight = 130;
+constexpr double kAlertCentreY = 100;
+constexpr double kAlertShownMs = 1000;
+constexpr double kAlertFadeMs = 300;
+
+}  // namespace
+
+void ShowAlert(GameScreen& screen) {
+    GameState& state = screen.state();
+    const auto shown = state.toolbar.shortageAlert.lock();
+    if (shown && !shown->isRemoved()) return;
+    const MaterialKind* kind = FindMaterialKind(state.currentTool);
+    if (kind == nullptr || !state.gameScreenGroup) return;
+
+    auto alert = engine::Image::create(kind->shortagePopup, kAlertWidth, kAlertHeight);
+    alert->name = "shortageAlert";
+    alert->x = CONTENT_WIDTH / 2;
+    alert->y = kAlertCentreY;
+    state.gameScreenGroup->insert(alert);
+    state.toolbar.shortageAlert = alert;
+    // Held weakly: leaving the level takes the pop-up with the screen, and the fade then finds nothing.
+    engine::Engine& engine = screen.engine();
+    engine.timers().performWithDelay(kAlertShownMs,
+                                     [&engine, weak = std::weak_ptr<engine::Image>(alert)] { FadeAlert(engine, weak); });
+}
+
+void FadeAlert(engine::Engine& engine, const std::weak_ptr<engine::Image>& alert) {
+    const auto shown = alert.lock();
+    if (!shown || shown->isRemoved()) return;
+    engine::TransitionSpec fade;
+    fade.time = kAlertFadeMs;
+    fade.alpha = 0;
+    fade.onComplete = [alert] { AlertNotify(alert); };
+    engine.transitions().to(shown, std::move(fade));
+}
+
+void AlertNotify(const std::weak_ptr<engine::Image>& alert) {
+    if (const auto shown = alert.lock()) shown->removeSelf();
+}
+
+}  // namespace zorvath

@@ -1,0 +1,309 @@
+#include "game/toolbar/Toolbar.h"
+
+#include <algorithm>
+
+#include "common/Globals.h"
+#include "common/Layout.h"
+#include "common/Sounds.h"
+#include "common/Tools.h"
+#include "common/TouchBlocker.h"
+#include "game/editor/Discard.h"
+#include "game/editor/SelectionHandle.h"
+#include "game/editor/Undo.h"
+#include "game/pieces/MaterialKinds.h"
+#include "game/records/SavedConstruction.h"
+#include "game/scene/GameScreen.h"
+#include "game/toolbar/Budget.h"
+#include "game/view/Zoom.h"
+
+namespace zorvath {
+
+namespace {
+
+constexpr double kBarHeight = 86;
+constexpr double kBarCornerRadius = 4;
+constexpr double kBarStrokeWidth = 2;
+constexpr int kBarAlpha = 125;
+constexpr double kButtonGap = 18;  // from the screen's left edge, and between buttons
+constexpr double kPopupWidth = 220, kPopupHeight = 129;
+constexpr double kPopupAboveButtons = 20;
+constexpr double kSizeButtonWidth = 210, kSizeButtonHeight = 30;
+constexpr double kLargeBelowPopupCentre = -25, kMediumBelowPopupCentre = 5, kSmallBelowPopupCentre = 35;
+constexpr double kStopAboveScreen = 172;
+// The Kindle Fire's bottom strip is not usable: the bar grows by as much and its buttons rise half of it.
+constexpr double kKFButtonRaise = KF_RAISE / 2;
+constexpr double kSmallLength = 105, kMediumLength = 165, kLargeLength = 225;
+
+constexpr const char* kResetQuestion =
+    "Are you sure you want to reset this level? All of your construction work will be gone!";
+
+// Keeps `buttonHeld` set until the touch that pressed `button` is over, also when it ends off the button or
+// after a slide cancelled the press (the widget then sends no release). Watched once a frame, only while held.
+void WatchHeldButton(GameScreen& screen, const std::shared_ptr<ui::Button>& button) {
+    GameState& state = screen.state();
+    state.buttonHeld = true;
+    state.toolbar.heldButton = button;
+    engine::Engine& engine = screen.engine();
+    auto watch = std::make_shared<engine::FrameListenerId>();
+    *watch = engine.frameListeners().add(
+        [&engine, &state, watch, weak = std::weak_ptr<ui::Button>(button)](double) {
+            const auto held = weak.lock();
+            // A removed button means the screen has been cleared, and `state` with it.
+            if (!held || held->isRemoved()) {
+                engine.frameListeners().remove(*watch);
+                return;
+            }
+            if (!state.buttonHeld || state.toolbar.heldButton.lock() != held) {
+                engine.frameListeners().remove(*watch);
+            } else if (!held->isFocus && engine.stage().activeTouches() == 0) {
+                state.buttonHeld = false;
+                engine.frameListeners().remove(*watch);
+            }
+        });
+}
+
+// A widget button of the toolbar: its press holds the world's touches off until the touch is over; the
+// handler gets both events and acts on the release.
+ui::ButtonPtr ToolbarWidget(GameScreen& screen, const char* normalFile, const char* pressedFile, double x, double y,
+                            ui::ButtonHandler handler) {
+    ui::ButtonParams params;
+    params.defaultFile = normalFile;
+    params.over = pressedFile;
+    params.dim = TOOLBAR_BUTTON_SIZE;
+    params.x = x;
+    params.y = y;
+    params.onEvent = [&screen, handler = std::move(handler)](ui::ButtonEvent& event) {
+        if (event.phase == ui::ButtonPhase::Press) {
+            WatchHeldButton(screen, std::static_pointer_cast<ui::Button>(event.target->shared_from_this()));
+        } else {
+            screen.state().buttonHeld = false;
+        }
+        return handler(event);
+    };
+    return ui::newButtonWithBackground(screen.engine(), params);
+}
+
+void ChooseTool(GameScreen& screen, int tool) {
+    GameState& state = screen.state();
+    PlayClick(screen.engine().audio(), screen.globals());
+    if (state.currentTool == tool) {
+        unselectTool(screen);
+        return;
+    }
+    state.currentTool = tool;
+    SizePopup* popup = tool == WOOD_MODE ? state.toolbar.woodPopup.get()
+                       : tool == COLUMN_MODE ? state.toolbar.columnPopup.get()
+                                             : nullptr;
+    if (popup != nullptr) {
+        ToolButton* chosen = state.pieceLength == kSmallLength    ? popup->small.get()
+                             : state.pieceLength == kMediumLength ? popup->medium.get()
+                                                                  : popup->large.get();
+        for (ToolButton* size : {popup->large.get(), popup->medium.get(), popup->small.get()}) {
+            if (size == chosen) {
+                SetButtonPressedState(size);
+            } else {
+                SetButtonNormalState(size);
+            }
+        }
+    }
+    RemoveOverlapped(screen);
+    UpdateBuildIconStatus(state);
+}
+
+// Lays the bar's buttons out from the left, each 18 after the previous one's extent (a material button's
+// count may reach past its picture).
+void PackFromLeft(const std::vector<engine::GroupPtr>& buttons, double centreY) {
+    double left = kButtonGap;
+    for (const engine::GroupPtr& button : buttons) {
+        button->x = left + TOOLBAR_BUTTON_SIZE / 2;
+        button->y = centreY;
+        left = std::max(left + TOOLBAR_BUTTON_SIZE, button->contentBounds().xMax) + kButtonGap;
+    }
+}
+
+std::shared_ptr<SizePopup> MakeSizePopup(GameScreen& screen, const char* const (&pictures)[6], double centreY,
+                                         double sizeRaise) {
+    auto popup = SizePopup::create();
+    popup->x = CONTENT_WIDTH - kPopupWidth / 2;
+    popup->y = centreY;
+    popup->isVisible = false;
+    popup->insert(engine::Image::create("CalloutPopupBG.png", kPopupWidth, kPopupHeight));
+    const double lengths[3] = {kLargeLength, kMediumLength, kSmallLength};
+    const double offsets[3] = {kLargeBelowPopupCentre, kMediumBelowPopupCentre, kSmallBelowPopupCentre};
+    std::shared_ptr<ToolButton>* slots[3] = {&popup->large, &popup->medium, &popup->small};
+    for (int i = 0; i < 3; ++i) {
+        auto size = ToolButton::create(pictures[2 * i], pictures[2 * i + 1], kSizeButtonWidth, kSizeButtonHeight);
+        size->y = offsets[i] - sizeRaise;
+        SizePopup* self = popup.get();
+        const double length = lengths[i];
+        size->addTouchListener(
+            [&screen, self, length](engine::TouchEvent& e) { return SizeMode(screen, *self, length, e); });
+        popup->insert(size);
+        *slots[i] = size;
+    }
+    return popup;
+}
+
+}  // namespace
+
+void LoadBuildModeButtons(GameScreen& screen) {
+    GameState& state = screen.state();
+    ToolbarButtons& toolbar = state.toolbar;
+    engine::Engine& engine = screen.engine();
+    const bool isKF = screen.globals().isKF;
+    const double barHeight = isKF ? kBarHeight + KF_RAISE : kBarHeight;
+    const double buttonsY = CONTENT_HEIGHT - barHeight / 2 - (isKF ? kKFButtonRaise : 0);
+
+    toolbar.buildGroup = ToolbarGroup::create();
+    auto bar = engine::Rect::create(CONTENT_WIDTH, barHeight, kBarCornerRadius);
+    bar->x = CONTENT_WIDTH / 2;
+    bar->y = CONTENT_HEIGHT - barHeight / 2;
+    bar->setFillColor(0, 0, 0, kBarAlpha);
+    bar->setStrokeColor(0, 0, 0);
+    bar->strokeWidth = kBarStrokeWidth;
+    bar->addTouchListener(NoResponseEvent);
+    toolbar.buildGroup->insert(bar);
+
+    std::vector<engine::GroupPtr> row;
+    for (const MaterialKind& kind : kMaterialKinds) {
+        if (!(*state.levelData.*kind.shown)) continue;
+        auto button = MaterialButton::create(engine.fonts(), kind, *state.levelData.*kind.counter);
+        const int tool = kind.tool;
+        button->addTouchListener([&screen, tool](engine::TouchEvent& e) { return MaterialMode(screen, tool, e); });
+        toolbar.materialButtons[std::size_t(tool)] = button;
+        row.push_back(button);
+    }
+    toolbar.eraseButton = ToolButton::create("Icon_Delete.png", "Icon_Delete_Pressed.png", TOOLBAR_BUTTON_SIZE,
+                                             TOOLBAR_BUTTON_SIZE);
+    toolbar.eraseButton->addTouchListener([&screen](engine::TouchEvent& e) { return EraseMode(screen, e); });
+    row.push_back(toolbar.eraseButton);
+    toolbar.zoomInButton = ToolbarWidget(screen, "Icon_ZoomIn.png", "Icon_ZoomIn_Pressed.png", 0, 0,
+                                         [&screen](ui::ButtonEvent& e) { return ZoomInMode(screen, e); });
+    toolbar.zoomOutButton = ToolbarWidget(screen, "Icon_ZoomOut.png", "Icon_ZoomOut_Pressed.png", 0, 0,
+                                          [&screen](ui::ButtonEvent& e) { return ZoomOutMode(screen, e); });
+    row.push_back(toolbar.zoomInButton);
+    row.push_back(toolbar.zoomOutButton);
+    for (const engine::GroupPtr& button : row) toolbar.buildGroup->insert(button);
+    PackFromLeft(row, buttonsY);
+
+    const double sizeRaise = isKF ? kKFButtonRaise : 0;
+    const char* const logs[6] = {"Log_long.png",  "Log_long_pressed.png",  "Log_medium.png",
+                                 "Log_medium_pressed.png", "Log_small.png", "Log_small_pressed.png"};
+    const char* const stones[6] = {"stone_Big.png",   "stone_Big_pressed.png",   "stone_Medium.png",
+                                   "stone_Medium_pressed.png", "stone_Small.png", "stone_Small_pressed.png"};
+    toolbar.woodPopup = MakeSizePopup(screen, logs, buttonsY - kPopupAboveButtons, sizeRaise);
+    toolbar.columnPopup = MakeSizePopup(screen, stones, buttonsY - kPopupAboveButtons, sizeRaise);
+    toolbar.buildGroup->insert(toolbar.woodPopup);
+    toolbar.buildGroup->insert(toolbar.columnPopup);
+
+    const double corner = TOOLBAR_BUTTON_SIZE / 2;
+    toolbar.topRightGroup = ToolbarGroup::create();
+    toolbar.undoButton = ToolbarWidget(screen, "Icon_Undo.png", "Icon_Undo_Pressed.png", CONTENT_WIDTH - corner,
+                                       corner, [&screen](ui::ButtonEvent& e) { return UndoMode(screen, e); });
+    toolbar.resetButton =
+        ToolbarWidget(screen, "Icon_Reset.png", "Icon_Reset_Pressed.png", CONTENT_WIDTH - TOOLBAR_BUTTON_SIZE - corner,
+                      corner, [&screen](ui::ButtonEvent& e) { return ClearDrawn(screen, e); });
+    toolbar.topRightGroup->insert(toolbar.undoButton);
+    toolbar.topRightGroup->insert(toolbar.resetButton);
+
+    toolbar.topLeftGroup = ToolbarGroup::create();
+    toolbar.returnButton = {ToolbarWidget(screen, "Icon_ToLevels.png", "Icon_ToLevels_Pressed.png", corner, corner,
+                                          [&screen](ui::ButtonEvent& e) { return ReturnMode(screen, e); }),
+                            true};
+    // SimMode (entering the simulation) runs on this release while the button is active.
+    toolbar.startButton = {ToolbarWidget(screen, "Icon_Play.png", "Icon_Play_Pressed.png", TOOLBAR_BUTTON_SIZE + corner,
+                                         corner, [](ui::ButtonEvent&) { return true; }),
+                           true};
+    toolbar.topLeftGroup->insert(toolbar.returnButton.button);
+    toolbar.topLeftGroup->insert(toolbar.startButton.button);
+
+    // StopSimMode (leaving the simulation) runs on this release while the button is active.
+    toolbar.stopButton = {ToolbarWidget(screen, "Icon_Stop.png", "Icon_Stop_Pressed.png", corner, -kStopAboveScreen,
+                                        [](ui::ButtonEvent&) { return true; }),
+                          false};
+
+    for (const auto& group : {toolbar.buildGroup, toolbar.topRightGroup, toolbar.topLeftGroup}) {
+        group->xpos = group->x;
+        group->ypos = group->y;
+        state.gameScreenGroup->insert(group);
+    }
+    state.gameScreenGroup->insert(toolbar.stopButton.button);
+}
+
+void UpdateBuildIconStatus(GameState& state) {
+    ToolbarButtons& toolbar = state.toolbar;
+    if (toolbar.woodPopup) toolbar.woodPopup->isVisible = false;
+    if (toolbar.columnPopup) toolbar.columnPopup->isVisible = false;
+    for (const auto& button : toolbar.materialButtons) SetButtonNormalState(button.get());
+    SetButtonNormalState(toolbar.eraseButton.get());
+
+    const int tool = state.currentTool;
+    if (FindMaterialKind(tool) != nullptr) SetButtonPressedState(toolbar.materialButtons[std::size_t(tool)].get());
+    if (tool == WOOD_MODE && toolbar.woodPopup) toolbar.woodPopup->isVisible = true;
+    if (tool == COLUMN_MODE && toolbar.columnPopup) toolbar.columnPopup->isVisible = true;
+    if (tool == DELETE_MODE) SetButtonPressedState(toolbar.eraseButton.get());
+}
+
+bool MaterialMode(GameScreen& screen, int tool, const engine::TouchEvent& event) {
+    if (event.phase == engine::TouchPhase::Began) ChooseTool(screen, tool);
+    return true;
+}
+
+bool EraseMode(GameScreen& screen, const engine::TouchEvent& event) { return MaterialMode(screen, DELETE_MODE, event); }
+
+bool SizeMode(GameScreen& screen, SizePopup& popup, double length, const engine::TouchEvent& event) {
+    if (event.phase != engine::TouchPhase::Began) return true;
+    const std::pair<ToolButton*, double> sizes[3] = {
+        {popup.large.get(), kLargeLength}, {popup.medium.get(), kMediumLength}, {popup.small.get(), kSmallLength}};
+    for (const auto& [button, buttonLength] : sizes) {
+        if (buttonLength == length) {
+            SetButtonPressedState(button);
+        } else {
+            SetButtonNormalState(button);
+        }
+    }
+    screen.state().pieceLength = length;
+    return true;
+}
+
+bool ClearDrawn(GameScreen& screen, ui::ButtonEvent& event) {
+    if (event.phase != ui::ButtonPhase::Release) return true;
+    PlayClick(screen.engine().audio(), screen.globals());
+    // The answer comes on a later frame: only the level that asked is reset.
+    std::weak_ptr<WorldGroup> asked = screen.state().drawingScreen;
+    screen.engine().alerts().show("Zorvath", kResetQuestion, {"Yes", "No"}, [&screen, asked](int index) {
+        const auto world = asked.lock();
+        if (index != 1 || !world || world->isRemoved()) return;
+        GameState& state = screen.state();
+        for (engine::GroupPtr* layer : {&state.plankLayer, &state.blockLayer}) {
+            const int at = world->indexOf(layer->get());
+            (*layer)->removeSelf();
+            *layer = engine::Group::create();
+            world->insertAt(at, *layer);
+        }
+        state.lines.clear();
+        state.brickblocks.clear();
+        state.UndoStack.clear();
+        RestoreStartingMaterial(state);
+        SaveLevelData(screen);
+        UpdateBuildIconStatus(state);
+        RemoveRotationHandle(state);
+    });
+    return true;
+}
+
+bool ReturnMode(GameScreen& screen, ui::ButtonEvent& event) {
+    GameState& state = screen.state();
+    if (event.phase != ui::ButtonPhase::Release || !state.toolbar.returnButton.isActive) return true;
+    state.toolbar.returnButton.isActive = false;
+    PlayClick(screen.engine().audio(), screen.globals());
+    RemoveOverlapped(screen);
+    RemoveRotationHandle(state);
+    SaveLevelData(screen);
+    // ClearPhysics (entering and leaving the simulation) empties the world here, and 200 ms later StopNotify pauses it.
+    screen.ClearLevel();
+    screen.ReturnToLevels();
+    return true;
+}
+
+}  // namespace zorvath

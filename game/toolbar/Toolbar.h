@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/scene/TouchEvent.h"
+#include "game/scene/GameState.h"
+#include "ui/Button.h"
+
+// The build toolbar: the bottom bar with the material, erase and zoom buttons and the two size pop-ups, undo
+// and reset top right, return and start top left, and the stop button waiting out of sight above them.
+namespace zorvath {
+
+class GameScreen;
+
+// Built once per level, when the opening move ends, from the level's material flags.
+void LoadBuildModeButtons(GameScreen& screen);
+
+// Brings every pressed picture and both size pop-ups in line with `currentTool`.
+void UpdateBuildIconStatus(GameState& state);
+
+// Tool buttons act when the touch begins and always consume it. Choosing the current tool again
+// deselects it.
+bool MaterialMode(GameScreen& screen, int tool, const engine::TouchEvent& event);
+bool EraseMode(GameScreen& screen, const engine::TouchEvent& event);
+
+// A size button of a pop-up: the length of the planks and columns placed from now on, one value for both.
+bool SizeMode(GameScreen& screen, SizePopup& popup, double length, const engine::TouchEvent& event);
+
+// Reset: after the player confirms, the construction is gone and the budget is full again.
+bool ClearDrawn(GameScreen& screen, ui::ButtonEvent& event);
+// Return: saves and leaves for the level list, once.
+bool ReturnMode(GameScreen& screen, ui::ButtonEvent& event);
+
+}  // namespace zorvath

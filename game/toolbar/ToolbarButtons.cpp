@@ -1,0 +1,66 @@
+#include "game/toolbar/ToolbarButtons.h"
+
+#include "common/PadText.h"
+#include "game/pieces/MaterialKinds.h"
+
+namespace zorvath {
+
+namespace {
+
+constexpr const char* kCountFont = "GROBOLD";
+constexpr double kCountSize = 40;
+constexpr int kCountWidth = 5;
+constexpr double kCountRight = 5;  // the count's centre lies right of the picture's
+
+}  // namespace
+
+std::shared_ptr<ToolButton> ToolButton::create(const char* normalFile, const char* pressedFile, double w, double h) {
+    std::shared_ptr<ToolButton> button(new ToolButton());
+    button->makePictures(normalFile, pressedFile, w, h);
+    return button;
+}
+
+void ToolButton::makePictures(const char* normalFile, const char* pressedFile, double w, double h) {
+    normal = engine::Image::create(normalFile, w, h);
+    pressed = engine::Image::create(pressedFile, w, h);
+    insert(normal);
+    insert(pressed);
+    SetButtonNormalState(this);
+}
+
+std::shared_ptr<MaterialButton> MaterialButton::create(engine::FontLibrary& fonts, const MaterialKind& material,
+                                                      int count) {
+    std::shared_ptr<MaterialButton> button(new MaterialButton());
+    button->lineType = material.tool;
+    button->makePictures(material.icon, material.iconPressed, TOOLBAR_BUTTON_SIZE, TOOLBAR_BUTTON_SIZE);
+    button->count = engine::Text::create(fonts, "", kCountFont, kCountSize);
+    button->count->x = kCountRight;
+    button->insert(button->count);
+    SetButtonText(*button, count);
+    return button;
+}
+
+void SetButtonNormalState(ToolButton* button) {
+    if (button == nullptr) return;
+    button->normal->isVisible = true;
+    button->pressed->isVisible = false;
+}
+
+void SetButtonPressedState(ToolButton* button) {
+    if (button == nullptr) return;
+    button->normal->isVisible = false;
+    button->pressed->isVisible = true;
+}
+
+void SetButtonText(MaterialButton& button, int count) {
+    button.count->setText(padspace(count, kCountWidth));
+    if (count > 0) {
+        button.count->setTextColor(223, 234, 120);
+    } else {
+        button.count->setTextColor(255, 23, 80);
+    }
+    // The count stands on the picture's bottom edge whatever its height.
+    button.count->y = TOOLBAR_BUTTON_SIZE / 2 - button.count->height() / 2;
+}
+
+}  // namespace zorvath

@@ -1,0 +1,57 @@
+#include "game/touch/TouchDesktop.h"
+
+#include "common/Tools.h"
+#include "game/scene/GameScreen.h"
+#include "game/view/Pan.h"
+#include "game/view/Zoom.h"
+
+namespace zorvath {
+
+namespace {
+
+// Also shut while a finger is on the world: the keys and the wheel never cut into a drag or a pinch.
+bool AcceptsInput(const GameState& state) {
+    return state.levelData && state.isScreenReady && !state.buttonHeld && state.currentTool != SIM_MODE &&
+           !state.touch.isFocus;
+}
+
+bool OnKey(GameScreen& screen, const engine::KeyEvent& key) {
+    if (key.phase != engine::KeyEvent::Phase::Down || !AcceptsInput(screen.state())) return false;
+    // An arrow looks that way: the world moves the other.
+    if (key.keyName == "left") {
+        PanByKeys(screen, KEY_PAN_STEP, 0);
+    } else if (key.keyName == "right") {
+        PanByKeys(screen, -KEY_PAN_STEP, 0);
+    } else if (key.keyName == "up") {
+        PanByKeys(screen, 0, KEY_PAN_STEP);
+    } else if (key.keyName == "down") {
+        PanByKeys(screen, 0, -KEY_PAN_STEP);
+    } else if (key.keyName == "+" || key.keyName == "-") {
+        StepZoom(screen, key.keyName == "+");
+    } else {
+        return false;
+    }
+    StopGlide(screen);
+    return true;
+}
+
+bool OnZoom(GameScreen& screen, const engine::ZoomGesture& gesture) {
+    const GameState& state = screen.state();
+    if (!AcceptsInput(state) || !state.pan.zoomReady) return false;
+    StopGlide(screen);
+    ZoomAbout(screen, gesture.x, gesture.y, gesture.factor);
+    return true;
+}
+
+}  // namespace
+
+void AddDesktopControls(GameScreen& screen, std::weak_ptr<GameState> alive) {
+    screen.engine().addKeyListener([&screen, alive](const engine::KeyEvent& key) {
+        return !alive.expired() && OnKey(screen, key);
+    });
+    screen.engine().addZoomListener([&screen, alive](const engine::ZoomGesture& gesture) {
+        return !alive.expired() && OnZoom(screen, gesture);
+    });
+}
+
+}  // namespace zorvath

@@ -1,0 +1,359 @@
+#include "common/Levels.h"
+#include "game/scene/GameScreen.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/runtime/Log.h"
+#include "engine/scene/Shapes.h"
+#include "game/scene/Figures.h"
+#include "game/view/ScreenToWorld.h"
+#include "tests/support/TestEngine.h"
+
+namespace zorvath {
+namespace {
+
+using engine::Image;
+
+const std::string kFixtures = std::string(ZORVATH_TEST_SOURCE_DIR) + "/tests/game/fixtures";
+
+template <typename T>
+const T& As(const engine::DisplayPtr& object) {
+    const T* typed = dynamic_cast<const T*>(object.get());
+    EXPECT_NE(typed, nullptr);
+    return *typed;
+}
+
+// A headless game with the screen reading the test levels.
+class GameScreenScene : public ::testing::Test {
+protected:
+    GameScreen& Load(int level) {
+        root = screen.LoadLevel(level, 0);
+        EXPECT_NE(root, nullptr) << screen.loadError();
+        return screen;
+    }
+    // The opening move ends 500 + 1000 ms after loading, plus the frame its transitions start on.
+    void FinishOpeningMove() { game.waitMs(1600); }
+    const GameState& s() const { return screen.state(); }
+
+    testing::TempDir data;
+    testing::TestEngine game{data.path()};
+    Globals globals;
+    int returns = 0;
+    GameScreen screen{game.engine(), globals, [this] { ++returns; }, kFixtures};
+    engine::GroupPtr root;
+};
+
+TEST_F(GameScreenScene, BuildsTheLayeredWorldOnTopOfTheStage) {
+    Load(1);
+    EXPECT_EQ(game.engine().stage().root()->child(game.engine().stage().root()->numChildren()), root);
+    ASSERT_EQ(root->numChildren(), 2);
+    EXPECT_EQ(root->child(1), s().backgroundGroup);
+    EXPECT_EQ(root->child(2), s().drawingScreen);
+    EXPECT_EQ(As<Image>(s().backgroundGroup->child(1)).file, "MireIsland_BG.jpg");
+    EXPECT_EQ(s().region, "MireIsland");
+
+    const auto& world = *s().drawingScreen;
+    EXPECT_EQ(world.W, 1650);
+    EXPECT_EQ(world.H, 960);
+    EXPECT_EQ(world.child(1), s().terrainGroup);
+    const Image& terrain = As<Image>(s().terrainGroup->child(1));
+    EXPECT_EQ(terrain.file, "Scene01.png");
+    EXPECT_EQ(terrain.width, 1650);
+    EXPECT_EQ(terrain.x, 825);
+    EXPECT_EQ(terrain.y, 480);
+    const engine::GroupPtr layers[] = {s().gridLayer, s().characterLayer, s().plankLayer,
+                                       s().spareLayer, s().blockLayer, s().topSpareLayer};
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(world.child(i + 2), layers[i]) << "layer " << i + 2;
+
+    // The grid picture, then the restrict line 200 right of the first barbarian point.
+    ASSERT_EQ(s().gridLayer->numChildren(), 2);
+    EXPECT_EQ(As<Image>(s().gridLayer->child(1)).file, "grid.png");
+    EXPECT_EQ(s().gridLayer->child(1)->alpha, 0.25);
+    EXPECT_EQ(s().restrictLineX, 350);
+    const auto& line = As<engine::Line>(s().gridLayer->child(2));
+    EXPECT_EQ(line.points.front().x, 350);
+    EXPECT_EQ(line.points.back().x, 350);
+    EXPECT_EQ(line.points.back().y, 960);
+    EXPECT_EQ(line.width, 5);
+    EXPECT_EQ(line.alpha, 0.25);
+
+    // Hidden ground segments after the layers: six along the big polygon (one pair of its points is
+    // repeated), three along the rock; then the camp.
+    ASSERT_EQ(s().groundSegments.size(), 9u);
+    ASSERT_EQ(world.numChildren(), 7 + 9 + 1);
+    for (int i = 0; i < 9; ++i) {
+        EXPECT_EQ(world.child(8 + i), s().groundSegments[std::size_t(i)]);
+        EXPECT_FALSE(s().groundSegments[std::size_t(i)]->isVisible);
+    }
+    EXPECT_EQ(s().grounds.size(), 2u);
+    EXPECT_EQ(world.child(world.numChildren()), s().barbarianCamp);
+    const Image& siegeEngine = As<Image>(s().barbarianCamp->child(1));
+    EXPECT_EQ(siegeEngine.file, "ZorvathAnime0001.png");
+    EXPECT_EQ(siegeEngine.x, 150);
+    EXPECT_EQ(siegeEngine.y, 700 - 140);
+}
+
+TEST_F(GameScreenScene, BudgetFlagsAndTotalFromThePositiveCounts) {
+    Load(1);
+    const GameLevelData& d = *s().levelData;
+    EXPECT_TRUE(d.bShowWoodBtn);
+    EXPECT_TRUE(d.bShowStoneBtn);
+    EXPECT_TRUE(d.bShowMudBtn);
+    EXPECT_TRUE(d.bShowArchBtn);
+    EXPECT_TRUE(d.bShowColumnBtn);
+    EXPECT_FALSE(d.bShowSpireBtn);   // 0
+    EXPECT_FALSE(d.bShowBarrelBtn);  // no item: -1
+    EXPECT_EQ(s().totalMaterial, 2 + 10 + 6 + 4 + 2 + 3);  // ropes count too
+    EXPECT_EQ(s().initialRopes, 2);
+    EXPECT_EQ(s().initialWood, 10);
+    EXPECT_EQ(s().initialSpires, 0);
+    EXPECT_EQ(s().initialBarrels, -1);
+    EXPECT_EQ(s().initialColumns, 3);
+    EXPECT_EQ(s().nextPieceId, 1);
+    EXPECT_EQ(s().pieceLength, 105);
+    EXPECT_EQ(s().currentTool, -1);
+}
+
+TEST_F(GameScreenScene, FiguresStandOnTheirPointsKingsFirst) {
+    Load(1);
+    ASSERT_EQ(s().characters.size(), 4u);
+    const char* names[] = {"King", "Queen", "Noble", "Guard"};
+    const double xs[] = {1200, 1260, 1140, 1320};
+    for (std::size_t i = 0; i < 4; ++i) {
+        const Character& c = s().characters[i];
+        EXPECT_EQ(c.myName, names[i]);
+        EXPECT_EQ(c.figure->myName, names[i]);
+        EXPECT_FALSE(c.isDead);
+        EXPECT_EQ(c.figure->pos, i);
+        EXPECT_EQ(c.figure->x, xs[i]);
+        EXPECT_EQ(c.figure->y, 690 - 37.5);
+        EXPECT_EQ(c.figure->bounds.bottom, 690);
+        EXPECT_EQ(c.figure->axis[0].size(), 4u);
+        EXPECT_EQ(s().characterLayer->child(int(i) + 1), c.figure);
+        ASSERT_EQ(c.figure->numChildren(), 3);
+        EXPECT_TRUE(c.figure->child(1)->isVisible);
+        EXPECT_FALSE(c.figure->child(2)->isVisible);
+        EXPECT_FALSE(c.figure->child(3)->isVisible);
+    }
+    const Image& king = As<Image>(s().characters[0].figure->child(1));
+    EXPECT_EQ(king.file, "Char_King_Norm.png");
+    EXPECT_EQ(king.width, 52.5);
+    EXPECT_EQ(As<Image>(s().characters[3].figure->child(3)).file, "Char_Guard_Extreme.png");
+    const Outline& b = s().characters[0].figure->bounds;
+    EXPECT_EQ(b.left, 1200 - 26.25);
+    EXPECT_EQ(b.top, 615);
+    EXPECT_EQ(b.polygons[0][1].x, 1200 + 26.25);  // top right after top left
+    EXPECT_EQ(b.polygons[0][1].y, 615);
+}
+
+TEST_F(GameScreenScene, KingdomCentreAndCameraTarget) {
+    Load(1);
+    // Figure centres from x 1140 to 1320, all at y 652.5; the target is clamped both ways.
+    EXPECT_EQ(s().kingdomCenterX, 1230);
+    EXPECT_EQ(s().kingdomCenterY, 652.5);
+    EXPECT_EQ(s().xKingdom, -650);
+    EXPECT_EQ(s().yKingdom, -320);
+
+    // A king at (600, 700) and a queen at (700, 700).
+    Load(2);
+    EXPECT_EQ(s().kingdomCenterX, 650);
+    EXPECT_EQ(s().kingdomCenterY, 662.5);
+    EXPECT_EQ(s().xKingdom, -170);
+    EXPECT_EQ(s().yKingdom, -320);
+    EXPECT_EQ(s().restrictLineX, 300);
+    EXPECT_EQ(s().totalMaterial, 5);
+    EXPECT_FALSE(s().levelData->bShowWoodBtn);
+}
+
+TEST_F(GameScreenScene, OpeningMoveWaitsThenClosesInOnTheKingdom) {
+    Load(1);
+    EXPECT_EQ(s().zoomFactor, 0.667);
+    EXPECT_EQ(s().drawingScreen->xScale, 0.667);
+    EXPECT_EQ(s().backgroundGroup->xScale, 0.8);
+    EXPECT_EQ(s().backgroundGroup->zoom, 1.1);
+    EXPECT_FALSE(s().isScreenReady);
+
+    game.waitMs(480);
+    EXPECT_EQ(s().drawingScreen->x, 0);
+    EXPECT_EQ(s().drawingScreen->xScale, 0.667);
+    game.waitMs(900);
+    EXPECT_FALSE(s().isScreenReady);
+    EXPECT_LT(s().drawingScreen->x, 0);
+    EXPECT_GT(s().drawingScreen->x, -975);
+
+    game.waitMs(220);
+    EXPECT_TRUE(s().isScreenReady);
+    EXPECT_EQ(s().zoomFactor, 1.2);
+    // The target converted on the grid at the loading scale: about one and a half times (-650, -320).
+    EXPECT_EQ(s().drawingScreen->x, -975);
+    EXPECT_EQ(s().drawingScreen->y, -480);
+    EXPECT_EQ(s().drawingScreen->xScale, 1.2);
+    EXPECT_EQ(s().drawingScreen->yScale, 1.2);
+    EXPECT_EQ(s().backgroundGroup->x, -650);
+    EXPECT_EQ(s().backgroundGroup->y, -320);
+    EXPECT_EQ(s().backgroundGroup->xScale, 1.1);
+}
+
+TEST_F(GameScreenScene, ScreenPointsConvertToWorldPointsAfterTheMove) {
+    Load(1);
+    FinishOpeningMove();
+    // The world's origin lies 975 left of and 480 above the screen's, at scale 1.2.
+    const Point grid = ConvertdrawingScreenToView(s(), 393, 303);
+    EXPECT_EQ(grid.x, 1140);  // (393 + 975) / 18 = 76 grid steps
+    EXPECT_EQ(grid.y, 660);
+    const Point exact = ConvertdrawingScreenToView1(s(), 393, 303);
+    EXPECT_EQ(exact.x, 1140);
+    EXPECT_EQ(exact.y, 653);
+    // Halves go up on the grid: (402 + 975) / 18 is 76.5 grid steps.
+    EXPECT_EQ(ConvertdrawingScreenToView(s(), 402, 0).x, 1155);
+    EXPECT_EQ(ConvertdrawingScreenToView(s(), 401.9, 0).x, 1140);
+    const Point back = WorldToScreenPoint(s(), ScreenToWorldPoint(s(), 393, 303));
+    EXPECT_DOUBLE_EQ(back.x, 393);
+    EXPECT_DOUBLE_EQ(back.y, 303);
+}
+
+TEST_F(GameScreenScene, ContentAboveOrLeftOfTheWorldDoesNotShiftTheConversion) {
+    Load(1);
+    FinishOpeningMove();
+    const Point before = ScreenToWorldPoint(s(), 393, 303);
+    // A selection ring around a piece near the world's top corner reaches out of the world.
+    auto ring = engine::Circle::create(100);
+    ring->x = 20;
+    ring->y = 20;
+    s().drawingScreen->insert(ring);
+    const Point after = ScreenToWorldPoint(s(), 393, 303);
+    EXPECT_DOUBLE_EQ(after.x, before.x);
+    EXPECT_DOUBLE_EQ(after.y, before.y);
+}
+
+TEST_F(GameScreenScene, ClearingDuringTheOpeningMoveStopsIt) {
+    Load(1);
+    game.waitMs(700);
+    const auto world = s().drawingScreen;
+    screen.ClearLevel();
+    EXPECT_TRUE(root->isRemoved());
+    EXPECT_FALSE(s().levelData.has_value());
+    EXPECT_EQ(s().characters.size(), 0u);
+    const double x = world->x;
+    game.waitMs(1500);
+    EXPECT_EQ(world->x, x);
+    EXPECT_FALSE(s().isScreenReady);
+
+    // Loading again replaces the whole scene, and an early reload cancels the pending wait.
+    Load(2);
+    const auto first = root;
+    Load(1);
+    EXPECT_TRUE(first->isRemoved());
+    FinishOpeningMove();
+    EXPECT_TRUE(s().isScreenReady);
+    EXPECT_EQ(s().drawingScreen->x, -975);
+}
+
+TEST_F(GameScreenScene, ClearCharactersForgetsTheFigures) {
+    Load(1);
+    const auto layer = s().characterLayer;
+    ClearCharacters(screen.state());
+    EXPECT_TRUE(layer->isRemoved());
+    EXPECT_TRUE(s().characters.empty());
+    EXPECT_EQ(s().drawingScreen->numChildren(), 7 + 9);
+}
+
+TEST_F(GameScreenScene, ALevelThatDoesNotLoadLeavesNothingAndSaysWhy) {
+    engine::clearLoggedErrors();
+    const int before = game.engine().stage().root()->numChildren();
+    EXPECT_EQ(screen.LoadLevel(3, 0), nullptr);  // no queen
+    EXPECT_NE(screen.loadError().find("Scene03.svg"), std::string::npos) << screen.loadError();
+    EXPECT_NE(screen.loadError().find("queen"), std::string::npos) << screen.loadError();
+    EXPECT_EQ(engine::loggedErrors().back(), screen.loadError());
+    EXPECT_EQ(game.engine().stage().root()->numChildren(), before);
+    EXPECT_FALSE(s().levelData.has_value());
+
+    EXPECT_EQ(screen.LoadLevel(4, 0), nullptr);  // no such file
+    EXPECT_NE(screen.loadError().find("Scene04.svg"), std::string::npos) << screen.loadError();
+
+    // A good level afterwards loads as usual and clears the message.
+    Load(1);
+    EXPECT_EQ(screen.loadError(), "");
+}
+
+TEST_F(GameScreenScene, KindleFireLosesTheBottomStrip) {
+    EXPECT_EQ(screen.screenWidth(), 960);
+    EXPECT_EQ(screen.screenHeight(), 640);
+    Globals kf;
+    kf.isKF = true;
+    GameScreen raised(game.engine(), kf, [] {}, kFixtures);
+    EXPECT_EQ(raised.screenHeight(), 620);
+    EXPECT_TRUE(game.engine().stage().multitouch());
+}
+
+TEST_F(GameScreenScene, DumpShowsTheLevelUnderTheGamesNames) {
+    game.run("dump");
+    Load(1);
+    FinishOpeningMove();
+    game.run("dump");
+    std::istringstream lines(game.output());
+    std::string before, after;
+    std::getline(lines, before);
+    std::getline(lines, after);
+    EXPECT_TRUE(nlohmann::json::parse(before)["game"]["currentLevel"].is_null());
+    const nlohmann::json g = nlohmann::json::parse(after)["game"];
+    EXPECT_EQ(g["currentLevel"], 1);
+    EXPECT_EQ(g["levelData"]["nWood"], 10);
+    EXPECT_EQ(g["levelData"]["bShowSpireBtn"], false);
+    EXPECT_EQ(g["totalMaterial"], 27);
+    EXPECT_EQ(g["restrictLineX"], 350);
+    EXPECT_EQ(g["kingdomCenterX"], 1230);
+    EXPECT_EQ(g["xKingdom"], -650);
+    EXPECT_EQ(g["yKingdom"], -320);
+    EXPECT_EQ(g["zoomFactor"], 1.2);
+    EXPECT_EQ(g["drawingScreen"]["x"], -975);
+    EXPECT_EQ(g["drawingScreen"]["xScale"], 1.2);
+    EXPECT_EQ(g["backgroundGroup"]["y"], -320);
+    EXPECT_EQ(g["backgroundGroup"]["zoom"], 1.1);
+    EXPECT_EQ(g["isScreenReady"], true);
+    ASSERT_EQ(g["characters"].size(), 4u);
+    EXPECT_EQ(g["characters"][1]["myName"], "Queen");
+    EXPECT_EQ(g["characters"][1]["x"], 1260);
+}
+
+TEST_F(GameScreenScene, ScreenshotAfterTheOpeningMove) {
+    Load(1);
+    FinishOpeningMove();
+    const std::string path = std::string(ZORVATH_TEST_BINARY_DIR) + "/game-opening-move.png";
+    ASSERT_TRUE(game.screenshot(path));
+    EXPECT_TRUE(std::filesystem::exists(path));
+}
+
+// The shipped levels, from the assets folder: after the opening move the whole royal family is on screen.
+class ShippedLevelOpening : public ::testing::TestWithParam<int> {};
+
+TEST_P(ShippedLevelOpening, OpeningMoveFramesTheKingdom) {
+    testing::TempDir data;
+    testing::TestEngine game{data.path()};
+    Globals globals;
+    GameScreen screen{game.engine(), globals, [] {}};
+    ASSERT_NE(screen.LoadLevel(GetParam(), 0), nullptr) << screen.loadError();
+    game.waitMs(1600);
+    ASSERT_TRUE(screen.state().isScreenReady);
+    for (const Character& c : screen.state().characters) {
+        const engine::Bounds b = c.figure->contentBounds();
+        EXPECT_GE(b.xMin, 0) << c.myName;
+        EXPECT_LE(b.xMax, 960) << c.myName;
+        EXPECT_GE(b.yMin, 0) << c.myName;
+        EXPECT_LE(b.yMax, 640) << c.myName;
+    }
+    // Nothing of the world's edge shows at the right or the bottom.
+    const engine::Bounds world = screen.state().terrainGroup->contentBounds();
+    EXPECT_GE(world.xMax, 960);
+    EXPECT_GE(world.yMax, 640);
+    if (GetParam() == 1) {
+        EXPECT_TRUE(game.screenshot(std::string(ZORVATH_TEST_BINARY_DIR) + "/game-level1-opening-move.png"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, ShippedLevelOpening, ::testing::Range(1, MAX_LEVELS + 1));
+
+}  // namespace
+}  // namespace zorvath
