@@ -18,7 +18,7 @@ bool CrossesRestrictLine(const GameState& state, const Piece& candidate) {
 }
 
 bool IsOther(const PiecePtr& piece, const Piece& candidate) {
-    return piece && !piece->isRemoved() && piece->isVisible && !(candidate.id && piece->id == candidate.id);
+    return piece && !piece->takesNoPart() && !(candidate.id && piece->id == candidate.id);
 }
 
 bool IsPointInOutline(const Piece& piece, double x, double y) {
@@ -33,7 +33,7 @@ PlacementVerdict CheckLineOverlap(const GameState& state, const Piece& candidate
     verdict.blocked = CrossesRestrictLine(state, candidate);
     if (!verdict.blocked) {
         for (const PiecePtr& block : state.brickblocks) {
-            if (!IsOther(block, candidate) || !block->isValid) continue;
+            if (!IsOther(block, candidate)) continue;
             if (CheckProjections(*block, candidate).overlap) {
                 verdict.blocked = true;
                 break;
@@ -64,7 +64,7 @@ std::optional<std::size_t> IsPointInBlocks(const GameState& state, double x, dou
     std::optional<std::size_t> found;
     for (std::size_t i = 0; i < state.brickblocks.size(); ++i) {
         const PiecePtr& block = state.brickblocks[i];
-        if (!block || block->isRemoved() || !block->isValid || !block->isVisible) continue;
+        if (!block || block->takesNoPart()) continue;
         if (!IsPointInOutline(*block, x, y)) continue;
         found = i;
         // The arch's opening lies between its sub-polygons, so a block standing in it must win the touch.
@@ -77,7 +77,7 @@ std::optional<std::size_t> FindLineWithPoint(const GameState& state, double x, d
     std::optional<std::size_t> found;
     for (std::size_t i = 0; i < state.lines.size(); ++i) {
         const PiecePtr& line = state.lines[i];
-        if (line && !line->isRemoved() && line->isVisible && IsPointInOutline(*line, x, y)) found = i;
+        if (line && !line->takesNoPart() && IsPointInOutline(*line, x, y)) found = i;
     }
     return found;
 }

@@ -39,6 +39,10 @@ public:
     std::vector<UndoEntry> undo;  // oldest first
     bool removed = false;         // undo took the placement back
 
+    // Whatever is gone for the castle: detached from the scene, taken back by undo, erased (hidden) or held
+    // by a drag. Such a piece blocks nothing, is picked by no touch and, in the siege, gets no body.
+    bool takesNoPart() const { return isRemoved() || removed || !isVisible || !isValid; }
+
     const char* kind() const override { return "piece"; }
 
 protected:

@@ -88,20 +88,41 @@ TEST_F(Placement, APieceNeverBlocksItselfButAPreviewMeetsEveryPiece) {
     EXPECT_TRUE(CheckLineOverlap(state, *Piece::create(WOOD_MODE, 800, 400, 0, 105)).blocked);
 }
 
-TEST_F(Placement, HiddenPiecesBlockNothingAndPlanksIgnoreValidity) {
+// Every way a piece is gone for the castle, each alone.
+struct GoneCase {
+    const char* how;
+    void (*make)(Piece&);
+};
+
+class GonePiece : public Placement, public ::testing::WithParamInterface<GoneCase> {};
+
+TEST_P(GonePiece, BlocksNothingAndIsPickedByNoTouch) {
     const PiecePtr block = AddBlock(StoneAt(600, 400));
     const PiecePtr plank = AddPlank(800, 400);
-    block->isVisible = false;
-    plank->isVisible = false;
+    for (const PiecePtr& piece : {block, plank}) {
+        EXPECT_FALSE(piece->takesNoPart());
+        GetParam().make(*piece);
+        EXPECT_TRUE(piece->takesNoPart());
+    }
     EXPECT_FALSE(CheckLineOverlap(state, *StoneAt(600, 400)).blocked);
     EXPECT_FALSE(CheckLineOverlap(state, *StoneAt(780, 380)).blocked);
+    EXPECT_FALSE(IsLineOverlaps(state, *Piece::create(COLUMN_MODE, 800, 400, 0, 105)));
     EXPECT_FALSE(IsPointInBlocks(state, 610, 410));
     EXPECT_FALSE(FindLineWithPoint(state, 800, 400));
-
-    plank->isVisible = true;
-    plank->isValid = false;  // undone placements are judged by visibility alone
-    EXPECT_TRUE(CheckLineOverlap(state, *StoneAt(780, 380)).blocked);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    EachWay, GonePiece,
+    ::testing::Values(GoneCase{"erased", [](Piece& p) { p.isVisible = false; }},
+                      GoneCase{"takenBackByUndo", [](Piece& p) { p.removed = true; }},
+                      GoneCase{"heldByADrag", [](Piece& p) { p.isValid = false; }},
+                      GoneCase{"detached",
+                               [](Piece& p) {
+                                   auto layer = engine::Group::create();
+                                   layer->insert(p.shared_from_this());
+                                   p.removeSelf();
+                               }}),
+    [](const ::testing::TestParamInfo<GoneCase>& info) { return std::string(info.param.how); });
 
 TEST_F(Placement, PickingOrderOfBlocks) {
     // An arch found first gives way to a later block under the same point.
