@@ -6,6 +6,7 @@
 #include "common/Layout.h"
 #include "common/Log.h"
 #include "common/TouchBlocker.h"
+#include "engine/runtime/Log.h"
 #include "engine/scene/Shapes.h"
 
 namespace zorvath {
@@ -27,6 +28,9 @@ Globals forDevice(Globals globals, const Engine& engine) {
 }  // namespace
 
 std::shared_ptr<Application> Application::start(Engine& engine, const LaunchContext& context, Globals configuration) {
+    std::vector<std::string> problems;
+    configuration.config = ReadConfiguration(context.config, problems);
+    for (const std::string& problem : problems) logError(problem);
     configuration.scaleX = context.options.width / engine.contentWidth();
     configuration.scaleY = context.options.height / engine.contentHeight();
     auto app = std::make_shared<Application>(engine, configuration);

@@ -18,7 +18,8 @@ namespace zorvath {
 class Application {
 public:
     // Builds the game on a ready engine. `configuration` carries the start-up switches (enableAllLevels,
-    // infiniteMaterial, isAmazon); the rest of Globals is set here.
+    // infiniteMaterial, isAmazon); the rest of Globals is set here, the links from the context's
+    // configuration file, whose bad lines are logged.
     static std::shared_ptr<Application> start(engine::Engine& engine, const engine::LaunchContext& context,
                                               Globals configuration = {});
 

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "common/Configuration.h"
+
 namespace zorvath {
 
 // The platform whose back key and store links get their own handling.
@@ -20,6 +22,7 @@ struct Globals {
     bool isAmazon = false;         // store links lead to the Amazon app store
     bool isAudioOn = true;
     bool isKF = false;             // set from the device model at start-up
+    Configuration config{};        // the links, from the configuration file at start-up
     // Device pixels per content unit.
     double scaleX = 1;
     double scaleY = 1;

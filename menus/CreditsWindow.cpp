@@ -2,7 +2,6 @@
 
 #include "common/Globals.h"
 #include "common/Layout.h"
-#include "common/Links.h"
 #include "common/Market.h"
 #include "common/TouchBlocker.h"
 #include "engine/scene/Shapes.h"
@@ -14,8 +13,8 @@ using namespace engine;
 
 namespace {
 
-bool ToFaceBook(ui::ButtonEvent& event, Engine& engine) {
-    if (event.phase == ui::ButtonPhase::Release) engine.urls().open(std::string(gameFBPage));
+bool ToFaceBook(ui::ButtonEvent& event, Engine& engine, const Globals& globals) {
+    if (event.phase == ui::ButtonPhase::Release) engine.urls().open(globals.config.gameFBPage);
     return true;
 }
 
@@ -41,7 +40,7 @@ std::shared_ptr<CreditsWindow> CreditsWindow::create(Engine& engine, const Globa
     visit.w = 300;
     visit.h = 42;
     visit.y = 65;
-    visit.onEvent = [&engine](ui::ButtonEvent& e) { return ToFaceBook(e, engine); };
+    visit.onEvent = [&engine, &globals](ui::ButtonEvent& e) { return ToFaceBook(e, engine, globals); };
     window->visit_ = ui::newButtonWithBackground(engine, visit);
     window->insert(window->visit_);
 

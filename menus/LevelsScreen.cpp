@@ -5,7 +5,6 @@
 #include "common/Globals.h"
 #include "common/Layout.h"
 #include "common/Levels.h"
-#include "common/Links.h"
 #include "common/Market.h"
 #include "common/TouchBlocker.h"
 #include "engine/scene/Shapes.h"
@@ -186,9 +185,10 @@ bool LevelsScreen::ShowHelpBtn(ui::ButtonEvent& event) {
 bool LevelsScreen::LetsBuy(ui::ButtonEvent& event) {
     if (event.phase != ui::ButtonPhase::Release) return true;
     // Unlike ToMarket, the platform decides first: isAmazon only picks between the two Android stores.
-    std::string_view link = ioslink;
-    if (engine_.device().platformName == ANDROID_PLATFORM) link = globals_.isAmazon ? amzlink : andlink;
-    engine_.urls().open(std::string(link));
+    const Configuration& c = globals_.config;
+    std::string link = c.ioslink;
+    if (engine_.device().platformName == ANDROID_PLATFORM) link = globals_.isAmazon ? c.amzlink : c.andlink;
+    engine_.urls().open(link);
     return true;
 }
 

@@ -1,6 +1,5 @@
 #include "engine/runtime/Launcher.h"
 
-
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -14,6 +13,7 @@
 #include "engine/runtime/Log.h"
 #include "engine/runtime/WindowFrontEnd.h"
 #include "engine/store/BoxStore.h"
+#include "engine/store/ConfigFile.h"
 #include "engine/store/DataPaths.h"
 #include "engine/system/DesktopUrlOpener.h"
 #include "engine/system/MessageBoxAlerts.h"
@@ -83,6 +83,8 @@ int launch(int argc, char** argv, const std::string& version, const GameFactory&
     }
     paths.dataDir = data.dataDir.string();
     paths.documentsDir = data.documentsDir().string();
+
+    ctx.config = ConfigFile::read(ConfigFile::defaultPath());
 
     BoxStore::Opened opened = BoxStore::open(data.storeFile(), logToEngine);
     ctx.storeProblem = opened.problem;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/runtime/Options.h"
+#include "engine/store/ConfigFile.h"
 
 namespace zorvath::engine {
 
@@ -14,6 +15,8 @@ struct LaunchContext {
     Options options;
     // Set when the player's store could not be used and a fresh one was started: the game tells the player.
     std::string storeProblem;
+    // The player's configuration file as read; what its keys mean is the game's to say.
+    ConfigFile config;
 };
 
 // Builds the game on a ready engine; what it returns is kept alive for the run.

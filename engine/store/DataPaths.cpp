@@ -9,17 +9,13 @@ namespace zorvath::engine {
 
 namespace fs = std::filesystem;
 
-namespace {
-
-std::optional<fs::path> homeDir(const std::function<const char*(const char*)>& getenv) {
+std::optional<fs::path> DataPaths::homeFolder(const std::function<const char*(const char*)>& getenv) {
     if (const char* home = getenv("HOME"); home && *home) return fs::path(home);
     if (const passwd* entry = getpwuid(getuid()); entry && entry->pw_dir && *entry->pw_dir) {
         return fs::path(entry->pw_dir);
     }
     return std::nullopt;
 }
-
-}  // namespace
 
 DataPaths DataPaths::resolve(const std::optional<fs::path>& dataDirOption,
                              const std::function<const char*(const char*)>& getenv) {
@@ -28,7 +24,7 @@ DataPaths DataPaths::resolve(const std::optional<fs::path>& dataDirOption,
     if (const char* xdg = getenv("XDG_DATA_HOME"); xdg && fs::path(xdg).is_absolute()) {
         return {fs::path(xdg) / "zorvath"};
     }
-    if (const auto home = homeDir(getenv)) return {*home / ".local" / "share" / "zorvath"};
+    if (const auto home = homeFolder(getenv)) return {*home / ".local" / "share" / "zorvath"};
     return {fs::current_path() / ".zorvath"};
 }
 

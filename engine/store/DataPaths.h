@@ -19,6 +19,9 @@ struct DataPaths {
     static DataPaths resolve(const std::optional<std::filesystem::path>& dataDirOption,
                              const std::function<const char*(const char*)>& getenv = ::getenv);
 
+    // $HOME, else the account's home folder from the password database; null when there is none.
+    static std::optional<std::filesystem::path> homeFolder(const std::function<const char*(const char*)>& getenv);
+
     // Creates the data and documents folders; empty on success, else a message naming the folder.
     std::string createFolders() const;
 };

@@ -31,8 +31,8 @@ public:
         seedSettings(values);
     }
 
-    Application& start(Globals configuration = {}) {
-        app = Application::start(t.engine(), engine::LaunchContext{}, configuration);
+    Application& start(Globals configuration = {}, const engine::LaunchContext& context = {}) {
+        app = Application::start(t.engine(), context, configuration);
         return *app;
     }
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "common/Configuration.h"
 #include "common/Globals.h"
-#include "common/Links.h"
 #include "common/Market.h"
 #include "common/PadText.h"
 #include "common/Sounds.h"
@@ -53,12 +53,13 @@ TEST(Shared, StoreLinksByStoreAndPlatformOnBeganOrRelease) {
     struct Case {
         const char* platform;
         bool isAmazon;
-        std::string_view full, lite;
+        std::string Configuration::*full;
+        std::string Configuration::*lite;
     } cases[] = {
-        {"Linux", false, ioslink, ioslinkLite},
-        {"Android", false, andlink, andlinkLite},
-        {"Android", true, amzlink, amzlinkLite},
-        {"Linux", true, amzlink, amzlinkLite},
+        {"Linux", false, &Configuration::ioslink, &Configuration::ioslinkLite},
+        {"Android", false, &Configuration::andlink, &Configuration::andlinkLite},
+        {"Android", true, &Configuration::amzlink, &Configuration::amzlinkLite},
+        {"Linux", true, &Configuration::amzlink, &Configuration::amzlinkLite},
     };
     for (const auto& c : cases) {
         TempDir dir;
@@ -73,7 +74,7 @@ TEST(Shared, StoreLinksByStoreAndPlatformOnBeganOrRelease) {
         EXPECT_TRUE(ToMarket("release", t.engine(), globals));
         EXPECT_TRUE(ToMarketLite("release", t.engine(), globals));
         EXPECT_EQ(t.urls().opened(),
-                  (std::vector<std::string>{std::string(c.full), std::string(c.full), std::string(c.lite)}))
+                  (std::vector<std::string>{globals.config.*c.full, globals.config.*c.full, globals.config.*c.lite}))
             << c.platform << c.isAmazon;
     }
 }

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "common/Links.h"
+#include "common/Configuration.h"
 #include "tests/app/AppRun.h"
 
 namespace zorvath::menus {
@@ -180,19 +180,19 @@ TEST(LevelsScreen, BuyButtonOpensTheFullEditionsPage) {
     struct Case {
         const char* platform;
         bool isAmazon;
-        std::string_view link;
+        std::string Configuration::*link;
     } cases[] = {
-        {"Linux", false, ioslink},
-        {"Linux", true, ioslink},
-        {"Android", false, andlink},
-        {"Android", true, amzlink},
+        {"Linux", false, &Configuration::ioslink},
+        {"Linux", true, &Configuration::ioslink},
+        {"Android", false, &Configuration::andlink},
+        {"Android", true, &Configuration::amzlink},
     };
     for (const auto& c : cases) {
         AppRun run({"PC", c.platform});
         run.seedAllOpen();
         run.start(Globals{.isAmazon = c.isAmazon});
         run.t.run(tapAt(spots::kBuyButton));
-        EXPECT_EQ(run.t.urls().opened(), std::vector<std::string>{std::string(c.link)}) << c.platform;
+        EXPECT_EQ(run.t.urls().opened(), std::vector<std::string>{Configuration{}.*c.link}) << c.platform;
     }
 }
 
@@ -207,7 +207,7 @@ TEST(LevelsScreen, CreditsWindowLinksAndClose) {
     EXPECT_EQ(credits->y, 320);
     // Visit on Facebook, then rate this edition; the veil swallows a tap on the level button below.
     run.t.run("tap 480 385\ntap 480 470\n" + tapAt(spots::kLevelButton[0]) + "wait 50");
-    EXPECT_EQ(run.t.urls().opened(), (std::vector<std::string>{std::string(gameFBPage), std::string(ioslinkLite)}));
+    EXPECT_EQ(run.t.urls().opened(), (std::vector<std::string>{Configuration{}.gameFBPage, Configuration{}.ioslinkLite}));
     EXPECT_EQ(run.app->screenName(), "levels");
     run.t.run("tap 862 272");
     EXPECT_EQ(run.app->levels().creditsWindow(), nullptr);

@@ -78,5 +78,28 @@ TEST(Launcher, ADamagedStoreReachesTheGameAsAProblemToTell) {
     EXPECT_NE(l.context.storeProblem.find("moved"), std::string::npos) << l.context.storeProblem;
 }
 
+TEST(Launcher, TheConfigurationFileUnderXdgConfigHomeReachesTheGame) {
+    TempDir dir;
+    std::filesystem::create_directories(dir / "conf" / "zorvath");
+    writeFile(dir / "conf" / "zorvath" / "zorvath.conf", "gamePage = https://example.com/zorvath\nnonsense\n");
+    writeFile(dir / "s.txt", "wait 10\n");
+    const char* before = std::getenv("XDG_CONFIG_HOME");
+    const std::string saved = before ? before : "";
+    setenv("XDG_CONFIG_HOME", (dir / "conf").c_str(), 1);
+    Launch l = run({"--headless", "--script", (dir / "s.txt").string(), "--data-dir", (dir / "data").string(),
+                    "--assets-dir", dir.path().string()});
+    if (before) {
+        setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
+    } else {
+        unsetenv("XDG_CONFIG_HOME");
+    }
+    ASSERT_TRUE(l.gameMade);
+    ASSERT_EQ(l.context.config.entries.size(), 1u);
+    EXPECT_EQ(l.context.config.entries[0].key, "gamePage");
+    EXPECT_EQ(l.context.config.entries[0].value, "https://example.com/zorvath");
+    ASSERT_EQ(l.context.config.problems.size(), 1u);
+    EXPECT_NE(l.context.config.problems[0].find("line 2"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace zorvath::engine

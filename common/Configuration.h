@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/store/ConfigFile.h"
+
+namespace zorvath {
+
+// The values a player or a packager may set in the configuration file; each has a working default.
+struct Configuration {
+    // Store pages and the social page. Only ever handed to the system's browser.
+    std::string ioslink = "https://apps.apple.com/app/zorvath/id1000000001";
+    std::string andlink = "https://play.google.com/store/apps/details?id=com.zorvath.full";
+    std::string amzlink = "https://www.amazon.com/gp/mas/dl/android?p=com.zorvath.full";
+    std::string ioslinkLite = "https://apps.apple.com/app/zorvath-lite/id1000000002";
+    std::string andlinkLite = "https://play.google.com/store/apps/details?id=com.zorvath.lite";
+    std::string amzlinkLite = "https://www.amazon.com/gp/mas/dl/android?p=com.zorvath.lite";
+    std::string gameFBPage = "https://www.facebook.com/ZorvathGame";
+    // The game's own page: where the store links lead on a desktop, which has no app store.
+    std::string gamePage = "https://zorvath.example.org/";
+};
+
+// The file's values over the defaults. A line whose key is unknown or whose value does not fit its key is
+// named in `problems` and ignored.
+Configuration ReadConfiguration(const engine::ConfigFile& file, std::vector<std::string>& problems);
+
+}  // namespace zorvath

@@ -1,0 +1,59 @@
+#include "common/Configuration.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/runtime/Log.h"
+#include "tests/app/AppRun.h"
+
+namespace zorvath {
+namespace {
+
+using testing::AppRun;
+
+TEST(Configuration, TheFilesLinksOverTheDefaultsBadLinesNamedAndIgnored) {
+    const engine::ConfigFile file = engine::ConfigFile::parse(
+        "gameFBPage = https://social.example.com/zorvath\n"
+        "ioslink = file:///etc/passwd\n"
+        "andlink = --help\n"
+        "amzlink = https://example.com/two words\n"
+        "colour = blue\n"
+        "broken line\n"
+        "amzlinkLite = http://example.com/lite\n",
+        "zorvath.conf");
+    std::vector<std::string> problems;
+    const Configuration config = ReadConfiguration(file, problems);
+    const Configuration defaults;
+    EXPECT_EQ(config.gameFBPage, "https://social.example.com/zorvath");
+    EXPECT_EQ(config.amzlinkLite, "http://example.com/lite");
+    EXPECT_EQ(config.ioslink, defaults.ioslink);
+    EXPECT_EQ(config.andlink, defaults.andlink);
+    EXPECT_EQ(config.amzlink, defaults.amzlink);
+    EXPECT_EQ(config.gamePage, defaults.gamePage);
+    // The reader's own problem comes first, then each key's, by line.
+    ASSERT_EQ(problems.size(), 5u);
+    EXPECT_EQ(problems[0], "zorvath.conf, line 6: \"broken line\" is not \"key = value\"; the line is ignored");
+    EXPECT_EQ(problems[1],
+              "zorvath.conf, line 2: \"ioslink\" must be a web link starting with https:// or http://, not "
+              "\"file:///etc/passwd\"; the line is ignored");
+    EXPECT_NE(problems[2].find("line 3: \"andlink\" must be a web link"), std::string::npos);
+    EXPECT_NE(problems[3].find("line 4: \"amzlink\" must be a web link"), std::string::npos);
+    EXPECT_EQ(problems[4], "zorvath.conf, line 5: \"colour\" is not a setting of Zorvath; the line is ignored");
+}
+
+TEST(Configuration, TheGameOpensTheConfiguredLinkAndLogsTheBadLine) {
+    engine::clearLoggedErrors();
+    AppRun run({"PC", "Android"});
+    run.seedAllOpen();
+    engine::LaunchContext context;
+    context.config = engine::ConfigFile::parse("andlink = https://store.example.com/zorvath\nandlink https://x\n",
+                                               "/conf/zorvath.conf");
+    run.start({}, context);
+    run.t.run(testing::tapAt(testing::kBuyButton));
+    EXPECT_EQ(run.t.urls().opened(), std::vector<std::string>{"https://store.example.com/zorvath"});
+    EXPECT_EQ(engine::loggedErrors(),
+              std::vector<std::string>{
+                  "/conf/zorvath.conf, line 2: \"andlink https://x\" is not \"key = value\"; the line is ignored"});
+}
+
+}  // namespace
+}  // namespace zorvath
