@@ -63,10 +63,8 @@ void BM_StageFrame(benchmark::State& state) {
         engine.stage().root()->insert(img);
     }
     Offscreen out(kContentWidth, kContentHeight, pictureDir().string(), engine.fonts());
-    double now = 0;
     for (auto _ : state) {
-        now += Engine::kFrameMs;
-        engine.frame(now);
+        engine.runShownFrame();
         out.renderStage(engine.stage());
     }
 }

@@ -22,8 +22,9 @@ bool Timers::pending(TimerId id) const {
     return std::any_of(timers_.begin(), timers_.end(), [id](const Timer& t) { return t.id == id; });
 }
 
-void Timers::update(double nowMs, std::uint64_t frame) {
+int Timers::update(double nowMs, std::uint64_t frame) {
     setNow(nowMs, frame);
+    int fired = 0;
     // Each pass picks the earliest due timer; callbacks may add or cancel timers freely.
     for (;;) {
         auto best = timers_.end();
@@ -33,7 +34,8 @@ void Timers::update(double nowMs, std::uint64_t frame) {
                 best = it;
             }
         }
-        if (best == timers_.end()) return;
+        if (best == timers_.end()) return fired;
+        ++fired;
         const int count = ++best->fired;
         const bool last = best->iterations != 0 && count >= best->iterations;
         auto callback = best->callback;

@@ -22,8 +22,8 @@ public:
     bool pending(TimerId id) const;
     int count() const { return static_cast<int>(timers_.size()); }
 
-    // Runs the timers due at `nowMs` in due order (ties in creation order).
-    void update(double nowMs, std::uint64_t frame);
+    // Runs the timers due at `nowMs` in due order (ties in creation order); returns how many fired.
+    int update(double nowMs, std::uint64_t frame);
     // Time and frame that new timers are stamped with.
     void setNow(double nowMs, std::uint64_t frame) {
         now_ = nowMs;

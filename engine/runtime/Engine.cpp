@@ -1,5 +1,6 @@
 #include "engine/runtime/Engine.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/audio/Audio.h"
@@ -40,24 +41,64 @@ void Engine::deliver(const InputEvent& event) {
     }
 }
 
-void Engine::frame(double nowMs) {
+void Engine::runShownFrame() {
+    moved_ = false;
+    if (framesPerShownFrame_ == 0) {
+        moved_ = deliverInput();
+        return;
+    }
+    for (int i = 0; i < framesPerShownFrame_ && !exitRequested(); ++i) runGameFrame();
+}
+
+void Engine::setFramesPerShownFrame(int frames) { framesPerShownFrame_ = std::max(0, frames); }
+
+bool Engine::deliverInput() {
+    auto input = std::move(input_);
+    input_.clear();
+    for (const auto& e : input) deliver(e);
+    return !input.empty();
+}
+
+void Engine::runGameFrame() {
     ++frame_;
-    now_ = nowMs;
+    // From the frame count, so the clock never drifts by rounding.
+    now_ = double(frame_) * kFrameMs;
     // Everything made from here on belongs to this frame and first acts on the next.
     timers_.setNow(now_, frame_);
     transitions_.setNow(now_, frame_);
 
-    auto input = std::move(input_);
-    input_.clear();
-    for (const auto& e : input) deliver(e);
+    bool moved = deliverInput();
     services_.audio->update(now_);
     services_.alerts->update();
 
-    timers_.update(now_, frame_);
+    moved |= timers_.update(now_, frame_) > 0;
+    moved |= transitions_.count() > 0;
     transitions_.update(now_, frame_);
-    sprites_.update(now_);
+    moved |= sprites_.update(now_);
+    moved |= frameListeners_.count() > 0;
     frameListeners_.run(now_);
-    if (physicsStep_) physicsStep_(kFrameMs / 1000.0);
+    if (physicsStep_) {
+        moved = true;
+        insideStep_ = true;
+        // A copy: the step may replace or stop itself.
+        const auto step = physicsStep_;
+        step(kFrameMs / 1000.0);
+        insideStep_ = false;
+    }
+    moved |= runDeferred();
+    moved_ |= moved;
+}
+
+bool Engine::runDeferred() {
+    // A change may defer another: it joins this phase, behind those already queued.
+    bool ran = false;
+    for (std::size_t i = 0; i < deferred_.size(); ++i) {
+        auto change = std::move(deferred_[i]);
+        change();
+        ran = true;
+    }
+    deferred_.clear();
+    return ran;
 }
 
 void Engine::requestExit(int status) {

@@ -41,8 +41,10 @@ struct EngineServices {
 
 // Everything the game calls on: the scene, time, input, sound, dialogs and storage. One thread.
 //
-// A frame is 1/60 s: queued input, audio and alert completions, due timers, transitions, sprites, per-frame
-// listeners, then the physics step. The front end renders afterwards.
+// A game frame is 1/60 s: queued input, audio and alert completions, due timers, transitions, sprites,
+// per-frame listeners, the physics step, then the world changes deferred during it. The front end renders
+// afterwards. Engine time is the number of game frames run times 1/60 s, in the window as headless, so
+// timers, transitions and bodies never drift apart whatever the wall clock does.
 class Engine {
 public:
     static constexpr double kFrameMs = 1000.0 / 60.0;
@@ -69,8 +71,20 @@ public:
     double contentWidth() const;
     double contentHeight() const;
 
+    // Engine time in ms: frameNumber() x kFrameMs.
     double now() const { return now_; }
     std::uint64_t frameNumber() const { return frame_; }
+
+    // What the front ends run for each 1/60 s of the player's time: `framesPerShownFrame()` game frames.
+    // While that is 0 (paused) only the queued input is delivered, so that the controls still answer.
+    void runShownFrame();
+    // 1 unless changed: fast-forward runs several game frames per shown frame, pause none.
+    void setFramesPerShownFrame(int frames);
+    int framesPerShownFrame() const { return framesPerShownFrame_; }
+    // False when the last shown frame cannot have changed the picture: no input, no timer fired, no
+    // transition, playing sprite, frame listener, physics step or deferred change. The window then skips
+    // drawing.
+    bool moved() const { return moved_; }
 
     // Input waits for the start of the next frame.
     void queueInput(InputEvent event) { input_.push_back(std::move(event)); }
@@ -78,11 +92,14 @@ public:
     void addZoomListener(std::function<bool(const ZoomGesture&)> listener) {
         zoomListeners_.push_back(std::move(listener));
     }
-    // The physics world's step, run once a frame after the per-frame listeners.
+    // The physics world's step, run once a frame after the per-frame listeners; an empty function stops it.
     void setPhysicsStep(std::function<void(double stepSeconds)> step) { physicsStep_ = std::move(step); }
-
-    // Runs one frame at `nowMs`.
-    void frame(double nowMs);
+    // True while the physics step runs: the world is locked, and whatever changes it must be deferred.
+    bool insideStep() const { return insideStep_; }
+    // Queues a world change. Inside the step it runs right after the step; otherwise at the same phase of the
+    // current frame, or of the next one once that phase is over. Changes run in the order they were
+    // deferred, those deferred by a change among them in the same phase. Never runs inside `defer`.
+    void defer(std::function<void()> change) { deferred_.push_back(std::move(change)); }
 
     void requestExit(int status);
     bool exitRequested() const { return exitStatus_ >= 0; }
@@ -96,7 +113,10 @@ public:
     nlohmann::json dump() const;
 
 private:
+    void runGameFrame();
+    bool deliverInput();
     void deliver(const InputEvent& event);
+    bool runDeferred();
 
     EnginePaths paths_;
     EngineServices services_;
@@ -110,9 +130,13 @@ private:
     std::vector<std::function<bool(const KeyEvent&)>> keyListeners_;
     std::vector<std::function<bool(const ZoomGesture&)>> zoomListeners_;
     std::function<void(double)> physicsStep_;
+    std::vector<std::function<void()>> deferred_;
+    bool insideStep_ = false;
     std::vector<std::pair<std::string, std::function<nlohmann::json()>>> dumpSections_;
     double now_ = 0;
     std::uint64_t frame_ = 0;
+    int framesPerShownFrame_ = 1;
+    bool moved_ = true;
     int exitStatus_ = -1;
 };
 

@@ -13,12 +13,7 @@ HeadlessDriver::HeadlessDriver(Engine& engine, Offscreen& offscreen, std::ostrea
     : engine_(engine), offscreen_(offscreen), out_(out), answerAlert_(std::move(answerAlert)) {}
 
 void HeadlessDriver::advanceFrames(long frames) {
-    for (long i = 0; i < frames && !engine_.exitRequested(); ++i) {
-        ++frames_;
-        // Computed from the frame count, so the clock never drifts by rounding.
-        now_ = frames_ * Engine::kFrameMs;
-        engine_.frame(now_);
-    }
+    for (long i = 0; i < frames && !engine_.exitRequested(); ++i) engine_.runShownFrame();
 }
 
 void HeadlessDriver::advanceMs(double ms) {

@@ -11,8 +11,8 @@ namespace zorvath::engine {
 class Engine;
 class Offscreen;
 
-// Runs a script of timed input against the engine on a virtual clock: every input takes one frame, waits
-// take whole frames, so the same script gives the same run every time.
+// Runs a script of timed input against the engine on a virtual clock: every input takes one shown frame,
+// waits take whole shown frames, so the same script gives the same run every time.
 class HeadlessDriver {
 public:
     HeadlessDriver(Engine& engine, Offscreen& offscreen, std::ostream& out,
@@ -20,10 +20,9 @@ public:
 
     // The exit status: 0, the game's own exit status, or 1 when a screenshot could not be written.
     int run(const std::vector<ScriptCommand>& commands);
-    // Runs whole frames until `ms` have passed.
+    // Runs whole shown frames until `ms` have passed.
     void advanceMs(double ms);
     void advanceFrames(long frames);
-    double now() const { return now_; }
 
 private:
     void touch(const std::string& phase, long id, double x, double y);
@@ -32,8 +31,6 @@ private:
     Offscreen& offscreen_;
     std::ostream& out_;
     std::function<void(int)> answerAlert_;
-    double now_ = 0;
-    long frames_ = 0;
 };
 
 }  // namespace zorvath::engine

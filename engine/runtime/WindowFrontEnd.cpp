@@ -7,6 +7,7 @@
 #include "engine/render/SdlPainter.h"
 #include "engine/render/StageRenderer.h"
 #include "engine/runtime/Engine.h"
+#include "engine/runtime/FramePacer.h"
 #include "engine/runtime/Log.h"
 
 namespace zorvath::engine {
@@ -68,8 +69,9 @@ WindowFrontEnd::~WindowFrontEnd() {
 int WindowFrontEnd::run(Engine& engine) {
     SdlPainter painter(renderer_, engine.paths().assetsDir, engine.fonts());
     bool mouseDown = false;
-    const Uint64 start = SDL_GetTicks64();
-    double nextFrame = 0;  // ms since start
+    FramePacer pacer;
+    const double ticksPerMs = double(SDL_GetPerformanceFrequency()) / 1000.0;
+    auto clockMs = [ticksPerMs] { return double(SDL_GetPerformanceCounter()) / ticksPerMs; };
 
     while (!engine.exitRequested()) {
         int outW = 0, outH = 0;
@@ -143,18 +145,14 @@ int WindowFrontEnd::run(Engine& engine) {
             }
         }
 
-        engine.frame(double(SDL_GetTicks64() - start));
+        const int due = pacer.framesDue(clockMs());
+        for (int i = 0; i < due && !engine.exitRequested(); ++i) engine.runShownFrame();
         renderStage(engine.stage(), painter, outW, outH);
         SDL_RenderPresent(renderer_);
 
         // Vsync usually paces us; this keeps 60 Hz where it does not.
-        nextFrame += Engine::kFrameMs;
-        const double now = double(SDL_GetTicks64() - start);
-        if (nextFrame > now) {
-            SDL_Delay(static_cast<Uint32>(nextFrame - now));
-        } else if (now - nextFrame > 100) {
-            nextFrame = now;  // fell far behind (a modal alert, a stall): do not rush to catch up
-        }
+        const double wait = pacer.msUntilNextFrame(clockMs());
+        if (wait >= 1) SDL_Delay(static_cast<Uint32>(wait));
     }
     return engine.exitStatus();
 }

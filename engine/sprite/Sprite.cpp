@@ -108,13 +108,18 @@ void Sprite::draw(Painter& painter, const Affine& toScreen, double opacity) cons
 
 void SpriteAnimator::track(const std::shared_ptr<Sprite>& sprite) { sprites_.push_back(sprite); }
 
-void SpriteAnimator::update(double nowMs) {
+bool SpriteAnimator::update(double nowMs) {
     now_ = nowMs;
     std::erase_if(sprites_, [](const std::weak_ptr<Sprite>& w) { return w.expired(); });
     const auto sprites = sprites_;
+    bool playing = false;
     for (const auto& w : sprites) {
-        if (auto s = w.lock()) s->advance(nowMs);
+        if (auto s = w.lock()) {
+            playing |= s->isPlaying() && !s->isRemoved();
+            s->advance(nowMs);
+        }
     }
+    return playing;
 }
 
 }  // namespace zorvath::engine

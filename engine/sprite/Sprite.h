@@ -73,7 +73,8 @@ using SpritePtr = std::shared_ptr<Sprite>;
 class SpriteAnimator {
 public:
     void track(const std::shared_ptr<Sprite>& sprite);
-    void update(double nowMs);
+    // True when a sprite was playing.
+    bool update(double nowMs);
     double now() const { return now_; }
 
 private:

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,161 @@ TEST(EngineFrame, WorkStartedInAFrameWaitsForTheNext) {
                                              "timer from listener@" + f(1), "transition@" + f(1),
                                              "timer from timer@" + f(2)}));
     EXPECT_EQ(box->x, 300);
+}
+
+// A little of everything that runs on the clock: a repeating timer, a slow transition and a frame listener.
+struct ClockWork {
+    explicit ClockWork(Engine& e) : box(Rect::create(10, 10)) {
+        e.stage().root()->insert(box);
+        e.timers().performWithDelay(100, [this](int) { ++ticks; }, 0);
+        TransitionSpec slide;
+        slide.time = 700;
+        slide.x = 500;
+        e.transitions().to(box, slide);
+        e.frameListeners().add([this](double now) { lastSeen = now; });
+    }
+    std::shared_ptr<Rect> box;
+    int ticks = 0;
+    double lastSeen = -1;
+};
+
+TEST(EngineFrame, TimeIsTheGameFrameCountAtEverySpeed) {
+    // Two seconds of game at 1x, at 2x in half the shown frames and at 4x in a quarter: the same game.
+    std::vector<std::string> outcomes;
+    for (int speed : {1, 2, 4}) {
+        TempDir dir;
+        TestEngine t(dir.path());
+        Engine& e = t.engine();
+        ClockWork work(e);
+        e.setFramesPerShownFrame(speed);
+        t.frames(120 / speed);
+        EXPECT_EQ(e.frameNumber(), 120u);
+        EXPECT_DOUBLE_EQ(e.now(), 120 * Engine::kFrameMs);
+        EXPECT_DOUBLE_EQ(work.lastSeen, e.now());
+        outcomes.push_back(std::to_string(work.ticks) + " ticks, x " + std::to_string(work.box->x));
+    }
+    EXPECT_EQ(outcomes[0], "20 ticks, x 500.000000");
+    EXPECT_EQ(outcomes[1], outcomes[0]);
+    EXPECT_EQ(outcomes[2], outcomes[0]);
+}
+
+TEST(EngineFrame, PauseRunsNoGameFrameButStillDeliversInput) {
+    TempDir dir;
+    TestEngine t(dir.path());
+    Engine& e = t.engine();
+    ClockWork work(e);
+    auto button = Rect::create(100, 100);
+    button->x = button->y = 300;
+    e.stage().root()->insert(button);
+    int presses = 0;
+    button->addTouchListener([&](TouchEvent& ev) {
+        if (ev.phase == TouchPhase::Began) {
+            ++presses;
+            e.setFramesPerShownFrame(1);  // the resume button
+        }
+        return true;
+    });
+    t.frames(30);
+    const double xAtPause = work.box->x;
+    e.setFramesPerShownFrame(0);
+    t.frames(60);
+    EXPECT_EQ(e.frameNumber(), 30u);
+    EXPECT_EQ(work.ticks, 5);
+    EXPECT_EQ(work.box->x, xAtPause);
+    EXPECT_FALSE(e.moved());
+
+    t.run("down 1 300 300");
+    EXPECT_EQ(presses, 1);
+    EXPECT_TRUE(e.moved());
+    EXPECT_EQ(e.frameNumber(), 30u);  // the press itself ran no game frame
+    t.frames(1);
+    EXPECT_EQ(e.frameNumber(), 31u);
+    e.setFramesPerShownFrame(-3);
+    EXPECT_EQ(e.framesPerShownFrame(), 0);
+}
+
+// The physics step locks the world: what its callbacks change waits for the deferred phase right after it,
+// within the same frame, in the order queued.
+TEST(EngineFrame, ChangesDeferredDuringTheStepRunRightAfterItInOrder) {
+    TempDir dir;
+    TestEngine t(dir.path());
+    Engine& e = t.engine();
+    std::vector<std::string> log;
+    auto note = [&](const std::string& what) {
+        log.push_back(what + "@" + std::to_string(e.frameNumber()) + (e.insideStep() ? " inside" : ""));
+    };
+    int steps = 0;
+    e.setPhysicsStep([&](double seconds) {
+        EXPECT_DOUBLE_EQ(seconds, 1.0 / 60);
+        if (++steps != 2) return;
+        note("step");
+        e.defer([&] {
+            note("first");
+            e.defer([&] { note("deferred by a change"); });
+        });
+        e.defer([&] { note("second"); });
+        e.timers().performWithDelay(0, [&] { note("0 ms timer"); });
+        EXPECT_EQ(log.size(), 2u) << "nothing runs inside defer";
+    });
+    // Outside a step: at the same phase of this frame, after the step.
+    e.frameListeners().add([&](double) {
+        if (steps == 0) e.defer([&] { note("from a listener"); });
+    });
+    EXPECT_FALSE(e.insideStep());
+    t.frames(3);
+    EXPECT_EQ(log, (std::vector<std::string>{"from a listener@1", "step@2 inside", "first@2", "second@2",
+                                             "deferred by a change@2", "0 ms timer@3"}));
+    // Deferred between frames: at the next frame's phase.
+    e.defer([&] { note("between frames"); });
+    EXPECT_EQ(log.size(), 6u);
+    t.frames(1);
+    EXPECT_EQ(log.back(), "between frames@4");
+}
+
+// The window draws only after a frame that can have changed the picture.
+TEST(EngineFrame, MovedOnlyWhenSomethingRan) {
+    TempDir dir;
+    TestEngine t(dir.path());
+    Engine& e = t.engine();
+    t.frames(1);
+    EXPECT_FALSE(e.moved());
+    e.timers().performWithDelay(90, [] {});  // due in frame 7
+    t.frames(5);
+    EXPECT_FALSE(e.moved()) << "a pending timer moves nothing yet";
+    t.frames(1);
+    EXPECT_TRUE(e.moved()) << "the frame it fired in";
+    t.frames(1);
+    EXPECT_FALSE(e.moved());
+
+    struct Case {
+        const char* what;
+        std::function<void()> start;
+    };
+    auto box = Rect::create(10, 10);
+    e.stage().root()->insert(box);
+    const std::vector<Case> cases = {
+        {"input", [&] { e.queueInput(KeyEvent{"a"}); }},
+        {"a transition", [&] {
+             TransitionSpec s;
+             s.time = 0;
+             s.alpha = 0.5;
+             e.transitions().to(box, s);
+         }},
+        {"a frame listener", [&] {
+             FrameListenerId id = 0;
+             id = e.frameListeners().add([&e, &id](double) { e.frameListeners().remove(id); });
+         }},
+        {"a deferred change", [&] { e.defer([] {}); }},
+        {"a physics step", [&] { e.setPhysicsStep([&e](double) { e.setPhysicsStep({}); }); }},
+    };
+    for (const Case& c : cases) {
+        c.start();
+        t.frames(1);
+        if (!e.moved()) t.frames(1);  // what starts in a frame may first act on the next
+        EXPECT_TRUE(e.moved()) << c.what;
+        t.frames(2);
+        EXPECT_FALSE(e.moved()) << c.what << " is over";
+    }
 }
 
 }  // namespace
