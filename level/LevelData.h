@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zorvath {
@@ -35,6 +37,35 @@ struct MaterialCounts {
     int nColumns = -1;
     bool operator==(const MaterialCounts&) const = default;
 };
+
+// One counter of the budget: its name in the game's records and dumps, the item of a level file's
+// "material" group that gives it, and its field.
+struct MaterialCounter {
+    std::string_view name;
+    std::string_view levelFileItem;
+    int MaterialCounts::*count;
+};
+
+// The eight counters, in the level file's order.
+inline constexpr std::array<MaterialCounter, 8> kMaterialCounters{{
+    {"nWood", "wood", &MaterialCounts::nWood},
+    {"nRopes", "ropes", &MaterialCounts::nRopes},
+    {"nStoneBlocks", "stone", &MaterialCounts::nStoneBlocks},
+    {"nMudBricks", "mud", &MaterialCounts::nMudBricks},
+    {"nSpires", "spire", &MaterialCounts::nSpires},
+    {"nArchs", "arch", &MaterialCounts::nArchs},
+    {"nBarrels", "barrel", &MaterialCounts::nBarrels},
+    {"nColumns", "column", &MaterialCounts::nColumns},
+}};
+
+// The sum of the positive counters, ropes included: what a level's score measures the leftover against.
+constexpr int PositiveTotal(const MaterialCounts& counts) {
+    int total = 0;
+    for (const MaterialCounter& counter : kMaterialCounters) {
+        if (counts.*counter.count > 0) total += counts.*counter.count;
+    }
+    return total;
+}
 
 // One projectile, in firing order.
 struct ArmoryEntry {

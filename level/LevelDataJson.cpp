@@ -37,14 +37,7 @@ nlohmann::ordered_json levelDataToJson(const LevelData& level) {
                            {"bottom", number(polygon.bottom)}});
     }
     out["grounds"] = std::move(grounds);
-    out["nWood"] = level.nWood;
-    out["nRopes"] = level.nRopes;
-    out["nStoneBlocks"] = level.nStoneBlocks;
-    out["nMudBricks"] = level.nMudBricks;
-    out["nSpires"] = level.nSpires;
-    out["nArchs"] = level.nArchs;
-    out["nBarrels"] = level.nBarrels;
-    out["nColumns"] = level.nColumns;
+    for (const MaterialCounter& counter : kMaterialCounters) out[std::string(counter.name)] = level.*counter.count;
     putPoints(out, "king", level.king);
     putPoints(out, "queen", level.queen);
     putPoints(out, "noble", level.noble);

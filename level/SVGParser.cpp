@@ -82,22 +82,6 @@ std::optional<PairSpan> findPair(std::string_view text, std::size_t from) {
     return std::nullopt;
 }
 
-struct MaterialKind {
-    std::string_view id;
-    int MaterialCounts::*count;
-};
-
-constexpr std::array<MaterialKind, 8> MATERIAL_KINDS{{
-    {"wood", &MaterialCounts::nWood},
-    {"ropes", &MaterialCounts::nRopes},
-    {"stone", &MaterialCounts::nStoneBlocks},
-    {"mud", &MaterialCounts::nMudBricks},
-    {"spire", &MaterialCounts::nSpires},
-    {"arch", &MaterialCounts::nArchs},
-    {"barrel", &MaterialCounts::nBarrels},
-    {"column", &MaterialCounts::nColumns},
-}};
-
 template <typename T, typename Field>
 Problem store(Outcome<T>&& outcome, Field& field) {
     if (!outcome.ok()) return outcome.error();
@@ -237,17 +221,17 @@ Outcome<MaterialCounts> ParseForMaterial(const std::vector<XmlElement>& items) {
     for (const XmlElement& item : items) {
         std::optional<std::string> id = item.attribute("id");
         if (!id) continue;
-        const MaterialKind* kind = nullptr;
-        for (const MaterialKind& k : MATERIAL_KINDS) {
-            if (k.id == *id) kind = &k;
+        const MaterialCounter* counter = nullptr;
+        for (const MaterialCounter& c : kMaterialCounters) {
+            if (c.levelFileItem == *id) counter = &c;
         }
-        if (kind == nullptr) continue;
+        if (counter == nullptr) continue;
         for (const XmlElement& child : item.children()) {
             const std::string text = child.text();
             if (text.empty()) continue;
             std::optional<int> count = readWholeNumber(text);
             if (!count) return fault<MaterialCounts>(item, "count " + inQuotes(text) + " is not a whole number");
-            counts.*(kind->count) = *count;
+            counts.*(counter->count) = *count;
             break;
         }
     }

@@ -1,20 +1,17 @@
 #include "game/editor/Drag.h"
 
-#include "common/Tools.h"
+#include "common/PieceKinds.h"
 #include "game/editor/Discard.h"
 #include "game/editor/Placement.h"
 #include "game/editor/SelectionHandle.h"
 #include "game/editor/UndoRecording.h"
 #include "game/pieces/LineEntity.h"
-#include "game/pieces/Planks.h"
 #include "game/scene/GameScreen.h"
 #include "game/view/ScreenToWorld.h"
 
 namespace zorvath {
 
 namespace {
-
-bool IsPlankOrColumn(const Piece& piece) { return piece.lineType == WOOD_MODE || piece.lineType == COLUMN_MODE; }
 
 void MoveTo(Piece& piece, double x, double y) {
     const double dx = x - piece.x, dy = y - piece.y;
@@ -42,7 +39,7 @@ void Follow(GameState& state, const WorldTouch& event) {
     Piece& piece = *state.movingPiece;
     Point to = ConvertdrawingScreenToView(state, event.x, event.y);
     // A dragged plank sits half its thickness right of and below the grid point.
-    if (IsPlankOrColumn(piece)) {
+    if (IsPlankType(piece.lineType)) {
         to.x += PLANK_THICKNESS / 2;
         to.y += PLANK_THICKNESS / 2;
     }

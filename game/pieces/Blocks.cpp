@@ -17,19 +17,10 @@ const TapPlacement kBlocks{&GameState::blockPreview, &GameState::brickblocks, &G
 
 }  // namespace
 
-const BlockType* FindBlockType(int lineType) {
-    for (const BlockType& type : kBlockTypes) {
-        if (type.lineType == lineType) return &type;
-    }
-    return nullptr;
-}
-
-bool IsBlockType(int lineType) { return FindBlockType(lineType) != nullptr; }
-
 PiecePtr CreateStone_MudBlock1(double x, double y, int type, double rotation) {
     PiecePtr block = Piece::create(type, x, y, rotation);
-    const BlockType* kind = FindBlockType(type);
-    if (kind == nullptr) return block;
+    if (!IsBlockType(type)) return block;
+    const PieceKind* kind = FindPieceKind(type);
     for (std::string_view picture : kind->pictures) {
         if (picture.empty()) break;
         auto image = engine::Image::create(std::string(picture), kind->width, kind->height);

@@ -1,7 +1,6 @@
 #include "game/pieces/PieceOutlines.h"
 
-#include "common/Tools.h"
-#include "game/pieces/Planks.h"
+#include "common/PieceKinds.h"
 
 namespace zorvath {
 

@@ -19,9 +19,10 @@ const TapPlacement kPlanks{&GameState::plankPreview, &GameState::lines, &GameSta
 PiecePtr CreateWood_Column(double x, double y, int type, double rotation, double length) {
     PiecePtr piece = Piece::create(type, x, y, rotation, length);
     piece->radi = length / 2;
-    const std::string base = type == COLUMN_MODE ? "StoneWall" : "Log";
-    for (const std::string& picture : {base + ".png", base + "_crack.png"}) {
-        auto image = engine::Image::create(picture, length, PLANK_THICKNESS);
+    const PieceKind* kind = FindPieceKind(type == COLUMN_MODE ? COLUMN_MODE : WOOD_MODE);
+    for (std::string_view picture : kind->pictures) {
+        if (picture.empty()) break;
+        auto image = engine::Image::create(std::string(picture), length, kind->height);
         image->isVisible = piece->numChildren() == 0;
         piece->insert(image);
     }

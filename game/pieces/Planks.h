@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/Tools.h"
+#include "common/PieceKinds.h"
 #include "game/scene/GameState.h"
 #include "game/touch/WorldTouch.h"
 
@@ -8,12 +8,6 @@
 namespace zorvath {
 
 class GameScreen;
-
-constexpr double PLANK_THICKNESS = 15;
-constexpr double SMALL_PLANK_LENGTH = 105;
-constexpr double PLANK_LENGTH_STEP = 60;
-constexpr double MEDIUM_PLANK_LENGTH = SMALL_PLANK_LENGTH + PLANK_LENGTH_STEP;
-constexpr double LARGE_PLANK_LENGTH = SMALL_PLANK_LENGTH + 2 * PLANK_LENGTH_STEP;
 
 // A plank (WOOD_MODE) or column (COLUMN_MODE) with its normal and cracked pictures; no id, in no list
 // and no layer.

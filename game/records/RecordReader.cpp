@@ -2,8 +2,7 @@
 
 #include <string>
 
-#include "common/Tools.h"
-#include "game/pieces/Planks.h"
+#include "common/PieceKinds.h"
 #include "level/NumberText.h"
 
 namespace zorvath {
@@ -35,12 +34,6 @@ std::optional<std::optional<int>> ReadId(std::string_view text) {
     const std::optional<int> id = readWholeNumber(text);
     if (!id || *id < 1 || *id > kLargestId) return std::nullopt;
     return std::optional<int>(*id);
-}
-
-bool IsPlankType(int type) { return type == WOOD_MODE || type == COLUMN_MODE; }
-bool IsBlockRecordType(int type) { return type >= MUD_MODE && type <= SPIRE_MODE; }
-bool IsPlankLength(double len) {
-    return len == SMALL_PLANK_LENGTH || len == MEDIUM_PLANK_LENGTH || len == LARGE_PLANK_LENGTH;
 }
 
 // HX "," HY "$" HVIS ":" HROT; an empty HROT is an entry that leaves the angle alone.
@@ -148,7 +141,7 @@ std::vector<PieceRecord> ParseBlocksDataUndo(std::string_view blocks) {
         const std::size_t caret = record.find('^');
         if (caret == std::string_view::npos) continue;
         std::optional<PieceRecord> block = ParseHead(record.substr(0, caret), false);
-        if (!block || !IsBlockRecordType(block->lineType)) continue;
+        if (!block || !IsBlockType(block->lineType)) continue;
         std::optional<std::vector<UndoEntry>> undo = ParseHistory(record.substr(caret + 1), '#', "");
         if (!undo) continue;
         block->undo = std::move(*undo);

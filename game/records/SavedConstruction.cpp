@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/PieceKinds.h"
 #include "engine/runtime/Log.h"
 #include "game/pieces/Blocks.h"
 #include "game/pieces/Planks.h"
@@ -13,17 +14,8 @@ namespace zorvath {
 
 namespace {
 
-// The key of each counter in the level record; the rope counter is not kept.
-struct CounterKey {
-    const char* key;
-    int MaterialCounts::*counter;
-};
-constexpr CounterKey kCounterKeys[] = {
-    {"material:wood", &MaterialCounts::nWood},       {"material:brick", &MaterialCounts::nMudBricks},
-    {"material:stone", &MaterialCounts::nStoneBlocks}, {"material:arch", &MaterialCounts::nArchs},
-    {"material:spire", &MaterialCounts::nSpires},    {"material:column", &MaterialCounts::nColumns},
-    {"material:barrel", &MaterialCounts::nBarrels},
-};
+// A kind's counter in the level record; the rope counter is not kept.
+std::string CounterKey(const PieceKind& kind) { return "material:" + std::string(kind.myName); }
 
 PieceRecord RecordOfPiece(const Piece& piece) {
     PieceRecord record;
@@ -57,11 +49,11 @@ void ReportUnsaved(const std::string& name, bool saved) {
 
 // A counter needs a whole number; anything else leaves the level file's count.
 void ReadCounters(const engine::Box& box, MaterialCounts& counts) {
-    for (const CounterKey& k : kCounterKeys) {
-        const std::optional<engine::BoxValue> value = box.retrieve(k.key);
+    for (const PieceKind& kind : kPieceKinds) {
+        const std::optional<engine::BoxValue> value = box.retrieve(CounterKey(kind));
         const double* number = value ? std::get_if<double>(&*value) : nullptr;
         if (number && std::isfinite(*number) && *number == std::floor(*number) && std::abs(*number) < 1e9) {
-            counts.*k.counter = int(*number);
+            counts.*kind.counter = int(*number);
         }
     }
 }
@@ -103,9 +95,10 @@ nlohmann::json RecordJson(const engine::Box& box) {
     for (const PieceRecord& r : ParseTrackData(TextValue(box, "track"))) track.push_back(PieceJson(r));
     for (const PieceRecord& r : ParseBlocksDataUndo(TextValue(box, "blocks"))) blocks.push_back(PieceJson(r));
     nlohmann::json record = {{"track", track}, {"blocks", blocks}, {"undoids", ParseUndoIds(TextValue(box, "undoids"))}};
-    for (const CounterKey& k : kCounterKeys) {
-        const std::optional<engine::BoxValue> value = box.retrieve(k.key);
-        if (value && std::holds_alternative<double>(*value)) record[k.key] = std::get<double>(*value);
+    for (const PieceKind& kind : kPieceKinds) {
+        const std::string key = CounterKey(kind);
+        const std::optional<engine::BoxValue> value = box.retrieve(key);
+        if (value && std::holds_alternative<double>(*value)) record[key] = std::get<double>(*value);
     }
     return record;
 }
@@ -134,7 +127,7 @@ void SaveLevelData(GameScreen& screen) {
     const std::string name = LevelRecordName(state.currentLevel);
     engine::Box box = FreshBox(screen.engine().store(), name);
     bool saved = LevelManager::SaveForUndo(box, RecordOf(state, false));
-    for (const CounterKey& k : kCounterKeys) box.store(k.key, double((*state.levelData).*k.counter));
+    for (const PieceKind& kind : kPieceKinds) box.store(CounterKey(kind), double((*state.levelData).*kind.counter));
     saved = box.save() && saved;
     ReportUnsaved(name, saved);
 }

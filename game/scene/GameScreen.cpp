@@ -6,6 +6,7 @@
 #include "common/Layout.h"
 #include "common/Levels.h"
 #include "common/PadText.h"
+#include "common/PieceKinds.h"
 #include "engine/runtime/Log.h"
 #include "engine/scene/Shapes.h"
 #include "game/editor/Undo.h"
@@ -84,7 +85,7 @@ engine::GroupPtr GameScreen::LoadLevel(int level, int region) {
     state_->currentTool = -1;
     state_->region = std::string(regionslist[std::size_t(region)]);
     InitDataStructs();
-    state_->levelData = GameLevelData{std::move(parsed).value()};
+    state_->levelData = GameLevelData{std::move(parsed).value(), {}};
     CountMaterial();
     LoadPictures(stem);
     LoadGround(*state_);
@@ -126,30 +127,10 @@ void GameScreen::InitDataStructs() {
 
 void GameScreen::CountMaterial() {
     GameLevelData& d = *state_->levelData;
-    state_->totalMaterial = 0;
-    auto count = [&](int n, bool* shown) {
-        if (n <= 0) return;
-        state_->totalMaterial += n;
-        if (shown) *shown = true;
-    };
-    // Ropes only add to the budget: there is no rope tool.
-    count(d.nRopes, nullptr);
-    count(d.nWood, &d.bShowWoodBtn);
-    count(d.nStoneBlocks, &d.bShowStoneBtn);
-    count(d.nMudBricks, &d.bShowMudBtn);
-    count(d.nSpires, &d.bShowSpireBtn);
-    count(d.nArchs, &d.bShowArchBtn);
-    count(d.nBarrels, &d.bShowBarrelBtn);
-    count(d.nColumns, &d.bShowColumnBtn);
-
-    state_->initialRopes = d.nRopes;
-    state_->initialWood = d.nWood;
-    state_->initialMudBricks = d.nMudBricks;
-    state_->initialStoneBlocks = d.nStoneBlocks;
-    state_->initialSpires = d.nSpires;
-    state_->initialBarrels = d.nBarrels;
-    state_->initialArchs = d.nArchs;
-    state_->initialColumns = d.nColumns;
+    // Ropes only add to the total: there is no rope tool.
+    state_->totalMaterial = PositiveTotal(d);
+    for (const PieceKind& kind : kPieceKinds) d.*kind.shown = d.*kind.counter > 0;
+    state_->initialMaterial = d;
 }
 
 void GameScreen::LoadPictures(const std::string& stem) {

@@ -15,21 +15,12 @@ nlohmann::json Placement(const engine::DisplayObject* object) {
 }
 
 nlohmann::json LevelRecord(const GameLevelData& d) {
-    return {{"nWood", d.nWood},
-            {"nRopes", d.nRopes},
-            {"nStoneBlocks", d.nStoneBlocks},
-            {"nMudBricks", d.nMudBricks},
-            {"nSpires", d.nSpires},
-            {"nArchs", d.nArchs},
-            {"nBarrels", d.nBarrels},
-            {"nColumns", d.nColumns},
-            {"bShowWoodBtn", d.bShowWoodBtn},
-            {"bShowStoneBtn", d.bShowStoneBtn},
-            {"bShowMudBtn", d.bShowMudBtn},
-            {"bShowBarrelBtn", d.bShowBarrelBtn},
-            {"bShowArchBtn", d.bShowArchBtn},
-            {"bShowSpireBtn", d.bShowSpireBtn},
-            {"bShowColumnBtn", d.bShowColumnBtn}};
+    nlohmann::json record = {{"bShowWoodBtn", d.bShowWoodBtn},     {"bShowStoneBtn", d.bShowStoneBtn},
+                             {"bShowMudBtn", d.bShowMudBtn},       {"bShowBarrelBtn", d.bShowBarrelBtn},
+                             {"bShowArchBtn", d.bShowArchBtn},     {"bShowSpireBtn", d.bShowSpireBtn},
+                             {"bShowColumnBtn", d.bShowColumnBtn}};
+    for (const MaterialCounter& counter : kMaterialCounters) record[std::string(counter.name)] = d.*counter.count;
+    return record;
 }
 
 template <typename T>

@@ -8,6 +8,7 @@
 #include "engine/anim/Timers.h"
 #include "engine/anim/Transitions.h"
 #include "engine/scene/Group.h"
+#include "common/PieceKinds.h"
 #include "engine/scene/Shapes.h"
 #include "game/editor/RotationHandle.h"
 #include "game/pieces/OverlapShape.h"
@@ -21,15 +22,7 @@ namespace zorvath {
 
 // The level record with the toolbar flags the game screen adds. From loading on, the eight counts are
 // the material still left.
-struct GameLevelData : LevelData {
-    bool bShowWoodBtn = false;
-    bool bShowStoneBtn = false;
-    bool bShowMudBtn = false;
-    bool bShowBarrelBtn = false;
-    bool bShowArchBtn = false;
-    bool bShowSpireBtn = false;
-    bool bShowColumnBtn = false;
-};
+struct GameLevelData : LevelData, MaterialButtonFlags {};
 
 // The state of the game screen for the open level, shared by every part of the screen.
 struct GameState {
@@ -51,8 +44,7 @@ struct GameState {
     std::vector<PiecePtr> lines;        // planks and columns, in placement order
     std::vector<PiecePtr> brickblocks;  // blocks, in placement order
 
-    int initialWood = 0, initialRopes = 0, initialStoneBlocks = 0, initialMudBricks = 0;
-    int initialSpires = 0, initialBarrels = 0, initialArchs = 0, initialColumns = 0;
+    MaterialCounts initialMaterial;  // the level file's counts, which a reset restores
     int totalMaterial = 0;
 
     double restrictLineX = 0;

@@ -1,6 +1,6 @@
 #include "game/toolbar/Budget.h"
 
-#include "game/pieces/MaterialKinds.h"
+#include "common/PieceKinds.h"
 #include "game/scene/GameScreen.h"
 #include "game/toolbar/ShortageAlert.h"
 
@@ -9,7 +9,7 @@ namespace zorvath {
 bool isMaterialAvailable(GameScreen& screen, bool showAlert) {
     GameState& state = screen.state();
     bool available = state.currentTool != -1;
-    const MaterialKind* kind = FindMaterialKind(state.currentTool);
+    const PieceKind* kind = FindPieceKind(state.currentTool);
     if (available && kind != nullptr && (*state.levelData).*kind->counter <= 0) {
         available = false;
         if (showAlert) ShowAlert(screen);
@@ -18,7 +18,7 @@ bool isMaterialAvailable(GameScreen& screen, bool showAlert) {
 }
 
 void UpdateMaterialCount(GameState& state, int lineType, bool consume) {
-    const MaterialKind* kind = FindMaterialKind(lineType);
+    const PieceKind* kind = FindPieceKind(lineType);
     if (kind == nullptr || !state.levelData) return;
     (*state.levelData).*kind->counter += consume ? -1 : 1;
     UpdateMaterialDisplay(state);
@@ -26,23 +26,15 @@ void UpdateMaterialCount(GameState& state, int lineType, bool consume) {
 
 void UpdateMaterialDisplay(GameState& state) {
     if (!state.levelData) return;
-    for (const MaterialKind& kind : kMaterialKinds) {
-        if (const auto& button = state.toolbar.materialButtons[std::size_t(kind.tool)]) {
+    for (const PieceKind& kind : kPieceKinds) {
+        if (const auto& button = state.toolbar.materialButtons[std::size_t(kind.lineType)]) {
             SetButtonText(*button, (*state.levelData).*kind.counter);
         }
     }
 }
 
 void RestoreStartingMaterial(GameState& state) {
-    GameLevelData& d = *state.levelData;
-    d.nWood = state.initialWood;
-    d.nRopes = state.initialRopes;
-    d.nStoneBlocks = state.initialStoneBlocks;
-    d.nMudBricks = state.initialMudBricks;
-    d.nSpires = state.initialSpires;
-    d.nArchs = state.initialArchs;
-    d.nBarrels = state.initialBarrels;
-    d.nColumns = state.initialColumns;
+    static_cast<MaterialCounts&>(*state.levelData) = state.initialMaterial;
     UpdateMaterialDisplay(state);
 }
 

@@ -1,7 +1,7 @@
 #include "game/toolbar/ShortageAlert.h"
 
 #include "common/Layout.h"
-#include "game/pieces/MaterialKinds.h"
+#include "common/PieceKinds.h"
 #include "game/scene/GameScreen.h"
 
 namespace zorvath {
@@ -19,10 +19,10 @@ void ShowAlert(GameScreen& screen) {
     GameState& state = screen.state();
     const auto shown = state.toolbar.shortageAlert.lock();
     if (shown && !shown->isRemoved()) return;
-    const MaterialKind* kind = FindMaterialKind(state.currentTool);
+    const PieceKind* kind = FindPieceKind(state.currentTool);
     if (kind == nullptr || !state.gameScreenGroup) return;
 
-    auto alert = engine::Image::create(kind->shortagePopup, kAlertWidth, kAlertHeight);
+    auto alert = engine::Image::create(std::string(kind->shortagePopup), kAlertWidth, kAlertHeight);
     alert->name = "shortageAlert";
     alert->x = CONTENT_WIDTH / 2;
     alert->y = kAlertCentreY;

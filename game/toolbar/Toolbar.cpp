@@ -4,13 +4,13 @@
 
 #include "common/Globals.h"
 #include "common/Layout.h"
+#include "common/PieceKinds.h"
 #include "common/Sounds.h"
 #include "common/Tools.h"
 #include "common/TouchBlocker.h"
 #include "game/editor/Discard.h"
 #include "game/editor/SelectionHandle.h"
 #include "game/editor/Undo.h"
-#include "game/pieces/MaterialKinds.h"
 #include "game/records/SavedConstruction.h"
 #include "game/scene/GameScreen.h"
 #include "game/toolbar/Budget.h"
@@ -32,7 +32,6 @@ constexpr double kLargeBelowPopupCentre = -25, kMediumBelowPopupCentre = 5, kSma
 constexpr double kStopAboveScreen = 172;
 // The Kindle Fire's bottom strip is not usable: the bar grows by as much and its buttons rise half of it.
 constexpr double kKFButtonRaise = KF_RAISE / 2;
-constexpr double kSmallLength = 105, kMediumLength = 165, kLargeLength = 225;
 
 constexpr const char* kResetQuestion =
     "Are you sure you want to reset this level? All of your construction work will be gone!";
@@ -95,9 +94,9 @@ void ChooseTool(GameScreen& screen, int tool) {
                        : tool == COLUMN_MODE ? state.toolbar.columnPopup.get()
                                              : nullptr;
     if (popup != nullptr) {
-        ToolButton* chosen = state.pieceLength == kSmallLength    ? popup->small.get()
-                             : state.pieceLength == kMediumLength ? popup->medium.get()
-                                                                  : popup->large.get();
+        ToolButton* chosen = state.pieceLength == SMALL_PLANK_LENGTH    ? popup->small.get()
+                             : state.pieceLength == MEDIUM_PLANK_LENGTH ? popup->medium.get()
+                                                                        : popup->large.get();
         for (ToolButton* size : {popup->large.get(), popup->medium.get(), popup->small.get()}) {
             if (size == chosen) {
                 SetButtonPressedState(size);
@@ -121,18 +120,19 @@ void PackFromLeft(const std::vector<engine::GroupPtr>& buttons, double centreY) 
     }
 }
 
-std::shared_ptr<SizePopup> MakeSizePopup(GameScreen& screen, const char* const (&pictures)[6], double centreY,
+std::shared_ptr<SizePopup> MakeSizePopup(GameScreen& screen, const PieceKind& kind, double centreY,
                                          double sizeRaise) {
     auto popup = SizePopup::create();
     popup->x = CONTENT_WIDTH - kPopupWidth / 2;
     popup->y = centreY;
     popup->isVisible = false;
     popup->insert(engine::Image::create("CalloutPopupBG.png", kPopupWidth, kPopupHeight));
-    const double lengths[3] = {kLargeLength, kMediumLength, kSmallLength};
+    const double lengths[3] = {LARGE_PLANK_LENGTH, MEDIUM_PLANK_LENGTH, SMALL_PLANK_LENGTH};
     const double offsets[3] = {kLargeBelowPopupCentre, kMediumBelowPopupCentre, kSmallBelowPopupCentre};
     std::shared_ptr<ToolButton>* slots[3] = {&popup->large, &popup->medium, &popup->small};
     for (int i = 0; i < 3; ++i) {
-        auto size = ToolButton::create(pictures[2 * i], pictures[2 * i + 1], kSizeButtonWidth, kSizeButtonHeight);
+        auto size = ToolButton::create(kind.sizeButtons[2 * i], kind.sizeButtons[2 * i + 1], kSizeButtonWidth,
+                                       kSizeButtonHeight);
         size->y = offsets[i] - sizeRaise;
         SizePopup* self = popup.get();
         const double length = lengths[i];
@@ -165,10 +165,10 @@ void LoadBuildModeButtons(GameScreen& screen) {
     toolbar.buildGroup->insert(bar);
 
     std::vector<engine::GroupPtr> row;
-    for (const MaterialKind& kind : kMaterialKinds) {
+    for (const PieceKind& kind : kPieceKinds) {
         if (!(*state.levelData.*kind.shown)) continue;
         auto button = MaterialButton::create(engine.fonts(), kind, *state.levelData.*kind.counter);
-        const int tool = kind.tool;
+        const int tool = kind.lineType;
         button->addTouchListener([&screen, tool](engine::TouchEvent& e) { return MaterialMode(screen, tool, e); });
         toolbar.materialButtons[std::size_t(tool)] = button;
         row.push_back(button);
@@ -187,12 +187,9 @@ void LoadBuildModeButtons(GameScreen& screen) {
     PackFromLeft(row, buttonsY);
 
     const double sizeRaise = isKF ? kKFButtonRaise : 0;
-    const char* const logs[6] = {"Log_long.png",  "Log_long_pressed.png",  "Log_medium.png",
-                                 "Log_medium_pressed.png", "Log_small.png", "Log_small_pressed.png"};
-    const char* const stones[6] = {"stone_Big.png",   "stone_Big_pressed.png",   "stone_Medium.png",
-                                   "stone_Medium_pressed.png", "stone_Small.png", "stone_Small_pressed.png"};
-    toolbar.woodPopup = MakeSizePopup(screen, logs, buttonsY - kPopupAboveButtons, sizeRaise);
-    toolbar.columnPopup = MakeSizePopup(screen, stones, buttonsY - kPopupAboveButtons, sizeRaise);
+    toolbar.woodPopup = MakeSizePopup(screen, *FindPieceKind(WOOD_MODE), buttonsY - kPopupAboveButtons, sizeRaise);
+    toolbar.columnPopup =
+        MakeSizePopup(screen, *FindPieceKind(COLUMN_MODE), buttonsY - kPopupAboveButtons, sizeRaise);
     toolbar.buildGroup->insert(toolbar.woodPopup);
     toolbar.buildGroup->insert(toolbar.columnPopup);
 
@@ -238,7 +235,7 @@ void UpdateBuildIconStatus(GameState& state) {
     SetButtonNormalState(toolbar.eraseButton.get());
 
     const int tool = state.currentTool;
-    if (FindMaterialKind(tool) != nullptr) SetButtonPressedState(toolbar.materialButtons[std::size_t(tool)].get());
+    if (FindPieceKind(tool) != nullptr) SetButtonPressedState(toolbar.materialButtons[std::size_t(tool)].get());
     if (tool == WOOD_MODE && toolbar.woodPopup) toolbar.woodPopup->isVisible = true;
     if (tool == COLUMN_MODE && toolbar.columnPopup) toolbar.columnPopup->isVisible = true;
     if (tool == DELETE_MODE) SetButtonPressedState(toolbar.eraseButton.get());
@@ -253,8 +250,9 @@ bool EraseMode(GameScreen& screen, const engine::TouchEvent& event) { return Mat
 
 bool SizeMode(GameScreen& screen, SizePopup& popup, double length, const engine::TouchEvent& event) {
     if (event.phase != engine::TouchPhase::Began) return true;
-    const std::pair<ToolButton*, double> sizes[3] = {
-        {popup.large.get(), kLargeLength}, {popup.medium.get(), kMediumLength}, {popup.small.get(), kSmallLength}};
+    const std::pair<ToolButton*, double> sizes[3] = {{popup.large.get(), LARGE_PLANK_LENGTH},
+                                                     {popup.medium.get(), MEDIUM_PLANK_LENGTH},
+                                                     {popup.small.get(), SMALL_PLANK_LENGTH}};
     for (const auto& [button, buttonLength] : sizes) {
         if (buttonLength == length) {
             SetButtonPressedState(button);

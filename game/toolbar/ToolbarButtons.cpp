@@ -1,7 +1,7 @@
 #include "game/toolbar/ToolbarButtons.h"
 
 #include "common/PadText.h"
-#include "game/pieces/MaterialKinds.h"
+#include "common/PieceKinds.h"
 
 namespace zorvath {
 
@@ -14,24 +14,25 @@ constexpr double kCountRight = 5;  // the count's centre lies right of the pictu
 
 }  // namespace
 
-std::shared_ptr<ToolButton> ToolButton::create(const char* normalFile, const char* pressedFile, double w, double h) {
+std::shared_ptr<ToolButton> ToolButton::create(std::string_view normalFile, std::string_view pressedFile, double w,
+                                               double h) {
     std::shared_ptr<ToolButton> button(new ToolButton());
     button->makePictures(normalFile, pressedFile, w, h);
     return button;
 }
 
-void ToolButton::makePictures(const char* normalFile, const char* pressedFile, double w, double h) {
-    normal = engine::Image::create(normalFile, w, h);
-    pressed = engine::Image::create(pressedFile, w, h);
+void ToolButton::makePictures(std::string_view normalFile, std::string_view pressedFile, double w, double h) {
+    normal = engine::Image::create(std::string(normalFile), w, h);
+    pressed = engine::Image::create(std::string(pressedFile), w, h);
     insert(normal);
     insert(pressed);
     SetButtonNormalState(this);
 }
 
-std::shared_ptr<MaterialButton> MaterialButton::create(engine::FontLibrary& fonts, const MaterialKind& material,
+std::shared_ptr<MaterialButton> MaterialButton::create(engine::FontLibrary& fonts, const PieceKind& material,
                                                       int count) {
     std::shared_ptr<MaterialButton> button(new MaterialButton());
-    button->lineType = material.tool;
+    button->lineType = material.lineType;
     button->makePictures(material.icon, material.iconPressed, TOOLBAR_BUTTON_SIZE, TOOLBAR_BUTTON_SIZE);
     button->count = engine::Text::create(fonts, "", kCountFont, kCountSize);
     button->count->x = kCountRight;

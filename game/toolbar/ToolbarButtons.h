@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <string_view>
 
 #include "engine/scene/Group.h"
 #include "engine/scene/Shapes.h"
@@ -9,7 +10,7 @@
 
 namespace zorvath {
 
-struct MaterialKind;
+struct PieceKind;
 
 // Every button of the bar and the corners is a square of this side.
 constexpr double TOOLBAR_BUTTON_SIZE = 86;
@@ -18,19 +19,20 @@ constexpr double TOOLBAR_BUTTON_SIZE = 86;
 // tool is current).
 class ToolButton : public engine::Group {
 public:
-    static std::shared_ptr<ToolButton> create(const char* normalFile, const char* pressedFile, double w, double h);
+    static std::shared_ptr<ToolButton> create(std::string_view normalFile, std::string_view pressedFile, double w,
+                                              double h);
     std::shared_ptr<engine::Image> normal, pressed;
     const char* kind() const override { return "toolButton"; }
 
 protected:
     ToolButton() = default;
-    void makePictures(const char* normalFile, const char* pressedFile, double w, double h);
+    void makePictures(std::string_view normalFile, std::string_view pressedFile, double w, double h);
 };
 
 // A material's button: a tool button whose child 3 is the count of pieces left.
 class MaterialButton : public ToolButton {
 public:
-    static std::shared_ptr<MaterialButton> create(engine::FontLibrary& fonts, const MaterialKind& material,
+    static std::shared_ptr<MaterialButton> create(engine::FontLibrary& fonts, const PieceKind& material,
                                                   int count);
     int lineType = -1;
     std::shared_ptr<engine::Text> count;

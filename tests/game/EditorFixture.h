@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/Globals.h"
+#include "common/PieceKinds.h"
 #include "common/Tools.h"
 #include "engine/sprite/Sprite.h"
 #include "game/editor/Drag.h"
@@ -80,19 +81,7 @@ protected:
         RotateObject(screen, Touch(engine::TouchPhase::Ended, finger));
     }
 
-    int Count(int lineType) {
-        const GameLevelData& d = *s().levelData;
-        switch (lineType) {
-            case WOOD_MODE: return d.nWood;
-            case COLUMN_MODE: return d.nColumns;
-            case MUD_MODE: return d.nMudBricks;
-            case STONE_MODE: return d.nStoneBlocks;
-            case BARREL_MODE: return d.nBarrels;
-            case ARCH_MODE: return d.nArchs;
-            case SPIRE_MODE: return d.nSpires;
-            default: return 0;
-        }
-    }
+    int Count(int lineType) { return (*s().levelData).*FindPieceKind(lineType)->counter; }
 
     engine::Color RingFill() { return s().rotationHandle->ring->fillColor; }
     bool ShortageShown() {

@@ -8,7 +8,7 @@
 
 #include "common/Globals.h"
 #include "common/Tools.h"
-#include "game/pieces/MaterialKinds.h"
+#include "common/PieceKinds.h"
 #include "game/scene/GameScreen.h"
 #include "game/view/ScreenToWorld.h"
 #include "tests/support/TempDir.h"
@@ -68,7 +68,7 @@ protected:
         return list.size() > before ? list.back() : nullptr;
     }
 
-    int Count(int tool) { return (*s().levelData).*FindMaterialKind(tool)->counter; }
+    int Count(int tool) { return (*s().levelData).*FindPieceKind(tool)->counter; }
     std::vector<int> UndoIds() {
         std::vector<int> ids;
         for (const PiecePtr& p : s().UndoStack) ids.push_back(p->id.value_or(0));

@@ -106,11 +106,11 @@ TEST_F(GameScreenScene, BudgetFlagsAndTotalFromThePositiveCounts) {
     EXPECT_FALSE(d.bShowSpireBtn);   // 0
     EXPECT_FALSE(d.bShowBarrelBtn);  // no item: -1
     EXPECT_EQ(s().totalMaterial, 2 + 10 + 6 + 4 + 2 + 3);  // ropes count too
-    EXPECT_EQ(s().initialRopes, 2);
-    EXPECT_EQ(s().initialWood, 10);
-    EXPECT_EQ(s().initialSpires, 0);
-    EXPECT_EQ(s().initialBarrels, -1);
-    EXPECT_EQ(s().initialColumns, 3);
+    EXPECT_EQ(s().initialMaterial.nRopes, 2);
+    EXPECT_EQ(s().initialMaterial.nWood, 10);
+    EXPECT_EQ(s().initialMaterial.nSpires, 0);
+    EXPECT_EQ(s().initialMaterial.nBarrels, -1);
+    EXPECT_EQ(s().initialMaterial.nColumns, 3);
     EXPECT_EQ(s().nextPieceId, 1);
     EXPECT_EQ(s().pieceLength, 105);
     EXPECT_EQ(s().currentTool, -1);
