@@ -6,9 +6,9 @@
 #include "common/Layout.h"
 #include "common/Levels.h"
 #include "common/Market.h"
+#include "common/ProgressStore.h"
 #include "common/TouchBlocker.h"
 #include "engine/scene/Shapes.h"
-#include "menus/ProgressStore.h"
 
 namespace zorvath::menus {
 

@@ -6,7 +6,7 @@
 
 #include "app/Application.h"
 #include "game/view/Camera.h"
-#include "menus/ProgressStore.h"
+#include "common/ProgressStore.h"
 #include "tests/support/TestEngine.h"
 
 namespace zorvath::testing {
@@ -20,14 +20,14 @@ public:
 
     // A store that has been set up before: no help slideshow at start. Levels not listed are left missing.
     void seedSettings(const std::vector<std::pair<std::string, double>>& values) {
-        engine::Box settings = t.engine().store().openBox(menus::SETTINGS_BOX);
+        engine::Box settings = t.engine().store().openBox(SETTINGS_BOX);
         settings.store("version", 1.0);
         for (const auto& [key, value] : values) settings.store(key, value);
         settings.save();
     }
     void seedAllOpen() {
         std::vector<std::pair<std::string, double>> values;
-        for (int n = 1; n <= MAX_LEVELS; ++n) values.emplace_back(menus::levelKey(n), menus::LEVEL_OPEN);
+        for (int n = 1; n <= MAX_LEVELS; ++n) values.emplace_back(levelKey(n), LEVEL_OPEN);
         seedSettings(values);
     }
 

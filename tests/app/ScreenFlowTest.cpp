@@ -52,7 +52,7 @@ TEST(ScreenFlow, ReturningShowsTheRebuiltListAtOnceAndSwallowsTouchesFor400Ms) {
     run.t.waitMs(spots::kToolbarShownMs);
     ASSERT_EQ(run.app->screenName(), "game");
     // A win recorded on the game screen shows on the rebuilt list.
-    menus::RecordWin(run.t.engine().store(), 2, 0, 120, 25);
+    RecordWin(run.t.engine().store(), 2, 0, 120, 25);
 
     run.t.run(tapAt(spots::kReturnButton));
     ASSERT_NE(run.app->levelsScreen(), nullptr);

@@ -3,10 +3,11 @@
 #include <optional>
 
 #include "common/Levels.h"
-#include "menus/ProgressStore.h"
+#include "common/ProgressStore.h"
+#include "tests/support/StoreFaults.h"
 #include "tests/support/TempDir.h"
 
-namespace zorvath::menus {
+namespace zorvath {
 namespace {
 
 using engine::Box;
@@ -159,5 +160,23 @@ TEST(ProgressStore, RegionCheckCountsOpenAndMissingLevelsAsNotWon) {
     }
 }
 
+TEST(ProgressStore, AWinThatCannotBeWrittenSaysSoAndTheStoreKeepsWhatItHad) {
+    StoreBench b;
+    b.seed({{1, 50}, {2, LEVEL_OPEN}});
+    testing::RefuseStoreWrites(b.dir / "store.sqlite3");
+
+    const WinUpdate update = RecordWin(b.store, 1, 0, 80, 40);
+    EXPECT_FALSE(update.saved);
+    EXPECT_TRUE(update.newBest);
+    const BoxStore disk = b.reopened();
+    EXPECT_EQ(stored(disk, "level1"), 50);
+    EXPECT_EQ(stored(disk, "levelmat1"), std::nullopt);
+    EXPECT_EQ(stored(disk, "level2"), LEVEL_OPEN);
+    EXPECT_EQ(stored(disk, "version"), 1);
+
+    StoreBench healthy;
+    EXPECT_TRUE(RecordWin(healthy.store, 1, 0, 80, 40).saved);
+}
+
 }  // namespace
-}  // namespace zorvath::menus
+}  // namespace zorvath

@@ -5,7 +5,7 @@
 
 #include "engine/store/BoxStore.h"
 
-namespace zorvath::menus {
+namespace zorvath {
 
 // The player's progress: the box "settings". Every user opens it afresh; nothing is cached.
 constexpr const char* SETTINGS_BOX = "settings";
@@ -41,13 +41,18 @@ int CoinsForMaterial(std::optional<double> levelmat);
 struct WinUpdate {
     bool newBest = false;     // the score was higher than the stored best
     bool regionSaved = false; // every level of the region now holds a score
+    bool saved = false;       // the device took the write; otherwise the store still holds what it had
 };
 
-// The win update for level N of region r: the bests only rise, the next level opens, and a region whose five
-// levels are all won is saved and opens the next one.
+// The region check on the open box: when all five levels of region r hold a score, r is saved and r+1 opens.
+// A level without a value counts as not won. True when the region holds all five.
+bool UnlockRegion(engine::Box& settings, int region);
+
+// The win update for level N of region r: the bests only rise, the next level opens, the region check runs,
+// and the box is saved in one write.
 WinUpdate RecordWin(engine::BoxStore& store, int level, int region, double score, double materialLeftPercent);
 
 // True when region r's key says saved.
 bool IsRegionSaved(const engine::BoxStore& store, int region);
 
-}  // namespace zorvath::menus
+}  // namespace zorvath

@@ -1,8 +1,8 @@
-#include "menus/ProgressStore.h"
+#include "common/ProgressStore.h"
 
 #include "common/Levels.h"
 
-namespace zorvath::menus {
+namespace zorvath {
 
 namespace {
 
@@ -45,24 +45,24 @@ int CoinsForMaterial(std::optional<double> levelmat) {
     return 0;
 }
 
+bool UnlockRegion(engine::Box& settings, int region) {
+    for (int n = LEVELS_PER_REGION * region + 1; n <= LEVELS_PER_REGION * (region + 1); ++n) {
+        const auto value = number(settings, levelKey(n));
+        if (!value || *value < 0) return false;
+    }
+    settings.storeIfHigher(regionKey(region), REGION_SAVED);
+    settings.storeIfHigher(regionKey(region + 1), REGION_OPEN);
+    return true;
+}
+
 WinUpdate RecordWin(engine::BoxStore& store, int level, int region, double score, double materialLeftPercent) {
     engine::Box settings = store.openBox(SETTINGS_BOX);
     WinUpdate update;
     update.newBest = settings.storeIfHigher(levelKey(level), score);
     settings.storeIfHigher(levelmatKey(level), materialLeftPercent);
     settings.storeIfHigher(levelKey(level + 1), LEVEL_OPEN);
-
-    bool allWon = true;
-    for (int n = LEVELS_PER_REGION * region + 1; n <= LEVELS_PER_REGION * (region + 1); ++n) {
-        const auto value = number(settings, levelKey(n));
-        allWon = allWon && value && *value >= 0;
-    }
-    if (allWon) {
-        settings.storeIfHigher(regionKey(region), REGION_SAVED);
-        settings.storeIfHigher(regionKey(region + 1), REGION_OPEN);
-        update.regionSaved = true;
-    }
-    settings.save();
+    update.regionSaved = UnlockRegion(settings, region);
+    update.saved = settings.save();
     return update;
 }
 
@@ -70,4 +70,4 @@ bool IsRegionSaved(const engine::BoxStore& store, int region) {
     return number(store.openBox(SETTINGS_BOX), regionKey(region)).value_or(0) == REGION_SAVED;
 }
 
-}  // namespace zorvath::menus
+}  // namespace zorvath
