@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "common/Tools.h"
 #include "game/damage/CharacterDamage.h"
@@ -9,7 +10,7 @@
 namespace zorvath {
 namespace {
 
-std::string Sound(const char* file) { return file ? file : "(none)"; }
+std::string Sound(std::string_view file) { return file.empty() ? "(none)" : std::string(file); }
 
 TEST(PieceDamage, OneHitPerCase) {
     struct Case {
@@ -56,7 +57,7 @@ TEST(PieceDamage, OneHitPerCase) {
         EXPECT_EQ(hit.reacted, c.reacted) << c.name;
         EXPECT_EQ(hit.playGroundSound, c.ground) << c.name;
         EXPECT_EQ(hit.breaks, c.breaks) << c.name;
-        EXPECT_EQ(Sound(hit.breakSound), Sound(c.breakSound)) << c.name;
+        EXPECT_EQ(Sound(hit.breakSound), Sound(c.breakSound ? c.breakSound : "")) << c.name;
         EXPECT_FALSE(hit.weld) << c.name;
     }
 }
