@@ -1,32 +1,19 @@
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/physics/Fixture.h"
 #include "level/Outcome.h"
 
 namespace zorvath {
 
-struct CollisionFilter {
-    std::uint16_t categoryBits = 1;
-    std::uint16_t maskBits = 0xFFFF;
-    std::int16_t groupIndex = 0;
-    bool operator==(const CollisionFilter&) const = default;
-};
-
-// One convex polygon fixture. `shape` is x1, y1, x2, y2, ... in world units about the body's
-// centre, already multiplied by the table's scale.
-struct FixtureDef {
-    double density = 0;
-    double friction = 0;
-    double bounce = 0;
-    CollisionFilter filter;
-    std::vector<double> shape;
-};
+// Shape tables hold the physics bridge's own fixture definitions, ready to be given to a body.
+using engine::CollisionFilter;
+using engine::FixtureDef;
 
 // Shape name to the fixtures a body of that shape gets.
 class ShapeTable {
