@@ -1,0 +1,54 @@
+#include "engine/physics/PhysicsWorld.h"
+
+namespace zorvath::engine {
+
+namespace {
+
+nlohmann::json bodyJson(const PhysicsBody& body) {
+    const DisplayPtr owner = body.owner();
+    nlohmann::json fixtures = nlohmann::json::array();
+    for (const FixtureDef& f : body.fixtures()) {
+        fixtures.push_back({{"categoryBits", f.filter.categoryBits},
+                            {"maskBits", f.filter.maskBits},
+                            {"groupIndex", f.filter.groupIndex},
+                            {"isSensor", f.isSensor}});
+    }
+    const Point p = body.position();
+    const Point v = body.linearVelocity();
+    return {{"id", body.id()},
+            {"owner", owner ? nlohmann::json(owner->name.empty() ? owner->kind() : owner->name) : nlohmann::json()},
+            {"myName", body.myName()},
+            {"type", body.type() == BodyType::Dynamic ? "dynamic" : "static"},
+            {"exists", body.exists()},
+            {"x", p.x},
+            {"y", p.y},
+            {"rotation", body.rotation()},
+            {"vx", v.x},
+            {"vy", v.y},
+            {"angularVelocity", body.angularVelocity()},
+            {"mass", body.mass()},
+            {"awake", body.isAwake()},
+            {"isBullet", body.isBullet()},
+            {"fixtures", std::move(fixtures)}};
+}
+
+}  // namespace
+
+nlohmann::json PhysicsWorld::dump() const {
+    nlohmann::json bodies = nlohmann::json::array();
+    for (const BodyPtr& body : bodies_) bodies.push_back(bodyJson(*body));
+    nlohmann::json joints = nlohmann::json::array();
+    for (const JointPtr& joint : joints_) {
+        const BodyPtr a = joint->bodyA(), b = joint->bodyB();
+        joints.push_back({{"id", joint->id()},
+                          {"type", "weld"},
+                          {"bodyA", a ? a->id() : 0},
+                          {"bodyB", b ? b->id() : 0},
+                          {"x", joint->anchor().x},
+                          {"y", joint->anchor().y},
+                          {"exists", joint->exists()}});
+    }
+    return {{"running", running_}, {"bodies", std::move(bodies)}, {"joints", std::move(joints)}};
+}
+
+}  // namespace zorvath::engine
