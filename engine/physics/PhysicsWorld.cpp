@@ -95,11 +95,10 @@ PhysicsWorld::PhysicsWorld(Engine& engine)
     world_->SetAllowSleeping(false);
     world_->SetContactListener(callbacks_.get());
     world_->SetDestructionListener(callbacks_.get());
-    engine_.setPhysicsStep([this](double) { frame(); });
 }
 
 PhysicsWorld::~PhysicsWorld() {
-    engine_.setPhysicsStep(nullptr);
+    pause();
     // The handles stay with the game: they must know the world is gone.
     for (const BodyPtr& body : bodies_) {
         body->world_ = nullptr;
@@ -109,12 +108,20 @@ PhysicsWorld::~PhysicsWorld() {
     // Box2D calls no listener while it destroys itself.
 }
 
-void PhysicsWorld::frame() {
-    removeBodiesOfRemovedOwners();
-    if (running_) step();
+void PhysicsWorld::start() {
+    if (running_) return;
+    running_ = true;
+    engine_.setPhysicsStep([this](double) { step(); });
+}
+
+void PhysicsWorld::pause() {
+    if (!running_) return;
+    running_ = false;
+    engine_.setPhysicsStep(nullptr);
 }
 
 void PhysicsWorld::step() {
+    removeBodiesOfRemovedOwners();
     {
         Busy busy(*this);
         world_->Step(static_cast<float>(STEP_SECONDS), VELOCITY_ITERATIONS, POSITION_ITERATIONS);

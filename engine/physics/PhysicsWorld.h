@@ -19,11 +19,12 @@ class Engine;
 // The rigid-body world of one game screen, stepped once per engine frame while it runs. World units are
 // 30 to the metre, y down as on screen; bodies never sleep.
 //
-// Frame by frame: bodies whose display object has been removed go (running or not); then, while running,
-// one fixed step, during which collision listeners are called; then every change asked for during the
-// step, in the order asked; then each moving body's display object takes its place and rotation.
-// The physics engine may not be changed inside a step, so nothing asked for there acts before the step
-// ends: a body made in a listener exists (and a removal or weld takes effect) right after it.
+// Each engine frame while it runs: bodies whose display object has been removed go; one fixed step, during
+// which collision listeners are called; every change asked for during the step, in the order asked; then
+// each moving body's display object takes its place and rotation. The physics engine may not be changed
+// inside a step, so nothing asked for there acts before the step ends: a body made in a listener exists
+// (and a removal or weld takes effect) right after it, before the engine's deferred changes run.
+// A paused world takes no part in the frame: the window need not redraw for it.
 class PhysicsWorld {
 public:
     static constexpr double GRAVITY_X = 0;
@@ -32,15 +33,16 @@ public:
     static constexpr int VELOCITY_ITERATIONS = 8;
     static constexpr int POSITION_ITERATIONS = 3;
 
-    // Takes the engine's physics step for as long as it lives. Paused until started.
+    // Paused until started.
     explicit PhysicsWorld(Engine& engine);
     ~PhysicsWorld();
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
-    void start() { running_ = true; }
+    // A running world takes the engine's physics step.
+    void start();
     // A paused world does not step; bodies can still be added, moved and removed.
-    void pause() { running_ = false; }
+    void pause();
     bool isRunning() const { return running_; }
 
     // A body on `owner`, at its place and rotation. Null when it cannot be made: no owner, a place that is
@@ -59,7 +61,8 @@ public:
     const std::vector<BodyPtr>& bodies() const { return bodies_; }
     const std::vector<JointPtr>& joints() const { return joints_; }
 
-    // The state for the headless dump: "running", "bodies" and "joints".
+    // The state for the headless dump: "running", "bodies" and "joints". Bodies whose display object is
+    // gone are left out: they go before the world's next step.
     nlohmann::json dump() const;
 
 private:
@@ -67,7 +70,6 @@ private:
     class Callbacks;
     class Busy;
 
-    void frame();
     void step();
     void removeBodiesOfRemovedOwners();
     void syncOwners();

@@ -4,8 +4,7 @@ namespace zorvath::engine {
 
 namespace {
 
-nlohmann::json bodyJson(const PhysicsBody& body) {
-    const DisplayPtr owner = body.owner();
+nlohmann::json bodyJson(const PhysicsBody& body, const DisplayObject& owner) {
     nlohmann::json fixtures = nlohmann::json::array();
     for (const FixtureDef& f : body.fixtures()) {
         fixtures.push_back({{"categoryBits", f.filter.categoryBits},
@@ -16,7 +15,7 @@ nlohmann::json bodyJson(const PhysicsBody& body) {
     const Point p = body.position();
     const Point v = body.linearVelocity();
     return {{"id", body.id()},
-            {"owner", owner ? nlohmann::json(owner->name.empty() ? owner->kind() : owner->name) : nlohmann::json()},
+            {"owner", owner.name.empty() ? owner.kind() : owner.name},
             {"myName", body.myName()},
             {"type", body.type() == BodyType::Dynamic ? "dynamic" : "static"},
             {"exists", body.exists()},
@@ -36,7 +35,10 @@ nlohmann::json bodyJson(const PhysicsBody& body) {
 
 nlohmann::json PhysicsWorld::dump() const {
     nlohmann::json bodies = nlohmann::json::array();
-    for (const BodyPtr& body : bodies_) bodies.push_back(bodyJson(*body));
+    for (const BodyPtr& body : bodies_) {
+        const DisplayPtr owner = body->owner();
+        if (owner && !owner->isRemoved()) bodies.push_back(bodyJson(*body, *owner));
+    }
     nlohmann::json joints = nlohmann::json::array();
     for (const JointPtr& joint : joints_) {
         const BodyPtr a = joint->bodyA(), b = joint->bodyB();

@@ -56,6 +56,7 @@ TEST(PhysicsWorld, PausedWorldDoesNotStep) {
     BodyPtr body = s.box(100, 100, 30, 30);
     s.t.frames(30);
     EXPECT_FALSE(s.world.isRunning());
+    EXPECT_FALSE(s.t.engine().moved());  // nothing for the window to redraw
     EXPECT_DOUBLE_EQ(body->owner()->y, 100);
     EXPECT_DOUBLE_EQ(body->linearVelocity().y, 0);
 
@@ -263,16 +264,21 @@ TEST(PhysicsWorld, RemovingWhatIsGoneDoesNothing) {
     EXPECT_EQ(a->position().x, 0);
 }
 
-TEST(PhysicsWorld, BodyGoesWithItsDisplayObjectEvenWhilePaused) {
+TEST(PhysicsWorld, BodyGoesWithItsDisplayObject) {
     PhysicsScene s;
-    s.world.pause();
     BodyPtr body = s.box(100, 100, 30, 30);
     BodyPtr kept = s.box(200, 100, 30, 30);
     body->owner()->removeSelf();
     s.t.frames(1);
     EXPECT_FALSE(body->exists());
     EXPECT_TRUE(kept->exists());
+
+    // Paused, it is left out of the dump at once and goes before the next step.
+    s.world.pause();
     s.layer->removeSelf();  // the whole layer, as a stop replaces it
+    s.t.frames(1);
+    EXPECT_TRUE(s.world.dump()["bodies"].empty());
+    s.world.start();
     s.t.frames(1);
     EXPECT_FALSE(kept->exists());
     EXPECT_TRUE(s.world.bodies().empty());
