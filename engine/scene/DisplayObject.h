@@ -66,6 +66,8 @@ public:
 protected:
     DisplayObject() = default;
     virtual void markRemoved();
+    // Back on the scene: clears the removed mark of everything under the object too.
+    virtual void markInserted() { removed_ = false; }
     virtual void contentBoundsInto(Bounds& out, const Affine& toScreen) const;
 
 private:

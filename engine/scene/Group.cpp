@@ -17,7 +17,7 @@ void Group::insertAt(int index, const DisplayPtr& child) {
     index = std::clamp(index, 1, numChildren() + 1);
     children_.insert(children_.begin() + (index - 1), keep);
     keep->parent_ = this;
-    keep->removed_ = false;
+    keep->markInserted();
 }
 
 void Group::remove(const DisplayPtr& child) {
@@ -47,6 +47,11 @@ void Group::detach(DisplayObject* child) {
 void Group::markRemoved() {
     DisplayObject::markRemoved();
     for (const auto& c : children_) c->markRemoved();
+}
+
+void Group::markInserted() {
+    DisplayObject::markInserted();
+    for (const auto& c : children_) c->markInserted();
 }
 
 void Group::contentBoundsInto(Bounds& out, const Affine& toScreen) const {

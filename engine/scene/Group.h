@@ -30,6 +30,7 @@ public:
 protected:
     Group() = default;
     void markRemoved() override;
+    void markInserted() override;
     void contentBoundsInto(Bounds& out, const Affine& toScreen) const override;
 
 private:

@@ -100,5 +100,29 @@ TEST(Removal, MarksTheSubtreeAndDetaches) {
     g->removeSelf();
 }
 
+// Undo puts a taken-back piece's group back: all of it is on the scene again, down to its leaves.
+TEST(Removal, ReinsertingAGroupBringsBackItsWholeSubtree) {
+    Stage stage;
+    auto g = Group::create();
+    auto inner = Group::create();
+    auto r = Rect::create(10, 10);
+    inner->insert(r);
+    g->insert(inner);
+    stage.root()->insert(g);
+    g->removeSelf();
+    ASSERT_TRUE(r->isRemoved());
+
+    stage.root()->insert(g);
+    EXPECT_FALSE(g->isRemoved());
+    EXPECT_FALSE(inner->isRemoved());
+    EXPECT_FALSE(r->isRemoved());
+    int touches = 0;
+    r->addTouchListener([&](TouchEvent&) { return ++touches, true; });
+    stage.setFocus(r, 1);
+    EXPECT_EQ(stage.focusOf(1), r) << "a removed object cannot hold the focus";
+    stage.touch(TouchPhase::Began, 1, 0, 0, 0);
+    EXPECT_EQ(touches, 1);
+}
+
 }  // namespace
 }  // namespace zorvath::engine
