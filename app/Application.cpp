@@ -46,7 +46,8 @@ Application::Application(Engine& engine, Globals configuration)
               menus::LevelsScreenHooks{[this](ui::ButtonEvent& e) { return OpenLevel(e); },
                                        [this](TouchEvent& e) { return SetAudio(e); },
                                        [this] { ShowExitConfirmation(); }}),
-      gameScreen_(engine, globals_, [this] { ReturnToLevels(); }) {
+      gameScreen_(engine, globals_, [this] { ReturnToLevels(); }),
+      scope_(engine) {
     std::ostringstream scale;
     scale << "scaleX:" << globals_.scaleX << "\tscaleY:" << globals_.scaleY;
     Log(scale.str());
@@ -58,10 +59,10 @@ void Application::main() {
     levelsScreen_ = levels_.CreateLevelsScreen();
     engine_.stage().root()->insert(levelsScreen_);
     if (engine_.device().platformName == ANDROID_PLATFORM) {
-        engine_.addKeyListener([this](const engine::KeyEvent& e) { return KeyEvent(e); });
+        scope_.addKeyListener([this](const engine::KeyEvent& e) { return KeyEvent(e); });
     } else {
         // Desktop players leave with Escape, as the close button does.
-        engine_.addKeyListener([this](const engine::KeyEvent& e) {
+        scope_.addKeyListener([this](const engine::KeyEvent& e) {
             if (e.keyName != "escape" || !levelsScreen_) return false;
             if (e.phase == engine::KeyEvent::Phase::Up) ShowExitConfirmation();
             return true;
@@ -82,7 +83,7 @@ void Application::MusicTimer() {
 
 void Application::MusicFinished(unsigned play) {
     if (play != musicPlay_ || musicStopped_ || !globals_.isAudioOn) return;
-    musicGapTimer_ = engine_.timers().performWithDelay(kMusicGapMs, [this] { MusicTimer(); });
+    musicGapTimer_ = scope_.performWithDelay(kMusicGapMs, [this] { MusicTimer(); });
 }
 
 // musicStopped is set by the caller first, so the stop's own completion schedules nothing.
@@ -155,13 +156,13 @@ bool Application::OpenLevel(ui::ButtonEvent& event) {
     away.easing = Easing::Linear;
     away.y = 1.5 * CONTENT_HEIGHT;
     away.onComplete = [this] { GameScreenLoaded(); };
-    engine_.transitions().to(levelsScreen_, away);
+    scope_.transitionTo(levelsScreen_, away);
 
     TransitionSpec in;
     in.time = 0;
     in.easing = Easing::OutExpo;
     in.x = 0;
-    engine_.transitions().to(gameScreenRoot_, in);
+    scope_.transitionTo(gameScreenRoot_, in);
     return true;
 }
 
@@ -188,11 +189,11 @@ void Application::ReturnToLevels() {
     in.time = kReturnMs;
     in.x = 0;
     if (gameScreenRoot_) {
-        engine_.transitions().to(gameScreenRoot_, away);
+        scope_.transitionTo(gameScreenRoot_, away);
     } else {
         in.onComplete = away.onComplete;
     }
-    engine_.transitions().to(levelsScreen_, in);
+    scope_.transitionTo(levelsScreen_, in);
 }
 
 void Application::LevelsScreenLoaded() {
@@ -227,14 +228,13 @@ void Application::ExitConfirmDialog(int buttonIndex) {
 std::string Application::screenName() const { return levelsScreen_ ? "levels" : "game"; }
 
 void Application::addDumpSections() {
-    engine_.addDumpSection("screen", [this] { return nlohmann::json(screenName()); });
-    engine_.addDumpSection("music", [this] {
+    scope_.addDumpSection("screen", [this] { return nlohmann::json(screenName()); });
+    scope_.addDumpSection("music", [this] {
         return nlohmann::json{{"musicStopped", musicStopped_},
                               {"isAudioOn", globals_.isAudioOn},
                               {"musicChannel", musicChannel_},
                               {"musicGapTimerPending", musicGapPending()}};
     });
-    engine_.addDumpSection("levelsScreen", [this] { return levels_.toJson(); });
 }
 
 }  // namespace zorvath

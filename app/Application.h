@@ -7,6 +7,7 @@
 #include "common/Globals.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Launcher.h"
+#include "engine/runtime/Scope.h"
 #include "game/scene/GameScreen.h"
 #include "menus/LevelsScreen.h"
 #include "ui/Button.h"
@@ -76,6 +77,8 @@ private:
     bool musicStopped_ = false;
     // Counts plays, so that the end of a play that was replaced cannot schedule a restart.
     unsigned musicPlay_ = 0;
+    // Last, so that it goes first: what it registered refers to everything above.
+    engine::Scope scope_;
 };
 
 }  // namespace zorvath

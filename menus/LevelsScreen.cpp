@@ -47,7 +47,9 @@ std::shared_ptr<Image> placedImage(const std::string& file, double w, double h, 
 }  // namespace
 
 LevelsScreen::LevelsScreen(Engine& engine, const Globals& globals, LevelsScreenHooks hooks)
-    : engine_(engine), globals_(globals), hooks_(std::move(hooks)) {}
+    : engine_(engine), globals_(globals), hooks_(std::move(hooks)), scope_(engine) {
+    scope_.addDumpSection("levelsScreen", [this] { return toJson(); });
+}
 
 std::shared_ptr<LevelsScreenGroup> LevelsScreen::CreateLevelsScreen() {
     std::shared_ptr<LevelsScreenGroup> screen(new LevelsScreenGroup());

@@ -8,6 +8,7 @@
 #include "common/Globals.h"
 #include "common/Levels.h"
 #include "engine/runtime/Engine.h"
+#include "engine/runtime/Scope.h"
 #include "engine/scene/Group.h"
 #include "menus/CreditsWindow.h"
 #include "menus/HelpShow.h"
@@ -69,6 +70,7 @@ private:
     std::weak_ptr<LevelsScreenGroup> screen_;
     std::weak_ptr<HelpWindow> helpWindow_;
     std::weak_ptr<CreditsWindow> creditsWindow_;
+    engine::Scope scope_;
 };
 
 }  // namespace zorvath::menus

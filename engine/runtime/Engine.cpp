@@ -29,15 +29,9 @@ void Engine::deliver(const InputEvent& event) {
     if (const auto* t = std::get_if<TouchInput>(&event)) {
         stage_.touch(t->phase, t->id, t->x, t->y, now_);
     } else if (const auto* k = std::get_if<KeyEvent>(&event)) {
-        const auto listeners = keyListeners_;
-        for (const auto& l : listeners) {
-            if (l(*k)) break;
-        }
+        keyListeners_.callUntil([k](const auto& listener) { return listener(*k); });
     } else if (const auto* z = std::get_if<ZoomGesture>(&event)) {
-        const auto listeners = zoomListeners_;
-        for (const auto& l : listeners) {
-            if (l(*z)) break;
-        }
+        zoomListeners_.callUntil([z](const auto& listener) { return listener(*z); });
     }
 }
 
@@ -111,8 +105,8 @@ bool Engine::captureToDocuments(const DisplayObject& object, const std::string& 
     return captureToJpeg(object, paths_.documentsDir + "/" + fileName, paths_.assetsDir, fonts_);
 }
 
-void Engine::addDumpSection(std::string name, std::function<nlohmann::json()> section) {
-    dumpSections_.emplace_back(std::move(name), std::move(section));
+RegistrationId Engine::addDumpSection(std::string name, std::function<nlohmann::json()> section) {
+    return dumpSections_.add({std::move(name), std::move(section)});
 }
 
 nlohmann::json Engine::dump() const {
@@ -122,7 +116,7 @@ nlohmann::json Engine::dump() const {
     out["device"] = {{"model", services_.device.model}, {"platformName", services_.device.platformName}};
     out["store"] = services_.store->toJson();
     out["errors"] = loggedErrors();
-    for (const auto& [name, section] : dumpSections_) out[name] = section();
+    dumpSections_.visit([&out](const auto& named) { out[named.first] = named.second(); });
     return out;
 }
 

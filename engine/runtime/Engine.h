@@ -13,6 +13,7 @@
 #include "engine/anim/Transitions.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/runtime/InputEvents.h"
+#include "engine/runtime/Registry.h"
 #include "engine/scene/Stage.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/audio/Audio.h"
@@ -88,10 +89,16 @@ public:
 
     // Input waits for the start of the next frame.
     void queueInput(InputEvent event) { input_.push_back(std::move(event)); }
-    void addKeyListener(std::function<bool(const KeyEvent&)> listener) { keyListeners_.push_back(std::move(listener)); }
-    void addZoomListener(std::function<bool(const ZoomGesture&)> listener) {
-        zoomListeners_.push_back(std::move(listener));
+    // Key and zoom listeners are offered each event in the order added until one returns true. Screens
+    // register them through a Scope, which removes them with the screen.
+    RegistrationId addKeyListener(std::function<bool(const KeyEvent&)> listener) {
+        return keyListeners_.add(std::move(listener));
     }
+    bool removeKeyListener(RegistrationId id) { return keyListeners_.remove(id); }
+    RegistrationId addZoomListener(std::function<bool(const ZoomGesture&)> listener) {
+        return zoomListeners_.add(std::move(listener));
+    }
+    bool removeZoomListener(RegistrationId id) { return zoomListeners_.remove(id); }
     // The physics world's step, run once a frame after the per-frame listeners; an empty function stops it.
     void setPhysicsStep(std::function<void(double stepSeconds)> step) { physicsStep_ = std::move(step); }
     // True while the physics step runs: the world is locked, and whatever changes it must be deferred.
@@ -108,8 +115,10 @@ public:
     // Writes the object's area on screen to a JPEG in the documents folder. False on failure.
     bool captureToDocuments(const DisplayObject& object, const std::string& fileName);
 
-    // The headless dump: named sections filled by whoever owns the state.
-    void addDumpSection(std::string name, std::function<nlohmann::json()> section);
+    // The headless dump: named sections filled by whoever owns the state; of two with one name the later
+    // added shows.
+    RegistrationId addDumpSection(std::string name, std::function<nlohmann::json()> section);
+    bool removeDumpSection(RegistrationId id) { return dumpSections_.remove(id); }
     nlohmann::json dump() const;
 
 private:
@@ -127,12 +136,12 @@ private:
     SpriteAnimator sprites_;
     FontLibrary fonts_;
     std::vector<InputEvent> input_;
-    std::vector<std::function<bool(const KeyEvent&)>> keyListeners_;
-    std::vector<std::function<bool(const ZoomGesture&)>> zoomListeners_;
+    Registry<std::function<bool(const KeyEvent&)>> keyListeners_;
+    Registry<std::function<bool(const ZoomGesture&)>> zoomListeners_;
     std::function<void(double)> physicsStep_;
     std::vector<std::function<void()>> deferred_;
     bool insideStep_ = false;
-    std::vector<std::pair<std::string, std::function<nlohmann::json()>>> dumpSections_;
+    Registry<std::pair<std::string, std::function<nlohmann::json()>>> dumpSections_;
     double now_ = 0;
     std::uint64_t frame_ = 0;
     int framesPerShownFrame_ = 1;

@@ -168,9 +168,9 @@ void LoadLevelDataForUndo(GameScreen& screen, bool temporary) {
     }
 }
 
-void AddRecordsDump(engine::Engine& engine, std::weak_ptr<const GameState> state) {
-    engine::BoxStore& store = engine.store();
-    engine.addDumpSection("savedRecords", [&store, state = std::move(state)]() -> nlohmann::json {
+void AddRecordsDump(engine::Scope& scope, std::weak_ptr<const GameState> state) {
+    engine::BoxStore& store = scope.engine().store();
+    scope.addDumpSection("savedRecords", [&store, state = std::move(state)]() -> nlohmann::json {
         const auto s = state.lock();
         if (!s || !s->levelData) return nullptr;
         const int level = s->currentLevel;

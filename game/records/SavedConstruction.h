@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/runtime/Engine.h"
+#include "engine/runtime/Scope.h"
 #include "game/records/PieceRecord.h"
 #include "game/scene/GameState.h"
 
@@ -31,6 +32,6 @@ void LoadLevelDataForUndo(GameScreen& screen, bool temporary);
 
 // The dump's "savedRecords" section: both records of the open level read back, what reopening the level
 // or a stop of the simulation would rebuild.
-void AddRecordsDump(engine::Engine& engine, std::weak_ptr<const GameState> state);
+void AddRecordsDump(engine::Scope& scope, std::weak_ptr<const GameState> state);
 
 }  // namespace zorvath

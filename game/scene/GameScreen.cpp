@@ -50,16 +50,15 @@ GameScreen::GameScreen(engine::Engine& engine, const Globals& globals, std::func
       levelsDir_(levelsDir.empty() ? engine.paths().assetsDir : std::move(levelsDir)),
       screenWidth_(CONTENT_WIDTH),
       screenHeight_(globals.isKF ? CONTENT_HEIGHT - KF_RAISE : CONTENT_HEIGHT),
-      state_(std::make_shared<GameState>()) {
+      state_(std::make_shared<GameState>()),
+      screenScope_(engine),
+      levelScope_(engine) {
     // Two fingers pinch-zoom the world.
     engine_.stage().setMultitouch(true);
-    engine_.addDumpSection("game", [weak = std::weak_ptr<GameState>(state_)] {
-        const auto state = weak.lock();
-        return state ? DumpGameScreen(*state) : nlohmann::json();
-    });
+    screenScope_.addDumpSection("game", [this] { return DumpGameScreen(*state_); });
     AddUndoShortcut(*this);
-    AddRecordsDump(engine_, state_);
-    AddDesktopControls(*this, state_);
+    AddRecordsDump(screenScope_, state_);
+    AddDesktopControls(*this);
 }
 
 GameScreen::~GameScreen() { ClearLevel(); }
@@ -103,8 +102,7 @@ engine::GroupPtr GameScreen::LoadLevel(int level, int region) {
 }
 
 void GameScreen::ClearLevel() {
-    if (state_->openingTimer) engine_.timers().cancel(*state_->openingTimer);
-    for (engine::TransitionId id : state_->openingTransitions) engine_.transitions().cancel(id);
+    levelScope_.cancelAll();
     ReleaseTouchInput(*this);
     if (state_->gameScreenGroup) state_->gameScreenGroup->removeSelf();
     *state_ = GameState{};
@@ -172,8 +170,7 @@ void GameScreen::FrameLoadingView() {
 }
 
 void GameScreen::StartOpeningMove() {
-    state_->openingTimer = engine_.timers().performWithDelay(OPENING_WAIT_MS, [this] {
-        state_->openingTimer.reset();
+    levelScope_.performWithDelay(OPENING_WAIT_MS, [this] {
         // Converted at the loading scale, so the world travels further than the backdrop: a parallax.
         const Point to = ConvertdrawingScreenToView(*state_, state_->xKingdom, state_->yKingdom);
         engine::TransitionSpec world;
@@ -187,13 +184,12 @@ void GameScreen::StartOpeningMove() {
         background.xScale = background.yScale = BUILD_BACKGROUND_ZOOM;
         background.x = state_->xKingdom;
         background.y = state_->yKingdom;
-        state_->openingTransitions = {engine_.transitions().to(state_->drawingScreen, std::move(world)),
-                                     engine_.transitions().to(state_->backgroundGroup, std::move(background))};
+        levelScope_.transitionTo(state_->drawingScreen, std::move(world));
+        levelScope_.transitionTo(state_->backgroundGroup, std::move(background));
     });
 }
 
 void GameScreen::InitialTransitionNotify() {
-    state_->openingTransitions.clear();
     LoadBuildModeButtons(*this);
     UpdateBuildIconStatus(*state_);
     state_->drawingScreen->addTouchListener([this](engine::TouchEvent& event) { return HandleTouch(*this, event); });

@@ -6,6 +6,7 @@
 
 #include "common/Globals.h"
 #include "engine/runtime/Engine.h"
+#include "engine/runtime/Scope.h"
 #include "game/scene/GameState.h"
 
 namespace zorvath {
@@ -34,6 +35,10 @@ public:
     GameState& state() { return *state_; }
     const GameState& state() const { return *state_; }
     engine::Engine& engine() { return engine_; }
+    // What lives as long as the screen (its key, zoom and dump registrations) and what lives as long as the
+    // open level (its timers, transitions and frame listeners): each cancelled in one call when it ends.
+    engine::Scope& screenScope() { return screenScope_; }
+    engine::Scope& levelScope() { return levelScope_; }
     const Globals& globals() const { return globals_; }
     // The usable screen: the bottom edge is raised on a Kindle Fire.
     double screenWidth() const { return screenWidth_; }
@@ -54,9 +59,11 @@ private:
     std::string levelsDir_;
     double screenWidth_;
     double screenHeight_;
-    // Shared with the dump, which must not outlive the screen.
     std::shared_ptr<GameState> state_;
     std::string loadError_;
+    // Last, so that they go first: nothing they registered runs on a screen being taken apart.
+    engine::Scope screenScope_;
+    engine::Scope levelScope_;
 };
 
 // The level file's name: "Scene" and the level number in two digits.

@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/anim/Timers.h"
-#include "engine/anim/Transitions.h"
 #include "engine/scene/Group.h"
 #include "common/PieceKinds.h"
 #include "engine/scene/Shapes.h"
@@ -70,10 +68,6 @@ struct GameState {
     PiecePtr movingPiece;
     std::shared_ptr<RotationHandle> rotationHandle;
     std::optional<KnobHitBox> knobHitBox;
-
-    // The opening move, cancelled when the level is cleared before it has run.
-    std::optional<engine::TimerId> openingTimer;
-    std::vector<engine::TransitionId> openingTransitions;
 };
 
 }  // namespace zorvath

@@ -28,20 +28,18 @@ void ShowAlert(GameScreen& screen) {
     alert->y = kAlertCentreY;
     state.gameScreenGroup->insert(alert);
     state.toolbar.shortageAlert = alert;
-    // Held weakly: leaving the level takes the pop-up with the screen, and the fade then finds nothing.
-    engine::Engine& engine = screen.engine();
-    engine.timers().performWithDelay(kAlertShownMs,
-                                     [&engine, weak = std::weak_ptr<engine::Image>(alert)] { FadeAlert(engine, weak); });
+    engine::Scope& level = screen.levelScope();
+    level.performWithDelay(kAlertShownMs, [&level, weak = std::weak_ptr<engine::Image>(alert)] { FadeAlert(level, weak); });
 }
 
-void FadeAlert(engine::Engine& engine, const std::weak_ptr<engine::Image>& alert) {
+void FadeAlert(engine::Scope& level, const std::weak_ptr<engine::Image>& alert) {
     const auto shown = alert.lock();
     if (!shown || shown->isRemoved()) return;
     engine::TransitionSpec fade;
     fade.time = kAlertFadeMs;
     fade.alpha = 0;
     fade.onComplete = [alert] { AlertNotify(alert); };
-    engine.transitions().to(shown, std::move(fade));
+    level.transitionTo(shown, std::move(fade));
 }
 
 void AlertNotify(const std::weak_ptr<engine::Image>& alert) {

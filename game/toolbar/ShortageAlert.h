@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/runtime/Engine.h"
+#include "engine/runtime/Scope.h"
 #include "engine/scene/Shapes.h"
 
 namespace zorvath {
@@ -12,7 +12,7 @@ class GameScreen;
 // The pop-up that says the current tool's material has run out: on top of the game screen for a second,
 // then faded out and removed. Only one at a time; further shortages meanwhile show nothing new.
 void ShowAlert(GameScreen& screen);
-void FadeAlert(engine::Engine& engine, const std::weak_ptr<engine::Image>& alert);
+void FadeAlert(engine::Scope& level, const std::weak_ptr<engine::Image>& alert);
 void AlertNotify(const std::weak_ptr<engine::Image>& alert);
 
 }  // namespace zorvath

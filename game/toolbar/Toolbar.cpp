@@ -44,15 +44,11 @@ void WatchHeldButton(GameScreen& screen, const std::shared_ptr<ui::Button>& butt
     state.toolbar.heldButton = button;
     engine::Engine& engine = screen.engine();
     auto watch = std::make_shared<engine::FrameListenerId>();
-    *watch = engine.frameListeners().add(
+    // In the level's scope: clearing the level ends the watch with the button.
+    *watch = screen.levelScope().addFrameListener(
         [&engine, &state, watch, weak = std::weak_ptr<ui::Button>(button)](double) {
             const auto held = weak.lock();
-            // A removed button means the screen has been cleared, and `state` with it.
-            if (!held || held->isRemoved()) {
-                engine.frameListeners().remove(*watch);
-                return;
-            }
-            if (!state.buttonHeld || state.toolbar.heldButton.lock() != held) {
+            if (!held || held->isRemoved() || !state.buttonHeld || state.toolbar.heldButton.lock() != held) {
                 engine.frameListeners().remove(*watch);
             } else if (!held->isFocus && engine.stage().activeTouches() == 0) {
                 state.buttonHeld = false;

@@ -287,10 +287,6 @@ engine::Point calculateCenter(const TouchMap& touches, const engine::TouchEvent&
 void ReleaseTouchInput(GameScreen& screen) {
     GameState& state = screen.state();
     if (state.touch.isFocus) screen.engine().stage().setFocus(nullptr);
-    StopGlide(screen);
-    for (const auto& zoom : {state.pan.worldZoom, state.pan.backgroundZoom}) {
-        if (zoom) screen.engine().transitions().cancel(*zoom);
-    }
 }
 
 }  // namespace zorvath

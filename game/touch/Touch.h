@@ -26,7 +26,7 @@ void ClearTraceLine(GameScreen& screen);
 engine::Point calculateDelta(const TouchMap& touches, const engine::TouchEvent& event);
 engine::Point calculateCenter(const TouchMap& touches, const engine::TouchEvent& event);
 
-// Lets go of everything touch input left running: the world's focus, the glide, a pending zoom step.
+// Lets go of the world's focus; the glide and a pending zoom step end with the level's scope.
 void ReleaseTouchInput(GameScreen& screen);
 
 }  // namespace zorvath

@@ -45,13 +45,10 @@ bool OnZoom(GameScreen& screen, const engine::ZoomGesture& gesture) {
 
 }  // namespace
 
-void AddDesktopControls(GameScreen& screen, std::weak_ptr<GameState> alive) {
-    screen.engine().addKeyListener([&screen, alive](const engine::KeyEvent& key) {
-        return !alive.expired() && OnKey(screen, key);
-    });
-    screen.engine().addZoomListener([&screen, alive](const engine::ZoomGesture& gesture) {
-        return !alive.expired() && OnZoom(screen, gesture);
-    });
+void AddDesktopControls(GameScreen& screen) {
+    screen.screenScope().addKeyListener([&screen](const engine::KeyEvent& key) { return OnKey(screen, key); });
+    screen.screenScope().addZoomListener(
+        [&screen](const engine::ZoomGesture& gesture) { return OnZoom(screen, gesture); });
 }
 
 }  // namespace zorvath

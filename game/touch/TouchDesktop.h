@@ -1,17 +1,14 @@
 #pragma once
 
-#include <memory>
-
 // Desktop additions to touch input: the mouse wheel and a trackpad pinch zoom about the pointer, the arrow
 // keys pan, "+" and "-" act as the zoom buttons. They pass the same gates as touches on the world.
 namespace zorvath {
 
 class GameScreen;
-struct GameState;
 
 constexpr double KEY_PAN_STEP = 40;
 
-// Listens for the screen's whole life; `alive` expires with the screen, after which nothing is done.
-void AddDesktopControls(GameScreen& screen, std::weak_ptr<GameState> alive);
+// Listens for the screen's whole life, through its scope.
+void AddDesktopControls(GameScreen& screen);
 
 }  // namespace zorvath

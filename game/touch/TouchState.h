@@ -5,7 +5,6 @@
 #include <string>
 
 #include "engine/anim/FrameListeners.h"
-#include "engine/anim/Transitions.h"
 #include "engine/scene/TouchEvent.h"
 #include "game/pieces/OverlapShape.h"
 
@@ -37,7 +36,6 @@ struct PanState {
     double glideStep = 30;
     std::optional<engine::FrameListenerId> glide;
     bool zoomReady = true;
-    std::optional<engine::TransitionId> worldZoom, backgroundZoom;
 };
 
 }  // namespace zorvath

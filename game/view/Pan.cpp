@@ -43,7 +43,7 @@ void SnapBack(GameState& state) {
 
 void StartGlide(GameScreen& screen) {
     StopGlide(screen);
-    screen.state().pan.glide = screen.engine().frameListeners().add([&screen](double) { MoveScreenPan(screen); });
+    screen.state().pan.glide = screen.levelScope().addFrameListener([&screen](double) { MoveScreenPan(screen); });
 }
 
 void Flick(GameScreen& screen, const engine::TouchEvent& event) {

@@ -30,13 +30,12 @@ bool HandleZoomButton(GameScreen& screen, const ui::ButtonEvent& event, bool zoo
     return true;
 }
 
-engine::TransitionId ScaleNow(GameScreen& screen, const engine::DisplayPtr& group, double scale,
-                              void (*onComplete)(GameScreen&)) {
+void ScaleNow(GameScreen& screen, const engine::DisplayPtr& group, double scale, void (*onComplete)(GameScreen&)) {
     engine::TransitionSpec motion;
     motion.time = 0;
     motion.xScale = motion.yScale = scale;
     motion.onComplete = [&screen, onComplete] { onComplete(screen); };
-    return screen.engine().transitions().to(group, std::move(motion));
+    screen.levelScope().transitionTo(group, std::move(motion));
 }
 
 }  // namespace
@@ -62,13 +61,12 @@ void StepZoom(GameScreen& screen, bool zoomIn) {
     state.pan.zoomReady = false;
     state.drawingScreen->setReferencePoint(0, 0);
     state.backgroundGroup->setReferencePoint(0, 0);
-    state.pan.backgroundZoom = ScaleNow(screen, state.backgroundGroup, backgroundZoom, TransitionNotifyBkgnd);
-    state.pan.worldZoom = ScaleNow(screen, state.drawingScreen, zoom, TransitionNotify);
+    ScaleNow(screen, state.backgroundGroup, backgroundZoom, TransitionNotifyBkgnd);
+    ScaleNow(screen, state.drawingScreen, zoom, TransitionNotify);
 }
 
 void TransitionNotify(GameScreen& screen) {
     GameState& state = screen.state();
-    state.pan.worldZoom.reset();
     const engine::Bounds b = PanLimitBounds(state);
     state.drawingScreen->x += EdgeCorrection(b.xMin, b.xMax, CONTENT_WIDTH);
     state.drawingScreen->y += EdgeCorrection(b.yMin, b.yMax, CONTENT_HEIGHT);
@@ -77,7 +75,6 @@ void TransitionNotify(GameScreen& screen) {
 
 void TransitionNotifyBkgnd(GameScreen& screen) {
     GameState& state = screen.state();
-    state.pan.backgroundZoom.reset();
     const engine::Bounds b = state.backgroundGroup->contentBounds();
     state.backgroundGroup->x += EdgeCorrection(b.xMin, b.xMax, CONTENT_WIDTH);
     state.backgroundGroup->y += EdgeCorrection(b.yMin, b.yMax, CONTENT_HEIGHT);
