@@ -1,9 +1,11 @@
 #include "engine/store/BoxStore.h"
 
+#include <cerrno>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <ctime>
-#include <limits>
+#include <set>
 #include <system_error>
 
 #include <nlohmann/json.hpp>
@@ -51,12 +53,12 @@ public:
         return bytes ? std::string(bytes, static_cast<std::size_t>(sqlite3_column_bytes(stmt_, column)))
                      : std::string();
     }
-    BoxValue value(int column) const {
+    // SQLite keeps NaN as NULL: no value.
+    std::optional<BoxValue> value(int column) const {
         switch (sqlite3_column_type(stmt_, column)) {
             case SQLITE_INTEGER:
             case SQLITE_FLOAT: return sqlite3_column_double(stmt_, column);
-            // SQLite keeps NaN as NULL.
-            case SQLITE_NULL: return std::numeric_limits<double>::quiet_NaN();
+            case SQLITE_NULL: return std::nullopt;
             default: return text(column);
         }
     }
@@ -97,23 +99,68 @@ std::optional<fs::path> moveAside(const fs::path& file, std::error_code& ec) {
     return aside;
 }
 
+// What went wrong with the last call on `db`, in the player's words and in the store's own.
+StoreError describe(sqlite3* db) {
+    if (db == nullptr) return {StoreError::Kind::Failed, "the computer is out of memory", "out of memory"};
+    const int code = sqlite3_errcode(db) & 0xff;
+    // SQLite keeps the system's error only for these; otherwise it may be an old one.
+    const int sysErrno = code == SQLITE_CANTOPEN || code == SQLITE_IOERR ? sqlite3_system_errno(db) : 0;
+    StoreError error;
+    error.detail = sqlite3_errmsg(db);
+    if (sysErrno != 0) error.detail += std::string(" (") + std::strerror(sysErrno) + ")";
+    using Kind = StoreError::Kind;
+    if (code == SQLITE_FULL || sysErrno == ENOSPC || sysErrno == EDQUOT) {
+        error = {Kind::DiskFull, "the disk is full", error.detail};
+    } else if (code == SQLITE_BUSY || code == SQLITE_LOCKED) {
+        error = {Kind::InUse, "another program is using the saved game", error.detail};
+    } else if (sysErrno == ENAMETOOLONG) {
+        error = {Kind::NotWritable, "the folder's path is too long", error.detail};
+    } else if (code == SQLITE_READONLY || code == SQLITE_PERM || code == SQLITE_AUTH || sysErrno == EACCES ||
+               sysErrno == EPERM || sysErrno == EROFS) {
+        error = {Kind::NotWritable, "the game is not allowed to write there", error.detail};
+    } else if (code == SQLITE_CANTOPEN) {
+        error = {Kind::NotWritable, "the saved game cannot be opened", error.detail};
+    } else if (code == SQLITE_IOERR) {
+        error = {Kind::Failed, "the disk could not be read or written", error.detail};
+    } else {
+        error = {Kind::Failed, "the saved game could not be written", error.detail};
+    }
+    return error;
+}
+
+// Only a file that is not a database, is corrupt, or is some other program's database is damaged.
+bool isDamage(int code) { return code == SQLITE_CORRUPT || code == SQLITE_NOTADB; }
+
 }  // namespace
+
+// Why a file could not be opened as the store.
+struct OpenFailure {
+    bool damaged = false;
+    StoreError error;
+};
 
 class StoreDatabase {
 public:
     ~StoreDatabase() { sqlite3_close(db_); }
 
-    // Opens `file` (":memory:" for none) and checks that it is a healthy store; on failure `error` says why.
-    static std::shared_ptr<StoreDatabase> open(const std::string& file, LogSink log, std::string& error) {
+    // Opens `file` (":memory:" for none) and checks that it is a healthy store.
+    static std::shared_ptr<StoreDatabase> open(const std::string& file, LogSink log, OpenFailure& failure) {
         auto store = std::shared_ptr<StoreDatabase>(new StoreDatabase(std::move(log)));
+        // SQLite refuses longer paths without saying why.
+        if (const sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr); vfs && file.size() >= std::size_t(vfs->mxPathname)) {
+            failure = {false,
+                       {StoreError::Kind::NotWritable, "the folder's path is too long",
+                        "a path of " + std::to_string(file.size()) + " characters; SQLite takes at most " +
+                            std::to_string(vfs->mxPathname - 1)}};
+            return nullptr;
+        }
         if (sqlite3_open_v2(file.c_str(), &store->db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
             SQLITE_OK) {
-            error = store->db_ ? sqlite3_errmsg(store->db_) : "out of memory";
+            failure = {isDamage(sqlite3_errcode(store->db_) & 0xff), describe(store->db_)};
             return nullptr;
         }
         sqlite3_busy_timeout(store->db_, 2000);
-        error = store->check();
-        if (!error.empty()) return nullptr;
+        if (!store->check(failure)) return nullptr;
         return store;
     }
 
@@ -121,39 +168,46 @@ public:
         std::map<std::string, BoxValue> entries;
         Statement select(db_, "SELECT key, value FROM box_values WHERE box = ?");
         if (!select.ok()) {
-            report("read box \"" + box + "\"");
+            report("read box \"" + box + "\"", describe(db_));
             return entries;
         }
         select.bindText(1, box);
-        while (select.step()) entries.emplace(select.text(0), select.value(1));
+        while (select.step()) {
+            if (std::optional<BoxValue> value = select.value(1)) entries.emplace(select.text(0), std::move(*value));
+        }
         return entries;
     }
 
     bool save(const std::string& box, const std::map<std::string, BoxValue>& entries) {
-        if (!begin("save box \"" + box + "\"")) return false;
-        bool ok = removeRows(box);
-        Statement addBox(db_, "INSERT OR IGNORE INTO boxes(name) VALUES (?)");
-        addBox.bindText(1, box);
-        ok = ok && addBox.run();
-        Statement insert(db_, "INSERT INTO box_values(box, key, value) VALUES (?, ?, ?)");
-        std::size_t written = 0;
-        for (auto it = entries.begin(); ok && it != entries.end(); ++it) {
-            sqlite3_reset(insert.get());
-            insert.bindText(1, box);
-            insert.bindText(2, it->first);
-            insert.bindValue(3, it->second);
-            ok = insert.run();
-            if (ok && rowWrittenHook) rowWrittenHook(++written);
-        }
-        return finish(ok, "save box \"" + box + "\"");
+        const std::string what = "save box \"" + box + "\"";
+        return transaction(what, [&] {
+            if (!removeRows(box)) return fail(what);
+            Statement addBox(db_, "INSERT OR IGNORE INTO boxes(name) VALUES (?)");
+            addBox.bindText(1, box);
+            if (!addBox.run()) return fail(what);
+            Statement insert(db_, "INSERT INTO box_values(box, key, value) VALUES (?, ?, ?)");
+            for (const auto& [key, value] : entries) {
+                sqlite3_reset(insert.get());
+                insert.bindText(1, box);
+                insert.bindText(2, key);
+                insert.bindValue(3, value);
+                if (!insert.run()) return fail(what);
+                step(WriteStep::Row);
+            }
+            step(WriteStep::BoxSaved);
+            return true;
+        });
     }
 
     bool remove(const std::string& box) {
-        if (!begin("delete box \"" + box + "\"")) return false;
-        Statement forget(db_, "DELETE FROM boxes WHERE name = ?");
-        forget.bindText(1, box);
-        const bool ok = removeRows(box) && forget.run();
-        return finish(ok, "delete box \"" + box + "\"");
+        const std::string what = "delete box \"" + box + "\"";
+        return transaction(what, [&] {
+            Statement forget(db_, "DELETE FROM boxes WHERE name = ?");
+            forget.bindText(1, box);
+            if (!removeRows(box) || !forget.run()) return fail(what);
+            step(WriteStep::BoxDeleted);
+            return true;
+        });
     }
 
     std::vector<std::string> names() const {
@@ -163,29 +217,65 @@ public:
         return out;
     }
 
-    std::function<void(std::size_t)> rowWrittenHook;
+    // One transaction around `body`; inside another one, `body` joins it and the outer one decides.
+    bool transaction(const std::string& what, const std::function<bool()>& body) {
+        if (depth_ > 0) {
+            ++depth_;
+            const bool ok = body();
+            --depth_;
+            return ok && !failure_;
+        }
+        failure_.reset();
+        if (!exec("BEGIN IMMEDIATE")) {
+            fail(what);
+            return settle();
+        }
+        step(WriteStep::Began);
+        depth_ = 1;
+        const bool ok = body();
+        depth_ = 0;
+        if (!ok && !failure_) fail(what);
+        if (!failure_) {
+            step(WriteStep::Committing);
+            if (exec("COMMIT")) {
+                step(WriteStep::Committed);
+            } else {
+                fail(what);
+            }
+        }
+        if (failure_) exec("ROLLBACK");
+        return settle();
+    }
+
+    std::function<void(const StoreError&)> failureListener;
+    std::function<void(WriteStep)> stepHook;
 
 private:
     explicit StoreDatabase(LogSink log) : log_(std::move(log)) {}
 
-    // Empty when the database reads back whole and holds (or now has) our tables.
-    std::string check() {
+    // True when the database reads back whole and holds (or now has) our tables.
+    bool check(OpenFailure& failure) {
+        const auto failed = [&](bool damaged) {
+            failure = {damaged || isDamage(sqlite3_errcode(db_) & 0xff), describe(db_)};
+            return false;
+        };
         Statement quickCheck(db_, "PRAGMA quick_check");
-        if (!quickCheck.ok()) return sqlite3_errmsg(db_);
-        if (!quickCheck.step()) return sqlite3_errmsg(db_);
-        if (const std::string verdict = quickCheck.text(0); verdict != "ok") return verdict;
-        if (sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK) return sqlite3_errmsg(db_);
+        if (!quickCheck.ok() || !quickCheck.step()) return failed(false);
+        if (const std::string verdict = quickCheck.text(0); verdict != "ok") {
+            failure = {true, {StoreError::Kind::Failed, "the saved game is damaged", verdict}};
+            return false;
+        }
+        if (!exec(kSchema)) return failed(false);
+        // Tables of another shape: some other program's database.
         Statement probe(db_, "SELECT box, key, value FROM box_values, boxes WHERE box = name LIMIT 1");
-        if (!probe.ok()) return sqlite3_errmsg(db_);
-        return {};
+        if (!probe.ok()) return failed((sqlite3_errcode(db_) & 0xff) == SQLITE_ERROR);
+        return true;
     }
 
     bool exec(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
 
-    bool begin(const std::string& what) {
-        if (exec("BEGIN IMMEDIATE")) return true;
-        report(what);
-        return false;
+    void step(WriteStep s) {
+        if (stepHook) stepHook(s);
     }
 
     bool removeRows(const std::string& box) {
@@ -194,24 +284,46 @@ private:
         return erase.run();
     }
 
-    bool finish(bool ok, const std::string& what) {
-        if (ok && exec("COMMIT")) return true;
-        report(what);
-        exec("ROLLBACK");
+    // Keeps the first failure of the transaction, read at once before another call can overwrite it.
+    bool fail(const std::string& what) {
+        if (!failure_) {
+            failure_ = describe(db_);
+            report(what, *failure_);
+        }
         return false;
     }
 
-    void report(const std::string& what) const {
-        if (log_) log_("Box store: could not " + what + ": " + sqlite3_errmsg(db_));
+    // The transaction's outcome: a success forgets the failures told, a new kind of failure is told.
+    bool settle() {
+        if (!failure_) {
+            told_.clear();
+            return true;
+        }
+        if (told_.insert(failure_->kind).second && failureListener) failureListener(*failure_);
+        return false;
+    }
+
+    void report(const std::string& what, const StoreError& error) const {
+        if (log_) log_("Box store: could not " + what + ": " + error.detail);
     }
 
     sqlite3* db_ = nullptr;
     LogSink log_;
+    int depth_ = 0;
+    std::optional<StoreError> failure_;
+    std::set<StoreError::Kind> told_;
 };
 
-void Box::store(const std::string& key, BoxValue value) { entries_[key] = std::move(value); }
+void Box::store(const std::string& key, BoxValue value) {
+    if (const double* number = std::get_if<double>(&value); number && std::isnan(*number)) {
+        entries_.erase(key);
+        return;
+    }
+    entries_[key] = std::move(value);
+}
 
 bool Box::storeIfHigher(const std::string& key, double value) {
+    if (std::isnan(value)) return false;
     const auto it = entries_.find(key);
     const double* stored = it == entries_.end() ? nullptr : std::get_if<double>(&it->second);
     if (stored && !(*stored < value)) return false;
@@ -227,34 +339,48 @@ std::optional<BoxValue> Box::retrieve(const std::string& key) const {
 
 bool Box::save() { return db_->save(name_, entries_); }
 
+BoxStore::Opened BoxStore::inMemory(const std::string& why, LogSink log) {
+    OpenFailure ignored;
+    auto db = StoreDatabase::open(":memory:", log, ignored);
+    const std::string problem = why + ". Progress cannot be saved in this game: it will be lost when the game ends.";
+    if (log) log("Box store: " + problem);
+    return Opened{BoxStore(db), problem, std::nullopt};
+}
+
 BoxStore::Opened BoxStore::open(const fs::path& file, LogSink log) {
-    const auto inMemory = [&](const std::string& why, std::string problem, std::optional<fs::path> movedTo) {
-        std::string ignored;
-        auto db = StoreDatabase::open(":memory:", log, ignored);
-        problem += "Progress cannot be saved on this device (" + why + "): it will be lost when the game ends.";
-        if (log) log("Box store: " + problem);
-        return Opened{BoxStore(db), problem, std::move(movedTo)};
+    const auto cannotUse = [&](const std::string& reason, const std::string& detail) {
+        if (log) log("Box store: cannot use \"" + file.string() + "\": " + detail);
+        return inMemory("The saved game in \"" + file.string() + "\" cannot be used: " + reason, log);
     };
 
     std::error_code ec;
     if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
-    if (ec) {
-        return inMemory("cannot create the folder \"" + file.parent_path().string() + "\": " + ec.message(), {}, {});
-    }
+    if (ec) return cannotUse("its folder cannot be made (" + ec.message() + ")", ec.message());
 
-    std::string error;
-    if (auto db = StoreDatabase::open(file.string(), log, error)) return {BoxStore(db), {}, std::nullopt};
-    if (!fs::exists(file, ec)) return inMemory(error, {}, {});
+    const bool existed = fs::exists(file, ec);
+    const fs::path absolute = fs::absolute(file, ec);
+    const std::string path = ec ? file.string() : absolute.string();
+    OpenFailure failure;
+    if (auto db = StoreDatabase::open(path, log, failure)) return {BoxStore(db), {}, std::nullopt};
+    if (!existed) {
+        // Whatever the attempt made (an empty file on a full disk) holds nothing of the player's.
+        for (const std::string& made : {file.string(), file.string() + "-journal"}) {
+            if (fs::exists(made, ec) && fs::file_size(made, ec) == 0) fs::remove(made, ec);
+        }
+    }
+    if (!failure.damaged || !existed) return cannotUse(failure.error.reason, failure.error.detail);
 
     const std::optional<fs::path> aside = moveAside(file, ec);
-    if (!aside) return inMemory(error + "; moving it aside failed: " + ec.message(), {}, {});
-    const std::string problem = "The saved game in \"" + file.string() + "\" could not be read (" + error +
+    if (!aside) return cannotUse("it is damaged and could not be moved aside (" + ec.message() + ")", ec.message());
+    const std::string problem = "The saved game in \"" + file.string() + "\" was damaged (" + failure.error.detail +
                                 "). It was moved to \"" + aside->string() + "\" and a fresh one was started.";
-    if (auto db = StoreDatabase::open(file.string(), log, error)) {
+    if (auto db = StoreDatabase::open(path, log, failure)) {
         if (log) log("Box store: " + problem);
         return {BoxStore(db), problem, aside};
     }
-    return inMemory(error, problem + " ", aside);
+    Opened opened = inMemory(problem + " That one cannot be used either: " + failure.error.reason, log);
+    opened.movedTo = aside;
+    return opened;
 }
 
 Box BoxStore::openBox(const std::string& name) const { return Box(db_, name, db_->load(name)); }
@@ -276,6 +402,12 @@ nlohmann::json BoxStore::toJson() const {
     return all;
 }
 
-void BoxStore::setRowWrittenHook(std::function<void(std::size_t)> hook) { db_->rowWrittenHook = std::move(hook); }
+bool BoxStore::transaction(const std::function<bool()>& writes) { return db_->transaction("save", writes); }
+
+void BoxStore::setFailureListener(std::function<void(const StoreError&)> listener) {
+    db_->failureListener = std::move(listener);
+}
+
+void BoxStore::setWriteStepHook(std::function<void(WriteStep)> hook) { db_->stepHook = std::move(hook); }
 
 }  // namespace zorvath::engine

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -16,9 +15,22 @@
 
 namespace zorvath::engine {
 
+// A number is never NaN: a value that is not a number is no value.
 using BoxValue = std::variant<double, std::string>;
 
 class StoreDatabase;
+
+// Why the store could not do what it was asked, told in the player's words; `detail` is the store's own
+// account, for the log.
+struct StoreError {
+    enum class Kind { DiskFull, NotWritable, InUse, Failed };
+    Kind kind = Kind::Failed;
+    std::string reason;  // "the disk is full"
+    std::string detail;  // "database or disk is full (No space left on device)"
+};
+
+// The moments of a write, in order, for tests that stop a save half-way.
+enum class WriteStep { Began, BoxDeleted, Row, BoxSaved, Committing, Committed };
 
 // A named map of text keys to numbers or texts. Changes stay in memory until `save`, which replaces what
 // the device holds for this box in one transaction.
@@ -26,6 +38,7 @@ class Box {
 public:
     const std::string& name() const { return name_; }
 
+    // Storing NaN removes the key.
     void store(const std::string& key, BoxValue value);
     // Stores `value` when the key has no number or a lower one; reports whether it stored.
     bool storeIfHigher(const std::string& key, double value);
@@ -50,9 +63,12 @@ class BoxStore {
 public:
     struct Opened;
 
-    // Never fails: a file that cannot be used is moved aside (never deleted) and a fresh store is started;
-    // when even that is impossible the store lives in memory for this run. `problem` then tells the player.
+    // Never fails. A damaged file (not a database, or corrupt) is moved aside, never deleted, and a fresh store
+    // is started. A file that cannot be used for any other reason (in use, not permitted, a full disk) is left
+    // where it is and the store lives in memory for this run. `problem` then tells the player.
     static Opened open(const std::filesystem::path& file, LogSink log = {});
+    // A store that lives in memory for this run, `why` saying so to the player.
+    static Opened inMemory(const std::string& why, LogSink log = {});
 
     // An absent box opens empty.
     Box openBox(const std::string& name) const;
@@ -61,8 +77,14 @@ public:
     // Every box with its values: {"settings": {"version": 1, ...}, ...}.
     nlohmann::json toJson() const;
 
-    // Called after each row a save writes, inside its transaction; lets tests kill a save half-way.
-    void setRowWrittenHook(std::function<void(std::size_t rowsWritten)> hook);
+    // Every delete and save that `writes` makes reaches the device together or not at all: false (and
+    // nothing written) when one of them, or `writes` itself, fails. Transactions inside it join it.
+    bool transaction(const std::function<bool()>& writes);
+
+    // Told of a failed write, once for each kind of failure until a write succeeds again.
+    void setFailureListener(std::function<void(const StoreError&)> listener);
+    // Called at every step of every write, inside its transaction; lets tests kill a save half-way.
+    void setWriteStepHook(std::function<void(WriteStep)> hook);
 
 private:
     explicit BoxStore(std::shared_ptr<StoreDatabase> db) : db_(std::move(db)) {}
@@ -73,7 +95,7 @@ struct BoxStore::Opened {
     BoxStore store;
     // Empty when the existing file (or none) was opened as it is; otherwise a message for the player.
     std::string problem;
-    // Where an unusable file was moved to.
+    // Where a damaged file was moved to.
     std::optional<std::filesystem::path> movedTo;
 };
 

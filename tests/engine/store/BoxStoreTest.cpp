@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cmath>
 #include <numbers>
@@ -12,6 +13,7 @@
 #include <nlohmann/json.hpp>
 #include <sqlite3.h>
 
+#include "tests/support/FullDisk.h"
 #include "tests/support/TempDir.h"
 
 namespace zorvath::engine {
@@ -19,6 +21,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::Not;
 using ::testing::StartsWith;
 using zorvath::testing::readFile;
 using zorvath::testing::TempDir;
@@ -171,8 +174,9 @@ void crashInTheMiddleOfASave(const std::filesystem::path& file, void (*die)()) {
     ASSERT_GE(child, 0);
     if (child == 0) {
         BoxStore store = BoxStore::open(file).store;
-        store.setRowWrittenHook([&](std::size_t written) {
-            if (written == kRows / 2) die();
+        int rows = 0;
+        store.setWriteStepHook([&](WriteStep step) {
+            if (step == WriteStep::Row && ++rows == kRows / 2) die();
         });
         Box box = store.openBox("level1");
         for (int i = 0; i < kRows; ++i) box.store("key" + std::to_string(i), "new" + std::to_string(i) + padding);
@@ -292,6 +296,215 @@ TEST(BoxStoreOpen, CreatesMissingFoldersAndFallsBackToMemoryWhenItCannot) {
     box.store("version", 1.0);
     ASSERT_TRUE(box.save());
     EXPECT_EQ(blocked.store.openBox("settings").retrieve("version"), BoxValue(1.0));
+}
+
+TEST(BoxStoreTransaction, EveryWriteInsideLandsTogetherOrNotAtAll) {
+    TempDir dir;
+    const std::filesystem::path file = dir / "zorvath.sqlite3";
+    BoxStore store = BoxStore::open(file).store;
+    for (const char* name : {"level1", "temp_level1"}) {
+        Box box = store.openBox(name);
+        box.store("track", std::string("old"));
+        ASSERT_TRUE(box.save());
+    }
+    const nlohmann::json before = store.toJson();
+    // Deletes and saves of two boxes, and a nested transaction, undone by a failure at the end.
+    const auto rewrite = [&](bool failAtTheEnd) {
+        return store.transaction([&] {
+            store.deleteBox("level1");
+            Box level = store.openBox("level1");
+            EXPECT_TRUE(level.entries().empty());
+            level.store("track", std::string("new"));
+            level.save();
+            store.transaction([&] {
+                Box temp = store.openBox("temp_level1");
+                temp.store("track", std::string("new"));
+                return temp.save();
+            });
+            return !failAtTheEnd;
+        });
+    };
+    EXPECT_FALSE(rewrite(true));
+    EXPECT_EQ(BoxStore::open(file).store.toJson(), before);
+    EXPECT_TRUE(rewrite(false));
+    EXPECT_EQ(BoxStore::open(file).store.toJson(), nlohmann::json::parse(R"({
+        "level1": {"track": "new"}, "temp_level1": {"track": "new"}})"));
+}
+
+TEST(BoxStoreValues, NotANumberIsNoValue) {
+    TempDir dir;
+    const std::filesystem::path file = dir / "zorvath.sqlite3";
+    BoxStore store = BoxStore::open(file).store;
+    Box box = store.openBox("settings");
+    box.store("level1", 5.0);
+    box.store("level1", std::nan(""));
+    EXPECT_EQ(box.retrieve("level1"), std::nullopt);
+    EXPECT_FALSE(box.storeIfHigher("level1", std::nan("")));
+    box.store("level2", -1000.0);
+    ASSERT_TRUE(box.save());
+
+    // SQLite keeps a NaN as NULL: such a row is no value, and store-if-higher writes over it.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "UPDATE box_values SET value = NULL WHERE key = 'level2'", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    Box read = BoxStore::open(file).store.openBox("settings");
+    EXPECT_EQ(read.retrieve("level2"), std::nullopt);
+    EXPECT_TRUE(read.storeIfHigher("level2", -1000));
+    EXPECT_EQ(read.retrieve("level2"), BoxValue(-1000.0));
+}
+
+TEST(BoxStoreFailures, EachKindIsToldOnceUntilASaveSucceedsAndTheLogSaysWhy) {
+    TempDir dir;
+    testing::FullDisk disk;
+    std::vector<std::string> log;
+    BoxStore store = BoxStore::open(dir / "zorvath.sqlite3", [&](const std::string& l) { log.push_back(l); }).store;
+    std::vector<StoreError> told;
+    store.setFailureListener([&](const StoreError& e) { told.push_back(e); });
+    Box box = store.openBox("settings");
+    box.store("version", 1.0);
+
+    disk.full = true;
+    EXPECT_FALSE(box.save());
+    EXPECT_FALSE(store.transaction([&] { return box.save(); }));
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].kind, StoreError::Kind::DiskFull);
+    EXPECT_EQ(told[0].reason, "the disk is full");
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_THAT(log[0], HasSubstr("database or disk is full"));
+    EXPECT_THAT(log[0], Not(HasSubstr("not an error")));
+
+    disk.full = false;
+    EXPECT_TRUE(box.save());
+    disk.full = true;
+    EXPECT_FALSE(box.save());
+    EXPECT_EQ(told.size(), 2u);
+    disk.full = false;
+    EXPECT_EQ(BoxStore::open(dir / "zorvath.sqlite3").store.openBox("settings").retrieve("version"), BoxValue(1.0));
+}
+
+// Only the files in `dir`, by name.
+std::vector<std::string> filesIn(const std::filesystem::path& dir) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// A store that cannot be used only for now is left as it is: nothing moved aside, the player told why, and the
+// game goes on in memory.
+void expectLeftAloneAndToldThat(const BoxStore::Opened& opened, const std::string& why) {
+    EXPECT_THAT(opened.problem, HasSubstr(why));
+    EXPECT_THAT(opened.problem, HasSubstr("Progress cannot be saved"));
+    EXPECT_FALSE(opened.movedTo.has_value());
+    BoxStore store = opened.store;
+    Box box = store.openBox("settings");
+    box.store("version", 1.0);
+    EXPECT_TRUE(box.save());
+}
+
+TEST(BoxStoreOpen, AStoreInUseByAnotherProgramIsLeftWhereItIs) {
+    TempDir dir;
+    const std::filesystem::path file = dir / "zorvath.sqlite3";
+    {
+        Box box = BoxStore::open(file).store.openBox("settings");
+        box.store("level1", 120.0);
+        ASSERT_TRUE(box.save());
+    }
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    const std::string bytes = readFile(file);
+
+    expectLeftAloneAndToldThat(BoxStore::open(file), "another program is using the saved game");
+    EXPECT_EQ(readFile(file), bytes);
+    EXPECT_THAT(filesIn(dir.path()), ElementsAre("zorvath.sqlite3"));
+
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_EQ(BoxStore::open(file).store.openBox("settings").retrieve("level1"), BoxValue(120.0));
+}
+
+TEST(BoxStoreOpen, AFullDiskMakesNoFileAndMovesNothingAside) {
+    TempDir dir;
+    testing::FullDisk disk;
+    disk.full = true;
+    expectLeftAloneAndToldThat(BoxStore::open(dir / "zorvath.sqlite3"), "the disk is full");
+    EXPECT_THAT(filesIn(dir.path()), ElementsAre());
+}
+
+TEST(BoxStoreOpen, APathTooLongIsToldAndNothingIsMade) {
+    TempDir dir;
+    std::filesystem::path deep = dir.path();
+    for (int i = 0; i < 6; ++i) deep /= std::string(100, 'a' + i);
+    std::filesystem::create_directories(deep);
+    expectLeftAloneAndToldThat(BoxStore::open(deep / "zorvath.sqlite3"), "too long");
+    EXPECT_THAT(filesIn(deep), ElementsAre());
+}
+
+// Runs `check` in a child process as a user without a superuser's rights, where permissions hold; what it
+// returns is the failure, empty when all went well.
+std::string asPlainUser(const std::function<std::string()>& check) {
+    int out[2];
+    if (pipe(out) != 0) return "no pipe";
+    const pid_t child = fork();
+    if (child == 0) {
+        close(out[0]);
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(1);
+        const std::string failure = check();
+        if (!failure.empty() && write(out[1], failure.data(), failure.size()) < 0) _exit(2);
+        _exit(0);
+    }
+    close(out[1]);
+    std::string failure;
+    char chunk[256];
+    for (ssize_t n; (n = read(out[0], chunk, sizeof chunk)) > 0;) failure.append(chunk, std::size_t(n));
+    close(out[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) failure += " (the child did not finish)";
+    return failure;
+}
+
+TEST(BoxStoreOpen, AFileOrFolderWithoutPermissionIsLeftWhereItIsAndToldPlainly) {
+    TempDir dir;
+    std::filesystem::permissions(dir.path(), std::filesystem::perms::all);
+    const std::string failure = asPlainUser([&]() -> std::string {
+        namespace fs = std::filesystem;
+        const fs::path unreadable = dir / "unreadable", readOnly = dir / "read-only";
+        for (const fs::path& folder : {unreadable, readOnly}) {
+            fs::create_directories(folder);
+            Box box = BoxStore::open(folder / "zorvath.sqlite3").store.openBox("settings");
+            box.store("level1", 120.0);
+            if (!box.save()) return "the first save failed";
+        }
+        fs::permissions(unreadable / "zorvath.sqlite3", fs::perms::none);
+        BoxStore::Opened opened = BoxStore::open(unreadable / "zorvath.sqlite3");
+        if (opened.problem.find("not allowed") == std::string::npos) return "unreadable: " + opened.problem;
+        if (opened.movedTo || filesIn(unreadable) != std::vector<std::string>{"zorvath.sqlite3"}) {
+            return "the unreadable store was moved";
+        }
+
+        // A folder that cannot be written: what was saved still reads, a new save is refused and told.
+        fs::permissions(readOnly, fs::perms::owner_read | fs::perms::owner_exec);
+        opened = BoxStore::open(readOnly / "zorvath.sqlite3");
+        if (!opened.problem.empty()) return "read-only: " + opened.problem;
+        std::vector<StoreError> told;
+        opened.store.setFailureListener([&](const StoreError& e) { told.push_back(e); });
+        Box box = opened.store.openBox("settings");
+        if (box.retrieve("level1") != BoxValue(120.0)) return "read-only: the progress does not read";
+        box.store("level2", 5.0);
+        if (box.save() || told.size() != 1 || told[0].kind != StoreError::Kind::NotWritable) {
+            return "read-only: the refused save was not told";
+        }
+        if (BoxStore::open(dir / "read-only" / "new" / "zorvath.sqlite3").problem.find("cannot be used") ==
+            std::string::npos) {
+            return "read-only: a store in a folder that cannot be made was not told";
+        }
+        return {};
+    });
+    EXPECT_EQ(failure, "");
 }
 
 }  // namespace
