@@ -125,19 +125,25 @@ void SaveLevelData(GameScreen& screen) {
     GameState& state = screen.state();
     if (!state.levelData) return;
     const std::string name = LevelRecordName(state.currentLevel);
-    engine::Box box = FreshBox(screen.engine().store(), name);
-    bool saved = LevelManager::SaveForUndo(box, RecordOf(state, false));
-    for (const PieceKind& kind : kPieceKinds) box.store(CounterKey(kind), double((*state.levelData).*kind.counter));
-    saved = box.save() && saved;
-    ReportUnsaved(name, saved);
+    engine::BoxStore& store = screen.engine().store();
+    // One transaction: a crash at any instant leaves the old record with its counters or the new one with its.
+    ReportUnsaved(name, store.transaction([&] {
+        engine::Box box = FreshBox(store, name);
+        if (!LevelManager::SaveForUndo(box, RecordOf(state, false))) return false;
+        for (const PieceKind& kind : kPieceKinds) box.store(CounterKey(kind), double((*state.levelData).*kind.counter));
+        return box.save();
+    }));
 }
 
 void SaveForUndo(GameScreen& screen) {
     GameState& state = screen.state();
     if (!state.levelData) return;
     const std::string name = TempRecordName(state.currentLevel);
-    engine::Box box = FreshBox(screen.engine().store(), name);
-    ReportUnsaved(name, LevelManager::SaveForUndo(box, RecordOf(state, true)));
+    engine::BoxStore& store = screen.engine().store();
+    ReportUnsaved(name, store.transaction([&] {
+        engine::Box box = FreshBox(store, name);
+        return LevelManager::SaveForUndo(box, RecordOf(state, true));
+    }));
 }
 
 void LoadLevelDataForUndo(GameScreen& screen, bool temporary) {
