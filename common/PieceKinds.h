@@ -79,6 +79,7 @@ struct PieceKind {
     double density;
     DamageRule damage;
     std::string_view breakSound;  // empty: it breaks without a sound
+    int scorePoints;              // what each piece left over adds to a won level's score
 };
 
 // In the toolbar's order, left to right.
@@ -88,37 +89,38 @@ inline constexpr std::array<PieceKind, 7> kPieceKinds{{
      {"Log_long.png", "Log_long_pressed.png", "Log_medium.png", "Log_medium_pressed.png", "Log_small.png",
       "Log_small_pressed.png"},
      0, PLANK_THICKNESS, {"Log.png", "Log_crack.png"}, 1,
-     {10, WOOD_FORCE_EXTREME, 0, WOOD_FORCE_1, 2, GroundSound::Never}, "wood-snap.mp3"},
+     {10, WOOD_FORCE_EXTREME, 0, WOOD_FORCE_1, 2, GroundSound::Never}, "wood-snap.mp3", 3},
     {MUD_MODE, "brick", &MaterialCounts::nMudBricks, &MaterialButtonFlags::bShowMudBtn, "Icon_MudBrick.png",
      "Icon_MudBrick_Pressed.png", "PopUp_LackBrick.png", {},
      // Sizes from a base block of 60 by 60: the brick one and a half wide and half high.
      90, 30, {"Mudbrick_normal.png", "Mudbrick_cracked.png"}, 0,
-     {40, BRICK_FORCE_EXTREME, 0, BRICK_FORCE_1, 2, GroundSound::OnGround}, "brick-break.mp3"},
+     {40, BRICK_FORCE_EXTREME, 0, BRICK_FORCE_1, 2, GroundSound::OnGround}, "brick-break.mp3", 6},
     {STONE_MODE, "stone", &MaterialCounts::nStoneBlocks, &MaterialButtonFlags::bShowStoneBtn,
      "Icon_StoneBlock.png", "Icon_StoneBlock_Pressed.png", "PopUp_LackStone.png", {},
      // The last picture is never shown: the level it stands for breaks the block.
      60, 60, {"Stone_normal.png", "Stone_1shot.png", "Stone_2shot.png", "Stone_3shot.png"}, 0,
-     {30, STONE_FORCE_EXTREME, STONE_FORCE_2, STONE_FORCE_1, 3, GroundSound::OnGroundAbovePlusOne}, "stone.mp3"},
+     {30, STONE_FORCE_EXTREME, STONE_FORCE_2, STONE_FORCE_1, 3, GroundSound::OnGroundAbovePlusOne}, "stone.mp3",
+     15},
     {BARREL_MODE, "barrel", &MaterialCounts::nBarrels, &MaterialButtonFlags::bShowBarrelBtn, "Icon_Barrel.png",
      "Icon_Barrel_Pressed.png", "PopUp_LackBarrels.png", {},
      60, 60, {"Gfx_Barrel_normal.png", "Gfx_Barrel_Cracked.png", "Gfx_Barrel_Broken.png"}, 0,
-     {10, BARREL_FORCE_EXTREME, 0, BARREL_FORCE_1, 3, GroundSound::Never}, "barrel-break.mp3"},
+     {10, BARREL_FORCE_EXTREME, 0, BARREL_FORCE_1, 3, GroundSound::Never}, "barrel-break.mp3", 8},
     {ARCH_MODE, "arch", &MaterialCounts::nArchs, &MaterialButtonFlags::bShowArchBtn, "Icon_Arch.png",
      "Icon_Arch_Pressed.png", "PopUp_LackArches.png", {},
      // Three bases wide.
      180, 60, {"Gfx_StoneArch_normal.png", "Gfx_StoneArch_cracked.png", "Gfx_StoneArch_Broken.png"}, 0,
-     {60, ARCH_FORCE_EXTREME, 0, ARCH_FORCE_1, 3, GroundSound::OnGround}, "large-stone.mp3"},
+     {60, ARCH_FORCE_EXTREME, 0, ARCH_FORCE_1, 3, GroundSound::OnGround}, "large-stone.mp3", 25},
     {SPIRE_MODE, "spire", &MaterialCounts::nSpires, &MaterialButtonFlags::bShowSpireBtn, "Icon_Spire.png",
      "Icon_Spire_Pressed.png", "PopUp_LackSpires.png", {},
      // Twice a base high and half a base narrower than two.
      90, 120, {"Gfx_Spire_Normal.png", "Gfx_Spire_Cracked.png", "Gfx_Spire_Broken.png"}, 0,
-     {60, SPIRE_FORCE_EXTREME, 0, SPIRE_FORCE_1, 3, GroundSound::OnGround}, "large-stone.mp3"},
+     {60, SPIRE_FORCE_EXTREME, 0, SPIRE_FORCE_1, 3, GroundSound::OnGround}, "large-stone.mp3", 20},
     {COLUMN_MODE, "column", &MaterialCounts::nColumns, &MaterialButtonFlags::bShowColumnBtn,
      "Icon_StoneColumn.png", "Icon_StoneColumn_Pressed.png", "PopUp_StoneColumns.png",
      {"stone_Big.png", "stone_Big_pressed.png", "stone_Medium.png", "stone_Medium_pressed.png", "stone_Small.png",
       "stone_Small_pressed.png"},
      0, PLANK_THICKNESS, {"StoneWall.png", "StoneWall_crack.png"}, 3,
-     {20, COLUMN_FORCE_EXTREME, 0, COLUMN_FORCE_1, 2, GroundSound::Never}, ""},
+     {20, COLUMN_FORCE_EXTREME, 0, COLUMN_FORCE_1, 2, GroundSound::Never}, "", 8},
 }};
 
 // The kind a piece type or tool stands for; null for the other tools.

@@ -37,6 +37,7 @@ class Figure : public engine::Group, public OverlapShape {
 public:
     static std::shared_ptr<Figure> create() { return std::shared_ptr<Figure>(new Figure()); }
     std::size_t pos = 0;  // index in `characters`
+    int index = 1;        // damage level: 1 unhurt, 2 slightly, 3 badly hurt
     std::string myName;
 
     const char* kind() const override { return "figure"; }
