@@ -35,7 +35,9 @@ void UndoStep(GameScreen& screen) {
 
 void UndoBlock(GameState& state, Piece& piece) {
     if (piece.undo.empty()) {
-        UpdateMaterialCount(state, piece.lineType, false);
+        // A piece already hidden (dropped in the ground or erased while overlapping, which record nothing)
+        // gave its material back then: giving it again would make material out of nothing.
+        if (piece.isVisible) UpdateMaterialCount(state, piece.lineType, false);
         piece.removed = true;
         piece.isVisible = false;
         piece.isValid = false;

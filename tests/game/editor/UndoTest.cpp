@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "tests/game/BudgetInvariant.h"
 #include "tests/game/UndoScene.h"
 
 namespace zorvath {
@@ -148,6 +149,47 @@ TEST_F(UndoScene, MoveIntoTheGroundIsUndoneBackWhereItStarted) {
     EXPECT_EQ(block->y, 600);
     EXPECT_EQ(block->bounds.bottom, 630);
     EXPECT_EQ(Count(STONE_MODE), 5);
+}
+
+// Two ways a piece used to give its material back twice: once when it went out of sight without a record,
+// and again when undo took its placement back.
+TEST_F(UndoScene, ABlockedPieceDroppedInTheGroundThenUndoneGivesNoMaterialTwice) {
+    const PiecePtr a = Place(STONE_MODE, {1500, 600});
+    const PiecePtr b = Place(STONE_MODE, {1545, 600});  // its left half over the first: placed blocked
+    ASSERT_EQ(b->isOverlap, true);
+    EXPECT_EQ(Count(STONE_MODE), 4);
+    Drag({1545, 600}, {1545, 690});  // it never stood clear, so no move is recorded
+    ASSERT_FALSE(b->isVisible);
+    EXPECT_EQ(Count(STONE_MODE), 5);
+    EXPECT_EQ(UndoIds(), (std::vector<int>{*a->id, *b->id}));
+    Undo();
+    EXPECT_TRUE(b->removed);
+    EXPECT_EQ(Count(STONE_MODE), 5);
+    EXPECT_TRUE(testing::BudgetHolds(s()));
+    Undo();
+    EXPECT_EQ(Count(STONE_MODE), 6);
+    EXPECT_TRUE(testing::BudgetHolds(s()));
+}
+
+TEST_F(UndoScene, APieceLeftBlockedThenErasedThenUndoneGivesNoMaterialTwice) {
+    const PiecePtr x = Place(STONE_MODE, {1500, 600});
+    const PiecePtr y = Place(STONE_MODE, {1380, 600});
+    // Onto the other: blocked, nothing recorded. Taken by its right edge, clear of the other's knob.
+    Drag({1520, 600}, {1410, 600});
+    ASSERT_EQ(x->isOverlap, true);
+    Undo();  // the other's placement; the blocked one stays where it is
+    ASSERT_TRUE(y->removed);
+    ASSERT_TRUE(x->isVisible);
+    EXPECT_EQ(Count(STONE_MODE), 5);
+    Tool(DELETE_MODE);
+    Tap({1410, 600});  // an overlapping block is erased without a record
+    ASSERT_FALSE(x->isVisible);
+    EXPECT_EQ(Count(STONE_MODE), 6);
+    Undo();
+    EXPECT_TRUE(x->removed);
+    EXPECT_EQ(Count(STONE_MODE), 6);
+    EXPECT_TRUE(s().UndoStack.empty());
+    EXPECT_TRUE(testing::BudgetHolds(s()));
 }
 
 TEST_F(UndoScene, CtrlZIsTheUndoButton) {

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "common/PieceKinds.h"
+#include "game/scene/GameState.h"
+
+namespace zorvath::testing {
+
+// The budget holds whatever path the pieces took: every counter is its starting count less the pieces of its
+// kind that are on screen.
+inline ::testing::AssertionResult BudgetHolds(const GameState& state) {
+    if (!state.levelData) return ::testing::AssertionFailure() << "no level is open";
+    for (const PieceKind& kind : kPieceKinds) {
+        int shown = 0;
+        for (const auto* list : {&state.lines, &state.brickblocks}) {
+            for (const PiecePtr& piece : *list) shown += piece->lineType == kind.lineType && piece->isVisible;
+        }
+        const int counter = (*state.levelData).*kind.counter;
+        const int starting = state.initialMaterial.*kind.counter;
+        if (counter != starting - shown) {
+            return ::testing::AssertionFailure() << kind.myName << ": the counter is " << counter
+                                                 << ", the starting count " << starting << " less " << shown
+                                                 << " on screen";
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+}  // namespace zorvath::testing
