@@ -6,35 +6,33 @@ namespace zorvath {
 
 namespace {
 
-// The pan limits keep the world's top left at or beyond the screen's, so these are the distances hidden
-// off screen. Taken from the world's origin rather than from the box of its content: a selection ring above
-// the world's top, or the ground's edge segment at x -1, would otherwise shift every conversion.
-Point HiddenOffset(const GameState& state) {
-    const Point origin = state.drawingScreen->localToContent({0, 0});
-    return {std::abs(origin.x), std::abs(origin.y)};
-}
+// Where the world's origin lies on screen, with its sign: the opening move may leave the world standing
+// right of the screen's left edge (or below its top). Taken from the origin rather than from the box of
+// the world's content: a selection ring above the world's top, or the ground's edge segment at x -1,
+// would otherwise shift every conversion.
+Point WorldOrigin(const GameState& state) { return state.drawingScreen->localToContent({0, 0}); }
 
 }  // namespace
 
 Point ConvertdrawingScreenToView(const GameState& state, double sx, double sy) {
-    const Point hidden = HiddenOffset(state);
+    const Point origin = WorldOrigin(state);
     const double cell = gridStep * state.zoomFactor;
-    return {std::floor((sx + hidden.x) / cell + 0.5) * gridStep, std::floor((sy + hidden.y) / cell + 0.5) * gridStep};
+    return {std::floor((sx - origin.x) / cell + 0.5) * gridStep, std::floor((sy - origin.y) / cell + 0.5) * gridStep};
 }
 
 Point ConvertdrawingScreenToView1(const GameState& state, double sx, double sy) {
-    const Point hidden = HiddenOffset(state);
-    return {std::floor((sx + hidden.x) / state.zoomFactor + 0.5), std::floor((sy + hidden.y) / state.zoomFactor + 0.5)};
+    const Point origin = WorldOrigin(state);
+    return {std::floor((sx - origin.x) / state.zoomFactor + 0.5), std::floor((sy - origin.y) / state.zoomFactor + 0.5)};
 }
 
 Point ScreenToWorldPoint(const GameState& state, double sx, double sy) {
-    const Point hidden = HiddenOffset(state);
-    return {(sx + hidden.x) / state.zoomFactor, (sy + hidden.y) / state.zoomFactor};
+    const Point origin = WorldOrigin(state);
+    return {(sx - origin.x) / state.zoomFactor, (sy - origin.y) / state.zoomFactor};
 }
 
 Point WorldToScreenPoint(const GameState& state, Point world) {
-    const Point hidden = HiddenOffset(state);
-    return {world.x * state.zoomFactor - hidden.x, world.y * state.zoomFactor - hidden.y};
+    const Point origin = WorldOrigin(state);
+    return {world.x * state.zoomFactor + origin.x, world.y * state.zoomFactor + origin.y};
 }
 
 }  // namespace zorvath

@@ -6,7 +6,8 @@ namespace zorvath {
 
 constexpr double gridStep = 15;
 
-// Screen point to world point, from where the world's origin lies on screen and `zoomFactor`.
+// Screen point to world point, from where the world's origin lies on screen (either side of the screen's
+// top-left corner) and `zoomFactor`.
 // Placing, dragging and turning snap to the grid; picking and erasing use whole units.
 Point ConvertdrawingScreenToView(const GameState& state, double sx, double sy);
 Point ConvertdrawingScreenToView1(const GameState& state, double sx, double sy);

@@ -1,4 +1,5 @@
 #include "common/Levels.h"
+#include "common/Tools.h"
 #include "game/scene/GameScreen.h"
 
 #include <gtest/gtest.h>
@@ -212,6 +213,27 @@ TEST_F(GameScreenScene, ScreenPointsConvertToWorldPointsAfterTheMove) {
     const Point back = WorldToScreenPoint(s(), ScreenToWorldPoint(s(), 393, 303));
     EXPECT_DOUBLE_EQ(back.x, 393);
     EXPECT_DOUBLE_EQ(back.y, 303);
+}
+
+// The kingdom of test level 5 stands near the world's left end: the opening move leaves the world's origin
+// right of the screen's left edge, and a tap must still land where the finger is.
+TEST_F(GameScreenScene, ATapLandsUnderTheFingerWhenTheWorldStandsRightOfTheScreensEdge) {
+    Load(5);
+    FinishOpeningMove();
+    const double worldX = s().drawingScreen->x;
+    ASSERT_GT(worldX, 0);
+    EXPECT_DOUBLE_EQ(ScreenToWorldPoint(s(), worldX + 120, 0).x, 100);
+    EXPECT_DOUBLE_EQ(WorldToScreenPoint(s(), {100, 0}).x, worldX + 120);
+
+    const engine::Bounds stone = s().toolbar.materialButtons[STONE_MODE]->contentBounds();
+    game.run("tap " + std::to_string((stone.xMin + stone.xMax) / 2) + " " + std::to_string((stone.yMin + stone.yMax) / 2));
+    ASSERT_EQ(s().currentTool, STONE_MODE);
+    game.run("tap 600 300\nwait 100");
+    ASSERT_EQ(s().brickblocks.size(), 1u);
+    // Where the scene graph draws the block: within half a grid step of the finger.
+    const Point drawn = s().brickblocks[0]->localToContent({0, 0});
+    EXPECT_NEAR(drawn.x, 600, gridStep / 2 * s().zoomFactor);
+    EXPECT_NEAR(drawn.y, 300, gridStep / 2 * s().zoomFactor);
 }
 
 TEST_F(GameScreenScene, ContentAboveOrLeftOfTheWorldDoesNotShiftTheConversion) {
