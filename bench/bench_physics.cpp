@@ -3,7 +3,8 @@
 // events as the damage rules do. Stepped through the bridge (engine frames of a running PhysicsWorld) and,
 // in the same run, the same bodies built directly in Box2D with a bare contact listener doing the same work.
 // Both simulate the same 600 steps. Report: time per step of each (bridgeUsPerStep, box2dUsPerStep) and
-// their ratio (goal: at most 1.15).
+// their ratio (goal: at most 1.15); whether both simulated the same castle; and the fastest body at the end
+// (the castle settles).
 #include <benchmark/benchmark.h>
 
 #include <box2d/box2d.h>
@@ -277,6 +278,12 @@ void BM_CastleStep(benchmark::State& state) {
     state.counters["ratio"] = bridgeSeconds / directSeconds;
     // Both must have simulated the same castle: the same solves heard.
     state.counters["sameSimulation"] = bridge.postSolves == direct.postSolves ? 1 : 0;
+    // The welded castle settles at these iteration counts: the fastest body at the end, in world units/s.
+    double fastest = 0;
+    for (const engine::BodyPtr& body : bridge.world.bodies()) {
+        fastest = std::max(fastest, std::hypot(body->linearVelocity().x, body->linearVelocity().y));
+    }
+    state.counters["settledSpeed"] = fastest;
 }
 BENCHMARK(BM_CastleStep)->Iterations(kSteps)->Repetitions(5)->UseManualTime()->Unit(benchmark::kMicrosecond);
 

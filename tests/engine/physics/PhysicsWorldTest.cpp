@@ -69,6 +69,33 @@ TEST(PhysicsWorld, PausedWorldDoesNotStep) {
     EXPECT_DOUBLE_EQ(body->owner()->y, y);
 }
 
+TEST(PhysicsWorld, RectangleFixturesTurnAndShiftAboutTheBodyCentre) {
+    const struct {
+        const char* label;
+        double width, height, angle, offsetX, offsetY;
+        double restingY;  // the body's centre once it lies on the floor at 600
+    } cases[] = {
+        {"flat", 60, 30, 0, 0, 0, 585},
+        {"stood up", 60, 30, 90, 0, 0, 570},
+        {"stood up and raised", 60, 30, 90, 0, -20, 590},
+        {"lowered", 60, 30, 0, 0, 10, 575},
+        {"turned a half and shifted aside", 60, 30, 180, 40, 0, 585},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        PhysicsScene s;
+        s.floor();
+        FixtureDef f;
+        f.density = 1;
+        f.friction = 1;
+        f.shape = rectangleShape(c.width, c.height, c.angle, c.offsetX, c.offsetY);
+        BodyPtr body = s.world.addBody(s.shownAt(500, 400, 1, 1), {.fixtures = {f}, .myName = "plank"});
+        s.t.frames(150);
+        EXPECT_NEAR(body->position().y, c.restingY, 0.5);
+        EXPECT_NEAR(body->rotation(), 0, 0.1);
+    }
+}
+
 TEST(PhysicsWorld, FiltersDecideWhichPairsMeet) {
     const struct {
         const char* label;
@@ -181,7 +208,7 @@ TEST(PhysicsWorld, ChangesAskedForDuringAStepWaitForItsEndInTheOrderAsked) {
     BodyPtr body = s.box(500, 500, 30, 30);
     BodyPtr made;
     JointPtr joint;
-    bool lockedInside = false, madeExistedInside = true;
+    bool lockedInside = false, madeExistedInside = true, madeExistedWhenEngineDeferred = false;
     body->setPostCollisionListener([&](const PostCollisionEvent& e) {
         if (made) return;
         lockedInside = s.world.isLocked();
@@ -192,6 +219,7 @@ TEST(PhysicsWorld, ChangesAskedForDuringAStepWaitForItsEndInTheOrderAsked) {
         e.self.setTransform(300, 100, 45);
         e.self.applyLinearImpulse(0, -1);
         e.other.remove();
+        s.t.engine().defer([&] { madeExistedWhenEngineDeferred = made->exists(); });
     });
     while (!made && s.t.engine().frameNumber() < 60) s.t.frames(1);
     ASSERT_TRUE(made);
@@ -202,6 +230,7 @@ TEST(PhysicsWorld, ChangesAskedForDuringAStepWaitForItsEndInTheOrderAsked) {
     EXPECT_TRUE(made->exists());
     EXPECT_TRUE(joint->exists());  // the weld came after the body it needs
     EXPECT_FALSE(ground->exists());
+    EXPECT_TRUE(madeExistedWhenEngineDeferred);  // the world's changes come before the engine's
     EXPECT_EQ(s.world.bodies(), (std::vector<BodyPtr>{body, made}));
     // Both moves were made, the second last, and the picture shows it.
     EXPECT_NEAR(body->position().x, 300, 1e-4);
