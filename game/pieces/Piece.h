@@ -4,10 +4,13 @@
 #include <optional>
 #include <vector>
 
+#include "engine/physics/PhysicsBody.h"
 #include "engine/scene/Group.h"
 #include "game/pieces/OverlapShape.h"
 
 namespace zorvath {
+
+class BrokenState;
 
 // The piece as it was before one recorded edit. `rotation` is absent when the edit left the angle alone.
 struct UndoEntry {
@@ -42,6 +45,13 @@ public:
     // Whatever is gone for the castle: detached from the scene, taken back by undo, erased (hidden) or held
     // by a drag. Such a piece blocks nothing, is picked by no touch and, in the siege, gets no body.
     bool takesNoPart() const { return isRemoved() || removed || !isVisible || !isValid; }
+
+    // While the simulation runs: the body, the damage level (the number of the picture shown), the hidden
+    // broken state, and the mark of a removal already done.
+    engine::BodyPtr body;
+    int index = 1;
+    std::shared_ptr<BrokenState> brokengrp;
+    bool rem = false;
 
     const char* kind() const override { return "piece"; }
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "game/sim/SimDump.h"
 #include "game/toolbar/ToolbarDump.h"
 #include "game/touch/TouchDump.h"
 
@@ -116,6 +117,7 @@ nlohmann::json DumpGameScreen(const GameState& state) {
             {"brickblocks", Pieces(state.brickblocks)},
             {"UndoStack", undoIds},
             {"rotationHandle", SelectionHandle(state)},
+            {"simulation", DumpSimulation(state)},
             {"toolbar", DumpToolbar(state)},
             {"touch", DumpTouch(state)}};
 }

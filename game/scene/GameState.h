@@ -12,6 +12,7 @@
 #include "game/pieces/OverlapShape.h"
 #include "game/pieces/Piece.h"
 #include "game/scene/ScreenGroups.h"
+#include "game/sim/SimState.h"
 #include "game/toolbar/ToolbarButtons.h"
 #include "game/touch/TouchState.h"
 #include "level/LevelData.h"
@@ -68,6 +69,8 @@ struct GameState {
     PiecePtr movingPiece;
     std::shared_ptr<RotationHandle> rotationHandle;
     std::optional<KnobHitBox> knobHitBox;
+
+    SimState sim;
 };
 
 }  // namespace zorvath

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/physics/PhysicsBody.h"
 #include "engine/scene/Group.h"
 #include "game/pieces/OverlapShape.h"
 
@@ -39,6 +40,11 @@ public:
     std::size_t pos = 0;  // index in `characters`
     int index = 1;        // damage level: 1 unhurt, 2 slightly, 3 badly hurt
     std::string myName;
+    // While the simulation runs: the body, the damage level (the number of the picture shown) and the mark
+    // of a removal already done.
+    engine::BodyPtr body;
+    int index = 1;
+    bool rem = false;
 
     const char* kind() const override { return "figure"; }
 

@@ -13,6 +13,7 @@
 #include "game/editor/Undo.h"
 #include "game/records/SavedConstruction.h"
 #include "game/scene/GameScreen.h"
+#include "game/sim/SimMode.h"
 #include "game/toolbar/Budget.h"
 #include "game/view/Zoom.h"
 
@@ -203,16 +204,14 @@ void LoadBuildModeButtons(GameScreen& screen) {
     toolbar.returnButton = {ToolbarWidget(screen, "Icon_ToLevels.png", "Icon_ToLevels_Pressed.png", corner, corner,
                                           [&screen](ui::ButtonEvent& e) { return ReturnMode(screen, e); }),
                             true};
-    // SimMode (entering the simulation) runs on this release while the button is active.
     toolbar.startButton = {ToolbarWidget(screen, "Icon_Play.png", "Icon_Play_Pressed.png", TOOLBAR_BUTTON_SIZE + corner,
-                                         corner, [](ui::ButtonEvent&) { return true; }),
+                                         corner, [&screen](ui::ButtonEvent& e) { return SimMode(screen, e); }),
                            true};
     toolbar.topLeftGroup->insert(toolbar.returnButton.button);
     toolbar.topLeftGroup->insert(toolbar.startButton.button);
 
-    // StopSimMode (leaving the simulation) runs on this release while the button is active.
     toolbar.stopButton = {ToolbarWidget(screen, "Icon_Stop.png", "Icon_Stop_Pressed.png", corner, -kStopAboveScreen,
-                                        [](ui::ButtonEvent&) { return true; }),
+                                        [&screen](ui::ButtonEvent& e) { return StopSimMode(screen, e); }),
                           false};
 
     for (const auto& group : {toolbar.buildGroup, toolbar.topRightGroup, toolbar.topLeftGroup}) {
@@ -294,7 +293,8 @@ bool ReturnMode(GameScreen& screen, ui::ButtonEvent& event) {
     RemoveOverlapped(screen);
     RemoveRotationHandle(state);
     SaveLevelData(screen);
-    // ClearPhysics (entering and leaving the simulation) empties the world here, and 200 ms later StopNotify pauses it.
+    ClearPhysics(screen);
+    ScheduleStopNotify(screen, LEAVE_NOTIFY_MS);
     screen.ClearLevel();
     screen.ReturnToLevels();
     return true;

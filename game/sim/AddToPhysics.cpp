@@ -1,0 +1,212 @@
+#include "game/sim/AddToPhysics.h"
+
+#include <array>
+#include <string>
+
+#include "common/Tools.h"
+#include "engine/runtime/Log.h"
+#include "game/pieces/BrokenState.h"
+#include "game/pieces/Planks.h"
+#include "game/scene/GameScreen.h"
+#include "game/sim/MaterialNames.h"
+#include "game/view/Camera.h"
+#include "level/ShapeTable.h"
+
+namespace zorvath {
+
+namespace {
+
+constexpr double kGroundFriction = 2;
+constexpr double kPlankFriction = 1;
+constexpr double kFragmentDensity = 2;
+constexpr double kFragmentFriction = 1;
+constexpr double kSensorFriction = 0.5;
+constexpr double kSensorDensity = 300;
+
+struct SensorPlace {
+    double left, top, width, height;
+};
+// Right of the world, below it and above it; the camp's side is open.
+constexpr std::array<SensorPlace, 3> kSensorPlaces{{
+    {1750, 0, 5, WORLD_HEIGHT},
+    {0, WORLD_HEIGHT + 100, WORLD_WIDTH, 5},
+    {0, -100, WORLD_WIDTH, 5},
+}};
+
+const ShapeTable& Table(SimState& sim, ShapeTableId id) {
+    auto& slot = sim.shapeTables[std::size_t(id)];
+    if (!slot) {
+        Outcome<ShapeTable> loaded = loadShapeTable(id, gameScale(id));
+        // The tables are compiled in and checked by the tests: a failure here is a build fault.
+        if (!loaded.ok()) engine::logError(loaded.error());
+        slot = loaded.ok() ? std::move(loaded).value() : ShapeTable{};
+    }
+    return *slot;
+}
+
+std::vector<engine::FixtureDef> Shape(SimState& sim, ShapeTableId id, const std::string& name) {
+    const std::vector<engine::FixtureDef>* fixtures = Table(sim, id).fixtures(name);
+    if (fixtures == nullptr) {
+        engine::logError("The shape table has no shape \"" + name + "\".");
+        return {};
+    }
+    return *fixtures;
+}
+
+engine::FixtureDef Rectangle(double width, double height, double density, double friction,
+                             engine::CollisionFilter filter) {
+    engine::FixtureDef fixture;
+    fixture.density = density;
+    fixture.friction = friction;
+    fixture.filter = filter;
+    fixture.shape = engine::rectangleShape(width, height);
+    return fixture;
+}
+
+engine::BodyPtr AddRunBody(SimState& sim, const engine::DisplayPtr& owner, engine::BodyDef def) {
+    engine::BodyPtr body = sim.world->addBody(owner, std::move(def));
+    sim.runBodies.push_back(body);
+    return body;
+}
+
+// The hidden fragments get real bodies, welded to the piece so that they move with it from the start.
+void AddBrokenState(SimState& sim, Piece& piece) {
+    auto broken = CreateBrokenState(piece);
+    if (!broken) return;
+    const BrokenStateSpec& spec = *FindBrokenStateSpec(piece.lineType);
+    const std::array images{broken->img1, broken->img2, broken->img3};
+    for (std::size_t i = 0; i < images.size(); ++i) {
+        engine::BodyDef def;
+        def.myName = FRAGMENT_NAME;
+        if (spec.scalesWithLength) {
+            def.fixtures = {Rectangle(images[i]->width, images[i]->height, kFragmentDensity, kFragmentFriction, {})};
+        } else {
+            def.fixtures = Shape(sim, ShapeTableId::Brokenpeice, std::string(spec.fragments[i].shape));
+        }
+        broken->bodies[i] = AddRunBody(sim, images[i], std::move(def));
+    }
+    broken->isVisible = false;
+    for (std::size_t i = 0; i < images.size(); ++i) {
+        sim.world->weld(piece.body, broken->bodies[i], {images[i]->x, images[i]->y});
+    }
+    broken->jnt1 = sim.world->weld(broken->bodies[1], broken->bodies[0], {images[1]->x, images[1]->y});
+    broken->jnt2 = sim.world->weld(broken->bodies[1], broken->bodies[2], {images[1]->x, images[1]->y});
+    piece.brokengrp = broken;
+}
+
+void PrepareRun(Piece& piece) {
+    piece.index = 1;
+    piece.rem = false;
+}
+
+}  // namespace
+
+void AddToPhysics(GameScreen& screen) {
+    AddGround(screen);
+    AddCharacters(screen);
+    AddContructionToPhysics(screen);
+    AddSensor(screen);
+}
+
+void AddGround(GameScreen& screen) {
+    GameState& state = screen.state();
+    SimState& sim = state.sim;
+    for (std::size_t i = sim.groundBodies.size(); i < state.groundSegments.size(); ++i) {
+        const auto& segment = state.groundSegments[i];
+        engine::BodyDef def;
+        def.type = engine::BodyType::Static;
+        def.myName = GROUND_NAME;
+        def.fixtures = {Rectangle(segment->width, segment->height, 0, kGroundFriction,
+                                  {GROUND_CATEGORY, MEETS_ALL_BUT_GROUND})};
+        sim.groundBodies.push_back(sim.world->addBody(segment, std::move(def)));
+    }
+}
+
+void AddCharacters(GameScreen& screen) {
+    GameState& state = screen.state();
+    for (Character& character : state.characters) {
+        Figure& figure = *character.figure;
+        figure.index = 1;
+        figure.rem = false;
+        engine::BodyDef def;
+        def.myName = character.myName;
+        def.fixtures = Shape(state.sim, ShapeTableId::Characters, "Char_" + character.myName + "_Norm");
+        figure.body = AddRunBody(state.sim, character.figure, std::move(def));
+    }
+}
+
+void AddContructionToPhysics(GameScreen& screen) {
+    GameState& state = screen.state();
+    SimState& sim = state.sim;
+    for (const PiecePtr& block : state.brickblocks) {
+        if (!block->isVisible) continue;
+        PrepareRun(*block);
+        engine::BodyDef def;
+        def.myName = MaterialName(block->lineType);
+        def.fixtures = Shape(sim, ShapeTableId::Material, def.myName);
+        block->body = AddRunBody(sim, block, std::move(def));
+        AddBrokenState(sim, *block);
+        if (block->brokengrp) state.blockLayer->insert(block->brokengrp);
+    }
+    for (const PiecePtr& line : state.lines) {
+        if (!line->isVisible) continue;
+        PrepareRun(*line);
+        engine::BodyDef def;
+        def.myName = MaterialName(line->lineType);
+        def.fixtures = {Rectangle(line->len, PLANK_THICKNESS, MaterialDensity(line->lineType), kPlankFriction,
+                                  {PLANK_CATEGORY, MEETS_ALL})};
+        line->body = AddRunBody(sim, line, std::move(def));
+        AddBrokenState(sim, *line);
+        if (line->brokengrp) state.blockLayer->insert(line->brokengrp);
+    }
+}
+
+void CreateSensors(GameScreen& screen) {
+    GameState& state = screen.state();
+    for (const SensorPlace& place : kSensorPlaces) {
+        auto sensor = engine::Rect::create(place.width, place.height);
+        sensor->x = place.left + place.width / 2;
+        sensor->y = place.top + place.height / 2;
+        sensor->isVisible = false;
+        state.drawingScreen->insert(sensor);
+        state.sim.sensors.push_back(sensor);
+    }
+}
+
+void AddSensor(GameScreen& screen) {
+    CreateSensors(screen);
+    SimState& sim = screen.state().sim;
+    for (const auto& sensor : sim.sensors) {
+        engine::BodyDef def;
+        def.type = engine::BodyType::Static;
+        def.myName = SENSOR_NAME;
+        engine::FixtureDef fixture =
+            Rectangle(sensor->width, sensor->height, kSensorDensity, kSensorFriction,
+                      {GROUND_CATEGORY, MEETS_ALL_BUT_GROUND});
+        fixture.isSensor = true;
+        def.fixtures = {fixture};
+        sim.sensorBodies.push_back(sim.world->addBody(sensor, std::move(def)));
+    }
+}
+
+void RemoveSensors(GameScreen& screen) {
+    SimState& sim = screen.state().sim;
+    for (const auto& body : sim.sensorBodies) body->remove();
+    for (const auto& sensor : sim.sensors) sensor->removeSelf();
+    sim.sensorBodies.clear();
+    sim.sensors.clear();
+}
+
+void ClearWood(GameScreen& screen) {
+    GameState& state = screen.state();
+    state.UndoStack.clear();
+    state.lines.clear();
+}
+
+void ClearStones(GameScreen& screen) {
+    GameState& state = screen.state();
+    state.brickblocks.clear();
+    state.sim.brokenPieces.clear();
+}
+
+}  // namespace zorvath

@@ -1,0 +1,25 @@
+#pragma once
+
+// Turning the level into bodies, and taking them away again.
+namespace zorvath {
+
+class GameScreen;
+
+// Collision categories and masks of what the simulation builds itself; the shape tables carry the rest.
+constexpr unsigned PLANK_CATEGORY = 1;
+constexpr unsigned GROUND_CATEGORY = 16;
+constexpr unsigned MEETS_ALL = 31;
+constexpr unsigned MEETS_ALL_BUT_GROUND = 15;
+
+// The ground, the characters, the construction with its broken states, and the sensors, in that order.
+void AddToPhysics(GameScreen& screen);
+void AddGround(GameScreen& screen);
+void AddCharacters(GameScreen& screen);
+void AddContructionToPhysics(GameScreen& screen);
+void CreateSensors(GameScreen& screen);
+void AddSensor(GameScreen& screen);
+void RemoveSensors(GameScreen& screen);
+void ClearWood(GameScreen& screen);
+void ClearStones(GameScreen& screen);
+
+}  // namespace zorvath

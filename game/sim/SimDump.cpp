@@ -1,0 +1,24 @@
+#include "game/sim/SimDump.h"
+
+namespace zorvath {
+
+nlohmann::json DumpSimulation(const GameState& state) {
+    const SimState& sim = state.sim;
+    nlohmann::json sensors = nlohmann::json::array();
+    for (const auto& sensor : sim.sensors) {
+        sensors.push_back({{"x", sensor->x}, {"y", sensor->y}, {"width", sensor->width}, {"height", sensor->height}});
+    }
+    nlohmann::json out = {{"simStopped", sim.simStopped},
+                          {"sensors", sensors},
+                          {"brokenPieces", sim.brokenPieces.size()},
+                          {"stopCameraTransition", sim.stopCameraTransition.has_value()},
+                          {"stopNotifyPending", sim.stopNotifyTimer.has_value()}};
+    if (sim.world) {
+        out["world"] = sim.world->dump();
+    } else {
+        out["world"] = nullptr;
+    }
+    return out;
+}
+
+}  // namespace zorvath

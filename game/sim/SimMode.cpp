@@ -1,0 +1,245 @@
+#include "game/sim/SimMode.h"
+
+#include <algorithm>
+
+#include "common/Sounds.h"
+#include "common/Tools.h"
+#include "game/editor/Discard.h"
+#include "game/editor/SelectionHandle.h"
+#include "game/records/SavedConstruction.h"
+#include "game/scene/Figures.h"
+#include "game/scene/GameScreen.h"
+#include "game/sim/AddToPhysics.h"
+#include "game/sim/Attack.h"
+#include "game/toolbar/Toolbar.h"
+#include "game/view/Camera.h"
+#include "game/view/ScreenToWorld.h"
+
+namespace zorvath {
+
+namespace {
+
+constexpr double kStopButtonSlideMs = 100;
+constexpr double kControlsHomeMs = 1000;
+constexpr double kTopLeftHomeMs = 1200;
+constexpr double kStopCameraMs = 1000;
+// Below this zoom the camera target needs no rescaling: the outcome's zoomed-out view.
+constexpr double kOutcomeZoomLimit = 0.7;
+
+void Slide(engine::Scope& scope, const engine::DisplayPtr& object, double time, std::optional<double> x,
+           std::optional<double> y) {
+    if (!object) return;
+    engine::TransitionSpec motion;
+    motion.time = time;
+    motion.easing = engine::Easing::Linear;
+    motion.x = x;
+    motion.y = y;
+    scope.transitionTo(object, std::move(motion));
+}
+
+void CancelTimer(engine::Engine& engine, std::optional<engine::TimerId>& timer) {
+    if (timer) engine.timers().cancel(*timer);
+    timer.reset();
+}
+
+void CancelTransition(engine::Engine& engine, std::optional<engine::TransitionId>& transition) {
+    if (transition) engine.transitions().cancel(*transition);
+    transition.reset();
+}
+
+double BoundsWidth(const engine::DisplayPtr& object) { return object ? object->contentBounds().width() : 0; }
+double BoundsHeight(const engine::DisplayPtr& object) { return object ? object->contentBounds().height() : 0; }
+
+void SlideControlsAway(GameScreen& screen) {
+    ToolbarButtons& toolbar = screen.state().toolbar;
+    engine::Scope& scope = screen.levelScope();
+    Slide(scope, toolbar.topRightGroup, CONTROLS_SLIDE_OUT_MS, WORLD_WIDTH + 2 * BoundsWidth(toolbar.topRightGroup),
+          std::nullopt);
+    Slide(scope, toolbar.buildGroup, CONTROLS_SLIDE_OUT_MS, std::nullopt,
+          WORLD_HEIGHT + 2 * BoundsHeight(toolbar.buildGroup));
+    Slide(scope, toolbar.topLeftGroup, CONTROLS_SLIDE_OUT_MS, -2 * BoundsWidth(toolbar.startButton.button),
+          std::nullopt);
+}
+
+void SlideControlsHome(GameScreen& screen) {
+    ToolbarButtons& toolbar = screen.state().toolbar;
+    engine::Scope& scope = screen.levelScope();
+    if (toolbar.topRightGroup) Slide(scope, toolbar.topRightGroup, kControlsHomeMs, toolbar.topRightGroup->xpos, {});
+    if (toolbar.buildGroup) Slide(scope, toolbar.buildGroup, kControlsHomeMs, {}, toolbar.buildGroup->ypos);
+    if (toolbar.topLeftGroup) Slide(scope, toolbar.topLeftGroup, kTopLeftHomeMs, toolbar.topLeftGroup->xpos, {});
+    Slide(scope, toolbar.stopButton.button, kStopButtonSlideMs, {}, -2 * BoundsHeight(toolbar.stopButton.button));
+}
+
+void MoveCameraToCamp(GameScreen& screen) {
+    GameState& state = screen.state();
+    const double dy = CampCameraOffset(screen);
+    engine::TransitionSpec background;
+    background.time = START_CAMERA_MOVE_MS;
+    background.x = SIM_BACKGROUND_X;
+    background.y = -dy;
+    background.xScale = background.yScale = SIM_BACKGROUND_ZOOM;
+    screen.levelScope().transitionTo(state.backgroundGroup, std::move(background));
+    engine::TransitionSpec world;
+    world.time = START_CAMERA_MOVE_MS;
+    world.x = 0;
+    world.y = -dy;
+    world.xScale = world.yScale = SIM_ZOOM;
+    world.onComplete = [&screen] {
+        screen.state().sim.startCameraTransition.reset();
+        SimTransitionNotify(screen);
+    };
+    state.sim.startCameraTransition = screen.levelScope().transitionTo(state.drawingScreen, std::move(world));
+}
+
+void MoveCameraHome(GameScreen& screen) {
+    GameState& state = screen.state();
+    engine::Scope& scope = screen.levelScope();
+    const double scale = state.zoomFactor < kOutcomeZoomLimit ? 1 : state.zoomFactor / LOADING_ZOOM;
+    const Point target = ConvertdrawingScreenToView(state, state.xKingdom * scale, state.yKingdom * scale);
+    state.zoomFactor = BUILD_ZOOM;
+    state.backgroundGroup->zoom = BUILD_BACKGROUND_ZOOM;
+
+    engine::TransitionSpec move;
+    move.time = kStopCameraMs;
+    move.x = target.x;
+    move.y = target.y;
+    move.onComplete = [&screen] { screen.state().sim.stopCameraTransition.reset(); };
+    state.sim.stopCameraTransition = scope.transitionTo(state.drawingScreen, std::move(move));
+    engine::TransitionSpec background;
+    background.time = kStopCameraMs;
+    background.xScale = background.yScale = BUILD_BACKGROUND_ZOOM;
+    background.x = state.xKingdom;
+    background.y = state.yKingdom;
+    screen.levelScope().transitionTo(state.backgroundGroup, std::move(background));
+    engine::TransitionSpec zoom;
+    zoom.time = kStopCameraMs;
+    zoom.xScale = zoom.yScale = BUILD_ZOOM;
+    screen.levelScope().transitionTo(state.drawingScreen, std::move(zoom));
+}
+
+// New empty layers in place of the old ones, which take every piece and broken state with them.
+void ReplaceConstructionLayers(GameState& state) {
+    state.plankLayer->removeSelf();
+    state.blockLayer->removeSelf();
+    state.plankLayer = engine::Group::create();
+    state.blockLayer = engine::Group::create();
+    state.drawingScreen->insertAt(3, state.plankLayer);
+    state.drawingScreen->insertAt(4, state.blockLayer);
+}
+
+}  // namespace
+
+double CampCameraOffset(const GameScreen& screen) {
+    const auto& barbarians = screen.state().levelData->barbarian;
+    if (!barbarians || barbarians->empty()) return 0;
+    return std::max(0.0, barbarians->front().y - CAMP_VIEW_Y);
+}
+
+bool SimMode(GameScreen& screen, ui::ButtonEvent& event) {
+    GameState& state = screen.state();
+    ToolbarButtons& toolbar = state.toolbar;
+    if (event.phase != ui::ButtonPhase::Release || !toolbar.startButton.isActive) return true;
+    engine::Engine& engine = screen.engine();
+
+    state.sim.simStopped = false;
+    RemoveOverlapped(screen);
+    RemoveRotationHandle(state);
+    CancelTransition(engine, state.sim.stopCameraTransition);
+    // A stop's pause still pending would freeze the new run's world.
+    CancelTimer(engine, state.sim.stopNotifyTimer);
+
+    toolbar.startButton.isActive = false;
+    toolbar.returnButton.isActive = false;
+    state.previousTool = state.currentTool;
+    PlayClick(engine.audio(), screen.globals());
+
+    SlideControlsAway(screen);
+    state.currentTool = SIM_MODE;
+    SaveForUndo(screen);
+    SaveLevelData(screen);
+
+    state.gridLayer->isVisible = false;
+    state.drawingScreen->setReferencePoint(0, 0);
+    state.zoomFactor = SIM_ZOOM;
+    state.backgroundGroup->zoom = SIM_BACKGROUND_ZOOM;
+
+    if (!state.sim.world) state.sim.world = std::make_unique<engine::PhysicsWorld>(engine);
+    state.sim.world->start();
+    AddToPhysics(screen);
+
+    state.sim.startCameraTimer = screen.levelScope().performWithDelay(START_CAMERA_WAIT_MS, [&screen] {
+        screen.state().sim.startCameraTimer.reset();
+        MoveCameraToCamp(screen);
+    });
+    return true;
+}
+
+void SimTransitionNotify(GameScreen& screen) {
+    GameState& state = screen.state();
+    ToolbarButtons& toolbar = state.toolbar;
+    toolbar.stopButton.isActive = true;
+    LaunchAttack(screen);
+    Slide(screen.levelScope(), toolbar.stopButton.button, kStopButtonSlideMs, {},
+          BoundsHeight(toolbar.stopButton.button) / 2);
+}
+
+bool StopSimMode(GameScreen& screen, ui::ButtonEvent& event) {
+    GameState& state = screen.state();
+    ToolbarButtons& toolbar = state.toolbar;
+    if (event.phase != ui::ButtonPhase::Release || !toolbar.stopButton.isActive) return true;
+    engine::Engine& engine = screen.engine();
+
+    state.sim.simStopped = true;
+    toolbar.stopButton.isActive = false;
+    toolbar.startButton.isActive = true;
+    toolbar.returnButton.isActive = true;
+
+    StopAttack(screen);
+    removeWeapon(screen);
+    PlayClick(engine.audio(), screen.globals());
+
+    ClearPhysics(screen);
+    ScheduleStopNotify(screen, STOP_NOTIFY_MS);
+
+    SlideControlsHome(screen);
+    MoveCameraHome(screen);
+
+    state.gridLayer->isVisible = true;
+    state.currentTool = -1;
+    ReplaceConstructionLayers(state);
+    if (state.barbarianCamp) state.barbarianCamp->isVisible = true;
+
+    LoadLevelDataForUndo(screen, true);
+    LoadCharacters(state);
+    UpdateBuildIconStatus(state);
+    return true;
+}
+
+void StopNotify(GameScreen& screen) {
+    SimState& sim = screen.state().sim;
+    if (sim.world) sim.world->pause();
+}
+
+void ScheduleStopNotify(GameScreen& screen, double delayMs) {
+    SimState& sim = screen.state().sim;
+    CancelTimer(screen.engine(), sim.stopNotifyTimer);
+    sim.stopNotifyTimer = screen.levelScope().performWithDelay(delayMs, [&screen] {
+        screen.state().sim.stopNotifyTimer.reset();
+        StopNotify(screen);
+    });
+}
+
+void ClearPhysics(GameScreen& screen) {
+    SimState& sim = screen.state().sim;
+    if (sim.world) sim.world->start();
+    RemoveSensors(screen);
+    ClearWeapon(screen);
+    ClearWood(screen);
+    ClearStones(screen);
+    ClearCharacters(screen.state());
+    // The pieces' pictures stay for whoever clears their layers; their bodies go now, joints with them.
+    for (const engine::BodyPtr& body : sim.runBodies) body->remove();
+    sim.runBodies.clear();
+}
+
+}  // namespace zorvath

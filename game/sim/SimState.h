@@ -1,0 +1,46 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/anim/Timers.h"
+#include "engine/anim/Transitions.h"
+#include "engine/physics/PhysicsBody.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/scene/Shapes.h"
+#include "level/ShapeTable.h"
+
+namespace zorvath {
+
+// A fragment of a broken piece, out in the world.
+struct ReleasedFragment {
+    std::shared_ptr<engine::Image> image;
+    engine::BodyPtr body;
+    bool rem = false;
+};
+
+// The simulation's part of the game screen: the physics world of the open level and what a run of the
+// attack leaves to be cleared.
+struct SimState {
+    // Made with the level's first run and kept until the level goes, so that the ground is built once.
+    std::unique_ptr<engine::PhysicsWorld> world;
+    bool simStopped = true;
+    std::vector<std::shared_ptr<engine::Rect>> sensors;
+    std::vector<engine::BodyPtr> sensorBodies;
+    // One per ground segment that has its body; the segments keep theirs through every run of the level.
+    std::vector<engine::BodyPtr> groundBodies;
+    // Every other body of the current run, removed when the run is cleared.
+    std::vector<engine::BodyPtr> runBodies;
+    // Fragments released by breaks, in the order of release.
+    std::vector<ReleasedFragment> brokenPieces;
+    // The shape tables, read at the first run of the screen.
+    std::array<std::optional<ShapeTable>, 4> shapeTables;
+    std::optional<engine::TimerId> startCameraTimer;
+    std::optional<engine::TimerId> stopNotifyTimer;
+    std::optional<engine::TransitionId> startCameraTransition;
+    std::optional<engine::TransitionId> stopCameraTransition;
+};
+
+}  // namespace zorvath

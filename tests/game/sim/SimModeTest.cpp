@@ -1,0 +1,213 @@
+#include "game/sim/SimMode.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "common/Tools.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "game/editor/Erase.h"
+#include "game/editor/SelectionHandle.h"
+#include "game/view/Camera.h"
+#include "game/view/ScreenToWorld.h"
+#include "tests/game/EditorFixture.h"
+
+namespace zorvath::testing {
+namespace {
+
+// The castle of every piece type on test level 1: a column on a stone block, a plank on a mud brick left of
+// the figures; a barrel and an arch right of them. A second mud brick is erased, so that it stays hidden.
+class SimModeTest : public Editor {
+protected:
+    void SetUp() override {
+        // The test level offers no barrels.
+        globals.infiniteMaterial = true;
+        Editor::SetUp();
+        s().pieceLength = SMALL_PLANK_LENGTH;
+        ASSERT_NE(Tap(STONE_MODE, {960, 660}), nullptr);
+        ASSERT_NE(Tap(COLUMN_MODE, {960, 615}), nullptr);
+        ASSERT_NE(Tap(MUD_MODE, {1050, 675}), nullptr);
+        ASSERT_NE(Tap(WOOD_MODE, {1050, 645}), nullptr);
+        ASSERT_NE(Tap(BARREL_MODE, {1395, 660}), nullptr);
+        ASSERT_NE(Tap(ARCH_MODE, {1530, 660}), nullptr);
+        erased = Tap(MUD_MODE, {1050, 450});
+        ASSERT_NE(erased, nullptr);
+        s().currentTool = DELETE_MODE;
+        ErasePiece(screen, Touch(engine::TouchPhase::Began, {1050, 450}));
+        ASSERT_FALSE(erased->isVisible);
+        s().currentTool = -1;
+        RemoveRotationHandle(s());
+    }
+
+    // The start button stands second in the top-left corner, the stop button first once it has slid in.
+    void PressStart() { PressAt(s().toolbar.startButton.button); }
+    void PressStop() { PressAt(s().toolbar.stopButton.button); }
+    void PressAt(const engine::DisplayPtr& button) {
+        const engine::Bounds b = button->contentBounds();
+        game.run("tap " + std::to_string((b.xMin + b.xMax) / 2) + " " + std::to_string((b.yMin + b.yMax) / 2));
+    }
+
+    engine::PhysicsWorld& World() { return *s().sim.world; }
+    std::map<std::string, int> BodiesByName() {
+        std::map<std::string, int> names;
+        for (const auto& body : World().bodies()) names[body->myName()] += body->exists();
+        return names;
+    }
+    // The build state that a stop must give back.
+    nlohmann::json BuildState() {
+        const nlohmann::json dump = game.engine().dump()["game"];
+        return {{"lines", dump["lines"]}, {"brickblocks", dump["brickblocks"]}, {"UndoStack", dump["UndoStack"]},
+                {"levelData", dump["levelData"]}, {"characters", dump["characters"]}};
+    }
+
+    PiecePtr erased;
+};
+
+TEST_F(SimModeTest, StartMakesTheCastleBodiesAndTheCameraGoesToTheCamp) {
+    PressStart();
+    EXPECT_FALSE(s().sim.simStopped);
+    EXPECT_EQ(s().currentTool, SIM_MODE);
+    EXPECT_FALSE(s().toolbar.startButton.isActive);
+    EXPECT_FALSE(s().toolbar.returnButton.isActive);
+    EXPECT_FALSE(s().gridLayer->isVisible);
+    ASSERT_TRUE(s().sim.world);
+    EXPECT_TRUE(World().isRunning());
+
+    // Six visible pieces with three fragments each; the erased brick takes no part.
+    const auto names = BodiesByName();
+    EXPECT_EQ(names.at("stone"), 1);
+    EXPECT_EQ(names.at("column"), 1);
+    EXPECT_EQ(names.at("brick"), 1);
+    EXPECT_EQ(names.at("wood"), 1);
+    EXPECT_EQ(names.at("barrel"), 1);
+    EXPECT_EQ(names.at("arch"), 1);
+    EXPECT_EQ(names.at("----"), 18);
+    EXPECT_EQ(names.at("sensor"), 3);
+    EXPECT_EQ(names.at("ground"), int(s().groundSegments.size()));
+    for (const char* figure : {"King", "Queen", "Noble", "Guard"}) EXPECT_EQ(names.at(figure), 1) << figure;
+    EXPECT_EQ(erased->body, nullptr);
+    EXPECT_EQ(erased->brokengrp, nullptr);
+    // Welds: three to the piece and two between the fragments, for each piece.
+    EXPECT_EQ(World().joints().size(), 6u * 5u);
+
+    // The filters each kind of body meets the others by.
+    for (const auto& body : World().bodies()) {
+        for (const engine::FixtureDef& f : body->fixtures()) {
+            const std::string& name = body->myName();
+            SCOPED_TRACE(name);
+            if (name == "wood" || name == "column") {
+                EXPECT_EQ(f.filter, (engine::CollisionFilter{1, 31, 0}));
+            } else if (name == "ground" || name == "sensor") {
+                EXPECT_EQ(f.filter, (engine::CollisionFilter{16, 15, 0}));
+                EXPECT_EQ(f.isSensor, name == "sensor");
+            } else if (name == "King" || name == "Queen" || name == "Noble" || name == "Guard") {
+                EXPECT_EQ(f.filter.categoryBits, 8);
+                EXPECT_EQ(f.filter.maskBits, 31);
+            } else if (name != "----") {
+                EXPECT_EQ(f.filter.categoryBits, 4);
+                EXPECT_EQ(f.filter.maskBits, 31);
+            }
+        }
+    }
+    // Masses in kilograms, at 30 world units to the metre: a 105 x 15 plank of density 1, a column of 3.
+    const PiecePtr plank = s().lines[1];
+    const PiecePtr column = s().lines[0];
+    EXPECT_NEAR(plank->body->mass(), 1 * (105.0 / 30) * (15.0 / 30), 1e-4);
+    EXPECT_NEAR(column->body->mass(), 3 * (105.0 / 30) * (15.0 / 30), 1e-4);
+
+    // The camera waits a second, then moves to the camp in half a second; then the stop button comes in.
+    game.waitMs(900);
+    EXPECT_FALSE(s().toolbar.stopButton.isActive);
+    game.waitMs(700);
+    EXPECT_TRUE(s().toolbar.stopButton.isActive);
+    EXPECT_DOUBLE_EQ(s().drawingScreen->x, 0);
+    EXPECT_DOUBLE_EQ(s().drawingScreen->y, 0);
+    EXPECT_DOUBLE_EQ(s().drawingScreen->xScale, SIM_ZOOM);
+    EXPECT_DOUBLE_EQ(s().backgroundGroup->x, SIM_BACKGROUND_X);
+    EXPECT_DOUBLE_EQ(s().zoomFactor, SIM_ZOOM);
+}
+
+TEST_F(SimModeTest, TheCastleSettlesWhereItWasBuilt) {
+    std::vector<std::pair<PiecePtr, Point>> built;
+    for (const auto* list : {&s().lines, &s().brickblocks}) {
+        for (const PiecePtr& p : *list) {
+            if (p->isVisible) built.push_back({p, {p->x, p->y}});
+        }
+    }
+    PressStart();
+    game.waitMs(5000);
+    for (const auto& [piece, at] : built) {
+        SCOPED_TRACE(piece->body->myName());
+        EXPECT_NEAR(piece->x, at.x, 2);
+        EXPECT_NEAR(piece->y, at.y, 3);  // the shapes stand a unit or two proud of the pictures
+        EXPECT_NEAR(piece->rotation, 0, 1);
+        const Point v = piece->body->linearVelocity();
+        EXPECT_LT(std::hypot(v.x, v.y), 1);
+    }
+    for (const Character& c : s().characters) EXPECT_NEAR(c.figure->rotation, 0, 1) << c.myName;
+}
+
+TEST_F(SimModeTest, StopRebuildsTheCastleAndItsHistoryExactly) {
+    const nlohmann::json before = BuildState();
+    const double worldX = s().drawingScreen->x, worldY = s().drawingScreen->y;
+    PressStart();
+    game.waitMs(3000);
+    PressStop();
+    EXPECT_TRUE(s().sim.simStopped);
+    EXPECT_TRUE(s().toolbar.startButton.isActive);
+    EXPECT_TRUE(s().toolbar.returnButton.isActive);
+    EXPECT_FALSE(s().toolbar.stopButton.isActive);
+    EXPECT_EQ(s().currentTool, -1);
+    EXPECT_TRUE(s().gridLayer->isVisible);
+    // Only the ground's bodies outlive a run.
+    EXPECT_EQ(BodiesByName(), (std::map<std::string, int>{{"ground", int(s().groundSegments.size())}}));
+    game.waitMs(1300);
+    EXPECT_EQ(BuildState(), before);
+    EXPECT_FALSE(s().brickblocks.back()->isVisible) << "the erased brick comes back hidden";
+    EXPECT_FALSE(World().isRunning());
+    // From the camp's zoom the camera target is the kingdom's, scaled by 0.8 / 0.667.
+    EXPECT_DOUBLE_EQ(s().zoomFactor, BUILD_ZOOM);
+    EXPECT_DOUBLE_EQ(s().drawingScreen->xScale, BUILD_ZOOM);
+    EXPECT_NEAR(s().drawingScreen->x, worldX, 30);
+    EXPECT_NEAR(s().drawingScreen->y, worldY, 30);
+}
+
+TEST_F(SimModeTest, ASecondRunAddsNoSecondGroundAndStartCancelsTheWayBack) {
+    PressStart();
+    game.waitMs(2000);
+    PressStop();
+    game.waitMs(300);
+    ASSERT_TRUE(s().sim.stopCameraTransition.has_value());
+    PressStart();
+    EXPECT_FALSE(s().sim.stopCameraTransition.has_value());
+    // Within the stop's 500 ms pause: the new run's world must keep going.
+    game.waitMs(1000);
+    EXPECT_TRUE(World().isRunning());
+    EXPECT_EQ(BodiesByName().at("ground"), int(s().groundSegments.size()));
+    EXPECT_FALSE(s().sim.simStopped);
+}
+
+class SimCampOffsetTest : public ::testing::Test {
+protected:
+    TempDir data;
+    TestEngine game{data.path()};
+    Globals globals;
+    GameScreen screen{game.engine(), globals, [] {}, std::string(ZORVATH_TEST_SOURCE_DIR) + "/tests/game/sim/levels"};
+};
+
+TEST_F(SimCampOffsetTest, ACampBelowY710MovesTheCameraDownByTheDifference) {
+    ASSERT_NE(screen.LoadLevel(1, 0), nullptr) << screen.loadError();
+    game.waitMs(1600);
+    EXPECT_DOUBLE_EQ(CampCameraOffset(screen), 90);
+    ui::ButtonEvent release;
+    release.phase = ui::ButtonPhase::Release;
+    SimMode(screen, release);
+    game.waitMs(1600);
+    EXPECT_DOUBLE_EQ(screen.state().drawingScreen->y, -90);
+    EXPECT_DOUBLE_EQ(screen.state().backgroundGroup->y, -90);
+}
+
+}  // namespace
+}  // namespace zorvath::testing
