@@ -2,8 +2,6 @@
 
 #include <array>
 #include <memory>
-#include <optional>
-#include <string_view>
 
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/PhysicsJoint.h"
@@ -13,26 +11,6 @@
 namespace zorvath {
 
 class Piece;
-
-// One fragment of a piece's broken state. Planks and columns scale with their length: `width` and `dx` are
-// then fractions of it.
-struct FragmentSpec {
-    std::string_view picture;
-    double width;
-    double height;
-    double dx;  // offset from the piece's centre, in the piece's own axes
-    double dy;
-    std::string_view shape;  // key in the broken-piece shape table; empty for plank and column fragments
-};
-
-struct BrokenStateSpec {
-    int lineType;
-    bool scalesWithLength;
-    std::array<FragmentSpec, 3> fragments;
-};
-
-// Null for a type that has no broken state.
-const BrokenStateSpec* FindBrokenStateSpec(int lineType);
 
 // The three fragments of a piece, hidden and welded to it while it stands. Drawn in the order 2, 1, 3.
 class BrokenState : public engine::Group {

@@ -3,12 +3,11 @@
 #include <array>
 #include <string>
 
-#include "common/Tools.h"
+#include "common/PieceKinds.h"
 #include "engine/runtime/Log.h"
 #include "game/pieces/BrokenState.h"
-#include "game/pieces/Planks.h"
 #include "game/scene/GameScreen.h"
-#include "game/sim/MaterialNames.h"
+#include "game/sim/BodyNames.h"
 #include "game/view/Camera.h"
 #include "level/ShapeTable.h"
 
@@ -73,15 +72,15 @@ engine::BodyPtr AddRunBody(SimState& sim, const engine::DisplayPtr& owner, engin
 void AddBrokenState(SimState& sim, Piece& piece) {
     auto broken = CreateBrokenState(piece);
     if (!broken) return;
-    const BrokenStateSpec& spec = *FindBrokenStateSpec(piece.lineType);
+    const PieceKind& kind = *FindPieceKind(piece.lineType);
     const std::array images{broken->img1, broken->img2, broken->img3};
     for (std::size_t i = 0; i < images.size(); ++i) {
         engine::BodyDef def;
         def.myName = FRAGMENT_NAME;
-        if (spec.scalesWithLength) {
+        if (IsPlankType(piece.lineType)) {
             def.fixtures = {Rectangle(images[i]->width, images[i]->height, kFragmentDensity, kFragmentFriction, {})};
         } else {
-            def.fixtures = Shape(sim, ShapeTableId::Brokenpeice, std::string(spec.fragments[i].shape));
+            def.fixtures = Shape(sim, ShapeTableId::Brokenpeice, std::string(kind.fragments[i].shape));
         }
         broken->bodies[i] = AddRunBody(sim, images[i], std::move(def));
     }
@@ -139,21 +138,22 @@ void AddContructionToPhysics(GameScreen& screen) {
     GameState& state = screen.state();
     SimState& sim = state.sim;
     for (const PiecePtr& block : state.brickblocks) {
-        if (!block->isVisible) continue;
+        if (block->takesNoPart()) continue;
         PrepareRun(*block);
         engine::BodyDef def;
-        def.myName = MaterialName(block->lineType);
+        def.myName = std::string(FindPieceKind(block->lineType)->myName);
         def.fixtures = Shape(sim, ShapeTableId::Material, def.myName);
         block->body = AddRunBody(sim, block, std::move(def));
         AddBrokenState(sim, *block);
         if (block->brokengrp) state.blockLayer->insert(block->brokengrp);
     }
     for (const PiecePtr& line : state.lines) {
-        if (!line->isVisible) continue;
+        if (line->takesNoPart()) continue;
         PrepareRun(*line);
         engine::BodyDef def;
-        def.myName = MaterialName(line->lineType);
-        def.fixtures = {Rectangle(line->len, PLANK_THICKNESS, MaterialDensity(line->lineType), kPlankFriction,
+        const PieceKind& kind = *FindPieceKind(line->lineType);
+        def.myName = std::string(kind.myName);
+        def.fixtures = {Rectangle(line->len, PLANK_THICKNESS, kind.density, kPlankFriction,
                                   {PLANK_CATEGORY, MEETS_ALL})};
         line->body = AddRunBody(sim, line, std::move(def));
         AddBrokenState(sim, *line);

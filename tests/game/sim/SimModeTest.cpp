@@ -189,6 +189,31 @@ TEST_F(SimModeTest, ASecondRunAddsNoSecondGroundAndStartCancelsTheWayBack) {
     EXPECT_FALSE(s().sim.simStopped);
 }
 
+// A whole game with the castle, outside any test, so that one test can run two.
+class CastleRun : public SimModeTest {
+public:
+    void TestBody() override {}
+    std::vector<double> Run(long frames) {
+        SetUp();
+        PressStart();
+        game.frames(frames);
+        std::vector<double> state;
+        for (const auto& body : World().bodies()) {
+            const Point at = body->position();
+            const Point v = body->linearVelocity();
+            state.insert(state.end(), {at.x, at.y, body->rotation(), v.x, v.y});
+        }
+        return state;
+    }
+};
+
+TEST(SimDeterminism, TheSameCastleFallsTheSameWayBitForBit) {
+    const std::vector<double> first = CastleRun().Run(600);
+    const std::vector<double> second = CastleRun().Run(600);
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(first, second);
+}
+
 class SimCampOffsetTest : public ::testing::Test {
 protected:
     TempDir data;
