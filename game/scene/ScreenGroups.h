@@ -38,10 +38,9 @@ class Figure : public engine::Group, public OverlapShape {
 public:
     static std::shared_ptr<Figure> create() { return std::shared_ptr<Figure>(new Figure()); }
     std::size_t pos = 0;  // index in `characters`
-    int index = 1;        // damage level: 1 unhurt, 2 slightly, 3 badly hurt
     std::string myName;
-    // While the simulation runs: the body, the damage level (the number of the picture shown) and the mark
-    // of a removal already done.
+    // While the simulation runs: the body, the damage level (the number of the picture shown: 1 unhurt, 2
+    // slightly, 3 badly hurt) and the mark of a removal already done.
     engine::BodyPtr body;
     int index = 1;
     bool rem = false;
