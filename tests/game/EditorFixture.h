@@ -6,7 +6,6 @@
 #include <optional>
 #include <string>
 
-#include "common/Globals.h"
 #include "common/PieceKinds.h"
 #include "common/Tools.h"
 #include "engine/sprite/Sprite.h"
@@ -17,7 +16,7 @@
 #include "game/scene/GameScreen.h"
 #include "game/touch/WorldTouch.h"
 #include "game/view/ScreenToWorld.h"
-#include "tests/support/TestEngine.h"
+#include "tests/support/GameOnLevel.h"
 
 namespace zorvath::testing {
 
@@ -25,15 +24,9 @@ namespace zorvath::testing {
 // hands them on. Its ground is flat at y 690 right of x 700 (a rock rises between x 800 and 900), the
 // figures stand on it from x 1110 to 1350, the restrict line is at x 350. On screen is the world from
 // about (813, 400) to (1613, 933).
-class Editor : public ::testing::Test {
+class Editor : public GameOnLevel {
 protected:
-    void SetUp() override {
-        ASSERT_NE(screen.LoadLevel(1, 0), nullptr) << screen.loadError();
-        game.waitMs(1600);
-        ASSERT_TRUE(s().isScreenReady);
-    }
-
-    GameState& s() { return screen.state(); }
+    void SetUp() override { OpenLevel(1); }
 
     // Where the world point is on screen.
     Point ScreenOf(Point world) { return WorldToScreenPoint(s(), world); }
@@ -105,11 +98,6 @@ protected:
         for (const PiecePtr& p : s().UndoStack) ids.push_back(p->id.value_or(0));
         return ids;
     }
-
-    TempDir data;
-    TestEngine game{data.path()};
-    Globals globals;
-    GameScreen screen{game.engine(), globals, [] {}, std::string(ZORVATH_TEST_SOURCE_DIR) + "/tests/game/fixtures"};
 };
 
 }  // namespace zorvath::testing

@@ -4,11 +4,9 @@
 
 #include <string>
 
-#include "common/Globals.h"
 #include "game/scene/GameScreen.h"
 #include "game/view/Pan.h"
-#include "tests/support/TempDir.h"
-#include "tests/support/TestEngine.h"
+#include "tests/support/GameOnLevel.h"
 
 namespace zorvath::testing {
 
@@ -16,16 +14,13 @@ namespace zorvath::testing {
 // (-975, -480) at scale 1.2: a world point (wx, wy) is on screen at (1.2 wx - 975, 1.2 wy - 480). The
 // ground's top is at screen y 348, the figures stand between screen x 393 and 609, and the toolbar keeps
 // the bottom of the screen and its top corners.
-class TouchScene : public ::testing::Test {
+class TouchScene : public GameOnLevel {
 protected:
     void SetUp() override {
-        root = screen.LoadLevel(1, 0);
-        ASSERT_NE(root, nullptr) << screen.loadError();
-        game.waitMs(1600);
-        ASSERT_TRUE(s().isScreenReady);
+        OpenLevel(1);
+        root = s().gameScreenGroup;
     }
 
-    GameState& s() { return screen.state(); }
     void run(const std::string& script) { game.run(script); }
     engine::Point world() const { return {screen.state().drawingScreen->x, screen.state().drawingScreen->y}; }
     engine::Point background() const {
@@ -38,10 +33,6 @@ protected:
         return n;
     }
 
-    TempDir data;
-    TestEngine game{data.path()};
-    Globals globals;
-    GameScreen screen{game.engine(), globals, [] {}, std::string(ZORVATH_TEST_SOURCE_DIR) + "/tests/game/fixtures"};
     engine::GroupPtr root;
 };
 

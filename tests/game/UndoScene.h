@@ -6,13 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "common/Globals.h"
-#include "common/Tools.h"
 #include "common/PieceKinds.h"
+#include "common/Tools.h"
 #include "game/scene/GameScreen.h"
 #include "game/view/ScreenToWorld.h"
-#include "tests/support/TempDir.h"
-#include "tests/support/TestEngine.h"
+#include "tests/support/GameOnLevel.h"
 
 namespace zorvath::testing {
 
@@ -20,15 +18,11 @@ namespace zorvath::testing {
 // Its ground is flat at y 690 right of x 700; the king stands on it at x 1200; the world on screen runs
 // from about (813, 400) to (1613, 933). The budget: 10 planks, 6 stone blocks, 4 mud bricks, 2 arches, 3
 // columns. Open spots for pieces lie around x 1400 to 1550, y 500 to 650.
-class UndoScene : public ::testing::Test {
+class UndoScene : public GameOnLevel {
 protected:
     void SetUp() override { Open(); }
 
-    void Open() {
-        ASSERT_NE(screen.LoadLevel(1, 0), nullptr) << screen.loadError();
-        game.waitMs(1600);
-        ASSERT_TRUE(s().isScreenReady);
-    }
+    void Open() { OpenLevel(1); }
     // The return button, then the level again from the list.
     void Reopen() {
         run("tap 43 43\nwait 300");
@@ -36,7 +30,6 @@ protected:
         Open();
     }
 
-    GameState& s() { return screen.state(); }
     void run(const std::string& script) { game.run(script); }
 
     Point ScreenOf(Point world) { return WorldToScreenPoint(s(), world); }
@@ -79,11 +72,6 @@ protected:
         for (const auto& call : game.audio().calls()) n += call.file == "click.mp3";
         return n;
     }
-
-    TempDir data;
-    TestEngine game{data.path()};
-    Globals globals;
-    GameScreen screen{game.engine(), globals, [] {}, std::string(ZORVATH_TEST_SOURCE_DIR) + "/tests/game/fixtures"};
 };
 
 }  // namespace zorvath::testing

@@ -210,7 +210,7 @@ TEST_F(UndoScene, CtrlZWaitsForTheToolbar) {
     const int clicks = Clicks();
     run("key ctrl+z");
     EXPECT_EQ(Clicks(), clicks);
-    game.waitMs(1600);
+    FinishOpeningMove(game);
     run("key ctrl+z");
     EXPECT_EQ(Clicks(), clicks + 1);
 }

@@ -10,14 +10,12 @@
 #include "engine/scene/Shapes.h"
 #include "game/scene/Figures.h"
 #include "game/view/ScreenToWorld.h"
-#include "tests/support/TestEngine.h"
+#include "tests/support/GameOnLevel.h"
 
 namespace zorvath {
 namespace {
 
 using engine::Image;
-
-const std::string kFixtures = std::string(ZORVATH_TEST_SOURCE_DIR) + "/tests/game/fixtures";
 
 template <typename T>
 const T& As(const engine::DisplayPtr& object) {
@@ -26,23 +24,16 @@ const T& As(const engine::DisplayPtr& object) {
     return *typed;
 }
 
-// A headless game with the screen reading the test levels.
-class GameScreenScene : public ::testing::Test {
+// The screen on a test level, loaded but left at the start of its opening move.
+class GameScreenScene : public testing::GameOnLevel {
 protected:
     GameScreen& Load(int level) {
         root = screen.LoadLevel(level, 0);
         EXPECT_NE(root, nullptr) << screen.loadError();
         return screen;
     }
-    // The opening move ends 500 + 1000 ms after loading, plus the frame its transitions start on.
-    void FinishOpeningMove() { game.waitMs(1600); }
-    const GameState& s() const { return screen.state(); }
+    void FinishOpeningMove() { testing::FinishOpeningMove(game); }
 
-    testing::TempDir data;
-    testing::TestEngine game{data.path()};
-    Globals globals;
-    int returns = 0;
-    GameScreen screen{game.engine(), globals, [this] { ++returns; }, kFixtures};
     engine::GroupPtr root;
 };
 
@@ -305,7 +296,7 @@ TEST_F(GameScreenScene, KindleFireLosesTheBottomStrip) {
     EXPECT_EQ(screen.screenHeight(), 640);
     Globals kf;
     kf.isKF = true;
-    GameScreen raised(game.engine(), kf, [] {}, kFixtures);
+    GameScreen raised(game.engine(), kf, [] {}, testing::TestLevelsDir());
     EXPECT_EQ(raised.screenHeight(), 620);
     EXPECT_TRUE(game.engine().stage().multitouch());
 }
@@ -349,17 +340,14 @@ TEST_F(GameScreenScene, ScreenshotAfterTheOpeningMove) {
 }
 
 // The shipped levels, from the assets folder: after the opening move the whole royal family is on screen.
-class ShippedLevelOpening : public ::testing::TestWithParam<int> {};
+class ShippedLevelOpening : public testing::GameOnLevel, public ::testing::WithParamInterface<int> {
+protected:
+    ShippedLevelOpening() : GameOnLevel(std::string()) {}
+};
 
 TEST_P(ShippedLevelOpening, OpeningMoveFramesTheKingdom) {
-    testing::TempDir data;
-    testing::TestEngine game{data.path()};
-    Globals globals;
-    GameScreen screen{game.engine(), globals, [] {}};
-    ASSERT_NE(screen.LoadLevel(GetParam(), 0), nullptr) << screen.loadError();
-    game.waitMs(1600);
-    ASSERT_TRUE(screen.state().isScreenReady);
-    for (const Character& c : screen.state().characters) {
+    OpenLevel(GetParam());
+    for (const Character& c : s().characters) {
         const engine::Bounds b = c.figure->contentBounds();
         EXPECT_GE(b.xMin, 0) << c.myName;
         EXPECT_LE(b.xMax, 960) << c.myName;
@@ -367,7 +355,7 @@ TEST_P(ShippedLevelOpening, OpeningMoveFramesTheKingdom) {
         EXPECT_LE(b.yMax, 640) << c.myName;
     }
     // Nothing of the world's edge shows at the right or the bottom.
-    const engine::Bounds world = screen.state().terrainGroup->contentBounds();
+    const engine::Bounds world = s().terrainGroup->contentBounds();
     EXPECT_GE(world.xMax, 960);
     EXPECT_GE(world.yMax, 640);
     if (GetParam() == 1) {

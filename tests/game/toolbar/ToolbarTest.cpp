@@ -8,7 +8,7 @@
 #include "common/PieceKinds.h"
 #include "game/scene/GameScreen.h"
 #include "game/toolbar/Budget.h"
-#include "tests/support/TestEngine.h"
+#include "tests/support/GameOnLevel.h"
 
 namespace zorvath {
 namespace {
@@ -26,15 +26,13 @@ std::string At(const engine::DisplayObject& object, const char* command = "tap")
            std::to_string((b.yMin + b.yMax) / 2) + "\n";
 }
 
-// A game screen on a headless engine, the toolbar up once the opening move has ended.
-class Toolbar : public ::testing::Test {
+// A game screen on the toolbar's test levels, the toolbar up once the opening move has ended.
+class Toolbar : public testing::GameOnLevel {
 protected:
-    void Load(int level, const std::string& levelsDir = kLevels) {
-        screen = std::make_unique<GameScreen>(game.engine(), globals, [this] { ++returns; }, levelsDir);
-        ASSERT_NE(screen->LoadLevel(level, 0), nullptr) << screen->loadError();
-        game.waitMs(1600);
-    }
-    GameState& s() { return screen->state(); }
+    explicit Toolbar(Globals startGlobals = {}, std::string levelsDir = kLevels)
+        : GameOnLevel(std::move(levelsDir), startGlobals) {}
+
+    void Load(int level) { OpenLevel(level); }
     ToolbarButtons& bar() { return s().toolbar; }
     MaterialButton& material(int tool) { return *bar().materialButtons[std::size_t(tool)]; }
     int clicks() {
@@ -52,18 +50,12 @@ protected:
         }
     }
 
-    testing::TempDir data;
-    testing::TestEngine game{data.path()};
-    Globals globals;
-    int returns = 0;
-    std::unique_ptr<GameScreen> screen;
     const engine::DisplayObject* lastPopup = nullptr;
     int popupsShown = 0;
 };
 
 TEST_F(Toolbar, NoneBeforeTheOpeningMoveEnds) {
-    screen = std::make_unique<GameScreen>(game.engine(), globals, [] {}, kLevels);
-    ASSERT_NE(screen->LoadLevel(kPlanksAndStones, 0), nullptr);
+    ASSERT_NE(screen.LoadLevel(kPlanksAndStones, 0), nullptr);
     game.waitMs(1400);
     EXPECT_EQ(bar().buildGroup, nullptr);
     EXPECT_EQ(s().gameScreenGroup->numChildren(), 2);
@@ -182,10 +174,18 @@ struct Layout {
     double barHeight, buttonsY, popupY, largeY, mediumY, smallY;
 };
 
-class ToolbarLayout : public Toolbar, public ::testing::WithParamInterface<Layout> {};
+Globals OnModel(bool isKF) {
+    Globals globals;
+    globals.isKF = isKF;
+    return globals;
+}
+
+class ToolbarLayout : public Toolbar, public ::testing::WithParamInterface<Layout> {
+protected:
+    ToolbarLayout() : Toolbar(OnModel(std::string(GetParam().model) == "Kindle Fire")) {}
+};
 
 TEST_P(ToolbarLayout, BarPopupsAndSizeButtons) {
-    globals.isKF = std::string(GetParam().model) == "Kindle Fire";
     Load(kPlanksAndStones);
     const Layout& l = GetParam();
     const engine::Bounds strip = bar().buildGroup->child(1)->contentBounds();
@@ -316,7 +316,7 @@ TEST_F(Toolbar, EmptyCounterShowsRedZeroAndStaysChoosable) {
 
     game.run(At(*material(STONE_MODE).normal));
     EXPECT_EQ(s().currentTool, STONE_MODE);
-    EXPECT_FALSE(isMaterialAvailable(*screen, true));
+    EXPECT_FALSE(isMaterialAvailable(screen, true));
     const auto popup = bar().shortageAlert.lock();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->file, "PopUp_LackStone.png");
@@ -330,7 +330,7 @@ TEST_F(Toolbar, EmptyCounterShowsRedZeroAndStaysChoosable) {
     UpdateMaterialCount(s(), STONE_MODE, false);
     EXPECT_EQ(material(STONE_MODE).count->text(), "    1");
     EXPECT_EQ(material(STONE_MODE).count->style.color, kCountColour);
-    EXPECT_TRUE(isMaterialAvailable(*screen, true));
+    EXPECT_TRUE(isMaterialAvailable(screen, true));
 }
 
 TEST_F(Toolbar, TwoShortagesWithinTheFadeShowOnePopup) {
@@ -339,7 +339,7 @@ TEST_F(Toolbar, TwoShortagesWithinTheFadeShowOnePopup) {
     UpdateMaterialCount(s(), WOOD_MODE, true);
     game.run(At(*material(WOOD_MODE).normal));
 
-    EXPECT_FALSE(isMaterialAvailable(*screen, true));
+    EXPECT_FALSE(isMaterialAvailable(screen, true));
     CountPopups();
     const auto popup = bar().shortageAlert.lock();
     ASSERT_NE(popup, nullptr);
@@ -348,17 +348,17 @@ TEST_F(Toolbar, TwoShortagesWithinTheFadeShowOnePopup) {
     EXPECT_EQ(popup->alpha, 1);
     game.waitMs(250);
     EXPECT_LT(popup->alpha, 1);
-    EXPECT_FALSE(isMaterialAvailable(*screen, true));  // 1.25 s after the first
+    EXPECT_FALSE(isMaterialAvailable(screen, true));  // 1.25 s after the first
     CountPopups();
     EXPECT_EQ(shortagePopups(), 1);
     game.waitMs(100);
     EXPECT_TRUE(popup->isRemoved());
 
     // Once it is gone, the next shortage shows a new one; asking without the pop-up shows none.
-    EXPECT_FALSE(isMaterialAvailable(*screen, false));
+    EXPECT_FALSE(isMaterialAvailable(screen, false));
     CountPopups();
     EXPECT_EQ(shortagePopups(), 1);
-    EXPECT_FALSE(isMaterialAvailable(*screen, true));
+    EXPECT_FALSE(isMaterialAvailable(screen, true));
     CountPopups();
     EXPECT_EQ(shortagePopups(), 2);
 }
@@ -383,7 +383,7 @@ TEST_F(Toolbar, BudgetAnswers) {
         Load(kPlanksAndStones);
         for (int i = 0; i < c.take; ++i) UpdateMaterialCount(s(), WOOD_MODE, true);
         s().currentTool = c.tool;
-        EXPECT_EQ(isMaterialAvailable(*screen, true), c.available) << c.tool << " " << c.take << " " << c.infinite;
+        EXPECT_EQ(isMaterialAvailable(screen, true), c.available) << c.tool << " " << c.take << " " << c.infinite;
         CountPopups();
         EXPECT_EQ(shortagePopups(), c.popup ? 1 : 0) << c.tool << " " << c.take << " " << c.infinite;
     }
@@ -574,17 +574,24 @@ TEST_F(Toolbar, AfterAPressSlidOffAButtonTheWorldTakesTouchesAgain) {
 }
 
 // Pictures to look at: the first shipped level with its toolbar, on a normal screen and on a Kindle Fire.
-TEST_F(Toolbar, ScreenshotsOfTheFirstLevel) {
-    for (const bool kf : {false, true}) {
-        globals.isKF = kf;
-        Load(1, game.engine().paths().assetsDir);
-        game.run(At(*material(WOOD_MODE).normal));
-        const std::string path =
-            std::string(ZORVATH_TEST_BINARY_DIR) + (kf ? "/toolbar-level1-kindle-fire.png" : "/toolbar-level1.png");
-        ASSERT_TRUE(game.screenshot(path));
-        EXPECT_TRUE(std::filesystem::exists(path));
-    }
+class ToolbarScreenshot : public Toolbar, public ::testing::WithParamInterface<bool> {
+protected:
+    ToolbarScreenshot() : Toolbar(OnModel(GetParam()), std::string()) {}
+};
+
+TEST_P(ToolbarScreenshot, OfTheFirstShippedLevel) {
+    Load(1);
+    game.run(At(*material(WOOD_MODE).normal));
+    const std::string path = std::string(ZORVATH_TEST_BINARY_DIR) +
+                             (GetParam() ? "/toolbar-level1-kindle-fire.png" : "/toolbar-level1.png");
+    ASSERT_TRUE(game.screenshot(path));
+    EXPECT_TRUE(std::filesystem::exists(path));
 }
+
+INSTANTIATE_TEST_SUITE_P(NormalAndKindleFire, ToolbarScreenshot, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "KindleFire" : "Normal");
+                         });
 
 }  // namespace
 }  // namespace zorvath

@@ -120,9 +120,9 @@ TEST_F(Panning, ASlowPanOnAShorterScreenSnapsBackToTheDisplaysBottom) {
     TestEngine kindle{otherData.path(), {std::string(KINDLE_FIRE_MODEL), "Android"}};
     Globals kf;
     kf.isKF = true;
-    GameScreen raised{kindle.engine(), kf, [] {}, std::string(ZORVATH_TEST_SOURCE_DIR) + "/tests/game/fixtures"};
+    GameScreen raised{kindle.engine(), kf, [] {}, TestLevelsDir()};
     ASSERT_NE(raised.LoadLevel(1, 0), nullptr);
-    kindle.waitMs(1600);
+    FinishOpeningMove(kindle);
     const double backdrop = raised.state().backgroundGroup->y;
     // The usable height is 620: the pan may lift the level image's bottom to 626, short of the display's 640.
     kindle.run("drag 300 300 300 254 500\n");
