@@ -18,7 +18,6 @@ nlohmann::json bodyJson(const PhysicsBody& body, const DisplayObject& owner) {
             {"owner", owner.name.empty() ? owner.kind() : owner.name},
             {"myName", body.myName()},
             {"type", body.type() == BodyType::Dynamic ? "dynamic" : "static"},
-            {"exists", body.exists()},
             {"x", p.x},
             {"y", p.y},
             {"rotation", body.rotation()},
@@ -31,24 +30,29 @@ nlohmann::json bodyJson(const PhysicsBody& body, const DisplayObject& owner) {
             {"fixtures", std::move(fixtures)}};
 }
 
+// A body whose display object is gone goes before the next step: the dump shows the world as that step will.
+bool shown(const BodyPtr& body) {
+    const DisplayPtr owner = body ? body->owner() : nullptr;
+    return owner && !owner->isRemoved();
+}
+
 }  // namespace
 
 nlohmann::json PhysicsWorld::dump() const {
     nlohmann::json bodies = nlohmann::json::array();
     for (const BodyPtr& body : bodies_) {
-        const DisplayPtr owner = body->owner();
-        if (owner && !owner->isRemoved()) bodies.push_back(bodyJson(*body, *owner));
+        if (shown(body)) bodies.push_back(bodyJson(*body, *body->owner()));
     }
     nlohmann::json joints = nlohmann::json::array();
     for (const JointPtr& joint : joints_) {
         const BodyPtr a = joint->bodyA(), b = joint->bodyB();
+        if (!shown(a) || !shown(b)) continue;
         joints.push_back({{"id", joint->id()},
                           {"type", "weld"},
-                          {"bodyA", a ? a->id() : 0},
-                          {"bodyB", b ? b->id() : 0},
+                          {"bodyA", a->id()},
+                          {"bodyB", b->id()},
                           {"x", joint->anchor().x},
-                          {"y", joint->anchor().y},
-                          {"exists", joint->exists()}});
+                          {"y", joint->anchor().y}});
     }
     return {{"running", running_}, {"bodies", std::move(bodies)}, {"joints", std::move(joints)}};
 }

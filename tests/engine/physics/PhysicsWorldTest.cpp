@@ -302,8 +302,13 @@ TEST(PhysicsWorld, BodyGoesWithItsDisplayObject) {
     EXPECT_FALSE(body->exists());
     EXPECT_TRUE(kept->exists());
 
-    // Paused, it is left out of the dump at once and goes before the next step.
+    // Paused, it is left out of the dump at once, with its welds, and goes before the next step.
+    BodyPtr partner = s.box(300, 100, 30, 30);
+    s.world.weld(kept, partner, {250, 100});
     s.world.pause();
+    partner->owner()->removeSelf();
+    EXPECT_EQ(s.world.dump()["bodies"].size(), 1u);
+    EXPECT_TRUE(s.world.dump()["joints"].empty());
     s.layer->removeSelf();  // the whole layer, as a stop replaces it
     s.t.frames(1);
     EXPECT_TRUE(s.world.dump()["bodies"].empty());
