@@ -3,9 +3,6 @@
 // placement test can judge, a terrain picture that shows exactly that ground, and a difficulty ramp.
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -20,11 +17,13 @@
 #include "game/pieces/LineEntity.h"
 #include "level/ProjectileKinds.h"
 #include "level/SVGParser.h"
+#include "tests/support/Picture.h"
 
 namespace zorvath {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::Picture;
 
 constexpr int kLevels = 5;
 constexpr double kWorldW = 1650;
@@ -229,33 +228,13 @@ TEST_P(MireIslandLevel, ArmoryNamesKnownKindsAndSplitsOnlyRocks) {
     }
 }
 
-struct Picture {
-    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> rgba{nullptr, SDL_FreeSurface};
-    int alpha(double x, double y) const {
-        const auto* row = static_cast<const Uint8*>(rgba->pixels) + int(y) * rgba->pitch;
-        return row[int(x) * 4 + 3];  // RGBA32 keeps the bytes in R, G, B, A order
-    }
-};
-
-Picture loadPicture(const fs::path& path) {
-    Picture picture;
-    SDL_Surface* raw = IMG_Load(path.string().c_str());
-    if (!raw) {
-        ADD_FAILURE() << path << ": " << IMG_GetError();
-        return picture;
-    }
-    picture.rgba.reset(SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0));
-    SDL_FreeSurface(raw);
-    return picture;
-}
-
 // The player sees earth exactly where the pieces find ground: just inside each outline edge the
 // picture is opaque, just outside it is clear.
 TEST_P(MireIslandLevel, TerrainPictureShowsTheGroundAndNothingAbove) {
-    const Picture terrain = loadPicture(asset(stem(GetParam()) + ".png"));
-    ASSERT_TRUE(terrain.rgba);
-    ASSERT_EQ(terrain.rgba->w, int(kWorldW));
-    ASSERT_EQ(terrain.rgba->h, int(kWorldH));
+    const Picture terrain = Picture::read(asset(stem(GetParam()) + ".png"));
+    ASSERT_TRUE(terrain);
+    ASSERT_EQ(terrain.width(), int(kWorldW));
+    ASSERT_EQ(terrain.height(), int(kWorldH));
     constexpr double kAway = 8;
     int outsideChecked = 0;
     for (const GroundPolygon& g : level.grounds) {
@@ -286,10 +265,10 @@ INSTANTIATE_TEST_SUITE_P(Shipped, MireIslandLevel, ::testing::Range(1, kLevels +
                          [](const ::testing::TestParamInfo<int>& info) { return stem(info.param); });
 
 TEST(MireIslandBackdrop, CoversTheWorld) {
-    const Picture backdrop = loadPicture(asset("MireIsland_BG.jpg"));
-    ASSERT_TRUE(backdrop.rgba);
-    EXPECT_EQ(backdrop.rgba->w, int(kWorldW));
-    EXPECT_EQ(backdrop.rgba->h, int(kWorldH));
+    const Picture backdrop = Picture::read(asset("MireIsland_BG.jpg"));
+    ASSERT_TRUE(backdrop);
+    EXPECT_EQ(backdrop.width(), int(kWorldW));
+    EXPECT_EQ(backdrop.height(), int(kWorldH));
 }
 
 std::set<std::string> materialKinds(const LevelData& l) {

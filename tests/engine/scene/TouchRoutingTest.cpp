@@ -175,5 +175,27 @@ TEST(TouchRouting, RemovedFocusObjectFallsBackToHitTestingAndListenersMayRemoveT
     EXPECT_EQ(aCalls, 2);  // b is gone, its focus with it
 }
 
+// What a listener removes is offered no more of the touch: neither the object's own later listeners nor an
+// object further down the chain.
+TEST(TouchRouting, AnObjectRemovedDuringADispatchReceivesNoMoreOfIt) {
+    Stage stage;
+    Recorder rec;
+    auto below = rectAt(stage.root(), 50, 50, 100, 100);
+    below->addTouchListener(rec.listener("below", true));
+    auto group = Group::create();
+    group->addTouchListener(rec.listener("group", false));
+    stage.root()->insert(group);
+    auto top = rectAt(group, 50, 50, 100, 100);
+    top->addTouchListener([&](TouchEvent&) {
+        rec.log.push_back("top removes the rest");
+        below->removeSelf();
+        top->removeSelf();
+        return false;
+    });
+    top->addTouchListener(rec.listener("top's second listener", true));
+    EXPECT_FALSE(stage.touch(TouchPhase::Began, 1, 50, 50, 0));
+    EXPECT_EQ(rec.log, (std::vector<std::string>{"top removes the rest", "group:began:1"}));
+}
+
 }  // namespace
 }  // namespace zorvath::engine

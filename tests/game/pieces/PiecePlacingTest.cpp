@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 
 #include "engine/scene/Shapes.h"
 #include "game/editor/Placement.h"
 #include "game/editor/SelectionHandle.h"
 #include "tests/game/EditorFixture.h"
+#include "tests/support/ScreenshotCheck.h"
 
 namespace zorvath {
 namespace {
@@ -13,6 +13,7 @@ namespace {
 using engine::Image;
 using engine::TouchPhase;
 using testing::Editor;
+using testing::ExpectScreenshotShows;
 
 struct Placed {
     int tool;
@@ -226,7 +227,10 @@ TEST_F(PiecePlacing, Screenshot) {
     ASSERT_EQ(s().rotationHandle->obj, plank);
     const std::string path = std::string(ZORVATH_TEST_BINARY_DIR) + "/game-pieces.png";
     ASSERT_TRUE(game.screenshot(path));
-    EXPECT_TRUE(std::filesystem::exists(path));
+    ExpectScreenshotShows(game, path, *plank, {5, 5});
+    for (const PiecePtr& p : s().brickblocks) {
+        if (p->lineType == STONE_MODE) ExpectScreenshotShows(game, path, *p, {5, 5});
+    }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "game/scene/Figures.h"
 #include "game/view/ScreenToWorld.h"
 #include "tests/support/GameOnLevel.h"
+#include "tests/support/ScreenshotCheck.h"
 
 namespace zorvath {
 namespace {
@@ -336,7 +337,8 @@ TEST_F(GameScreenScene, ScreenshotAfterTheOpeningMove) {
     FinishOpeningMove();
     const std::string path = std::string(ZORVATH_TEST_BINARY_DIR) + "/game-opening-move.png";
     ASSERT_TRUE(game.screenshot(path));
-    EXPECT_TRUE(std::filesystem::exists(path));
+    // The king in the middle of his family; the sky's top left corner is far from him.
+    testing::ExpectScreenshotShows(game, path, *s().characters[0].figure, {5, 5});
 }
 
 // The shipped levels, from the assets folder: after the opening move the whole royal family is on screen.
@@ -359,7 +361,9 @@ TEST_P(ShippedLevelOpening, OpeningMoveFramesTheKingdom) {
     EXPECT_GE(world.xMax, 960);
     EXPECT_GE(world.yMax, 640);
     if (GetParam() == 1) {
-        EXPECT_TRUE(game.screenshot(std::string(ZORVATH_TEST_BINARY_DIR) + "/game-level1-opening-move.png"));
+        const std::string path = std::string(ZORVATH_TEST_BINARY_DIR) + "/game-level1-opening-move.png";
+        ASSERT_TRUE(game.screenshot(path));
+        testing::ExpectScreenshotShows(game, path, *s().characters[0].figure, {5, 5});
     }
 }
 

@@ -9,6 +9,7 @@
 #include "game/scene/GameScreen.h"
 #include "game/toolbar/Budget.h"
 #include "tests/support/GameOnLevel.h"
+#include "tests/support/ScreenshotCheck.h"
 
 namespace zorvath {
 namespace {
@@ -511,6 +512,29 @@ TEST_F(Toolbar, HeldWidgetButtonKeepsTheWorldOffUntilItsTouchIsOver) {
     EXPECT_EQ(game.engine().frameListeners().count(), 0);
 }
 
+// A second finger pressing another button takes the hold over: the first press's watch gives up, and the
+// release of the second frees the world as any release does.
+TEST_F(Toolbar, AHeldButtonHandedOverLeavesOneWatch) {
+    Load(kPlanksAndStones);
+    const auto centre = [](const ui::Button& b) {
+        const engine::Bounds box = b.contentBounds();
+        return std::to_string((box.xMin + box.xMax) / 2) + " " + std::to_string((box.yMin + box.yMax) / 2);
+    };
+    const std::string reset = centre(*bar().resetButton), zoomIn = centre(*bar().zoomInButton);
+    const double zoom = s().zoomFactor;
+    game.run("down 1 " + reset + "\ndown 2 " + zoomIn + "\nframes 1\n");
+    EXPECT_TRUE(s().buttonHeld);
+    EXPECT_EQ(s().toolbar.heldButton.lock(), bar().zoomInButton);
+    EXPECT_EQ(game.engine().frameListeners().count(), 1) << "the first watch gave up";
+    game.run("up 2 " + zoomIn + "\nframes 1\n");
+    EXPECT_GT(s().zoomFactor, zoom);
+    EXPECT_FALSE(s().buttonHeld);
+    EXPECT_EQ(game.engine().frameListeners().count(), 0);
+    game.run("move 1 480 100\nup 1 480 100\nframes 1\n");
+    EXPECT_FALSE(s().buttonHeld);
+    EXPECT_TRUE(game.alerts().shown().empty()) << "the reset was let go off the button";
+}
+
 TEST_F(Toolbar, DumpShowsCountersAndToolbar) {
     Load(kPlanksAndStones);
     game.run(At(*material(WOOD_MODE).normal) + At(*bar().zoomInButton, "down 1") + "dump");
@@ -585,7 +609,7 @@ TEST_P(ToolbarScreenshot, OfTheFirstShippedLevel) {
     const std::string path = std::string(ZORVATH_TEST_BINARY_DIR) +
                              (GetParam() ? "/toolbar-level1-kindle-fire.png" : "/toolbar-level1.png");
     ASSERT_TRUE(game.screenshot(path));
-    EXPECT_TRUE(std::filesystem::exists(path));
+    testing::ExpectScreenshotShows(game, path, *material(WOOD_MODE).pressed, {480, 5});
 }
 
 INSTANTIATE_TEST_SUITE_P(NormalAndKindleFire, ToolbarScreenshot, ::testing::Bool(),
