@@ -2,11 +2,8 @@
 
 #include <map>
 #include <optional>
-#include <string>
 
-#include "engine/anim/FrameListeners.h"
 #include "engine/scene/TouchEvent.h"
-#include "game/pieces/OverlapShape.h"
 
 namespace zorvath {
 
@@ -24,18 +21,6 @@ struct TouchState {
     bool isFocus = false;  // the world holds the touch focus
     bool multiTouchActive = false;
     PinchFrame world, background;
-};
-
-// Panning, the glide after a flick and the zoom buttons.
-struct PanState {
-    bool isPanning = false;
-    bool panThresholdPassed = false;
-    Point lastPan;
-    double panStartTime = 0;  // ms
-    std::string glideDirection = "left";
-    double glideStep = 30;
-    std::optional<engine::FrameListenerId> glide;
-    bool zoomReady = true;
 };
 
 }  // namespace zorvath
