@@ -12,6 +12,8 @@ constexpr double kCornerRadius = 14;
 constexpr double kCoinWidth = 64, kCoinHeight = 56;
 constexpr double kScoreSize = 18, kScoreBelowCentre = 33;
 constexpr double kLabelLeft = 5, kShadowLeft = 5.5, kShadowGrowth = 4;
+// The light label on a wooden or stone button reads at a glance only with a dark band around it.
+constexpr double kLabelOutline = 2.5;
 
 }  // namespace
 
@@ -87,6 +89,8 @@ void Button::setText(const std::string& text) {
     }
     label_ = Text::create(engine_.fonts(), text, font_, labelSize_);
     label_->setTextColor(254, 245, 105);
+    label_->style.outline = kLabelOutline;
+    label_->style.outlineColor = {40, 24, 10, 255};
     label_->x = -kLabelLeft;
     insert(label_);
 }

@@ -11,6 +11,10 @@ struct TextStyle {
     std::string font;
     double size = 0;
     Color color;
+    // A band of `outlineColor` this wide (content units) around every letter; none at 0. It lies outside
+    // the text's measured box.
+    double outline = 0;
+    Color outlineColor{0, 0, 0, 255};
 };
 
 // What display objects draw with. Every point is in output pixels; `alpha` multiplies the colour's alpha.

@@ -20,6 +20,27 @@ std::uint8_t scaledAlpha(std::uint8_t a, double alpha) {
     return static_cast<std::uint8_t>(std::clamp(std::lround(a * alpha), 0L, 255L));
 }
 
+std::uint32_t packed(Color c) {
+    return (std::uint32_t(c.r) << 24) | (std::uint32_t(c.g) << 16) | (std::uint32_t(c.b) << 8) | c.a;
+}
+
+// The text in its colour, over the same text drawn `outline` pixels fatter in the outline's colour; the
+// picture is `outline` pixels larger on every side than the text alone.
+SDL_Surface* renderText(TTF_Font* font, const std::string& text, const TextStyle& style, int outline) {
+    SDL_Surface* fill = TTF_RenderUTF8_Blended(font, text.c_str(), {style.color.r, style.color.g, style.color.b, 255});
+    if (fill == nullptr || outline == 0) return fill;
+    TTF_SetFontOutline(font, outline);
+    const Color o = style.outlineColor;
+    SDL_Surface* band = TTF_RenderUTF8_Blended(font, text.c_str(), {o.r, o.g, o.b, o.a});
+    TTF_SetFontOutline(font, 0);
+    if (band == nullptr) return fill;
+    SDL_Rect at{outline, outline, fill->w, fill->h};
+    SDL_SetSurfaceBlendMode(fill, SDL_BLENDMODE_BLEND);
+    SDL_BlitSurface(fill, nullptr, band, &at);
+    SDL_FreeSurface(fill);
+    return band;
+}
+
 SDL_Vertex vertex(Point p, Color c, float u, float v) {
     SDL_Vertex out;
     out.position = {static_cast<float>(p.x), static_cast<float>(p.y)};
@@ -103,9 +124,8 @@ void SdlPainter::drawText(const std::string& text, const TextStyle& style, const
     const double unitHeight = fonts_.lineHeight(style.font, style.size);
     const double pixelScale = unitHeight > 0 ? screenHeight / unitHeight : 1;
     const int pixelSize = std::max(1, static_cast<int>(std::lround(style.size * pixelScale)));
-    const std::uint32_t rgba = (std::uint32_t(style.color.r) << 24) | (std::uint32_t(style.color.g) << 16) |
-                               (std::uint32_t(style.color.b) << 8) | style.color.a;
-    TextKey key{style.font, pixelSize, text, rgba};
+    const int outline = style.outline > 0 ? std::max(1, static_cast<int>(std::lround(style.outline * pixelScale))) : 0;
+    TextKey key{style.font, pixelSize, text, packed(style.color), outline, packed(style.outlineColor)};
 
     SDL_Texture* tex = nullptr;
     if (auto it = texts_.find(key); it != texts_.end()) {
@@ -114,8 +134,7 @@ void SdlPainter::drawText(const std::string& text, const TextStyle& style, const
     } else {
         TTF_Font* font = fonts_.font(style.font, pixelSize);
         if (font == nullptr) return;
-        SDL_Surface* surface =
-            TTF_RenderUTF8_Blended(font, text.c_str(), {style.color.r, style.color.g, style.color.b, 255});
+        SDL_Surface* surface = renderText(font, text, style, outline);
         if (surface == nullptr) return;
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
         tex = SDL_CreateTextureFromSurface(renderer_, surface);
@@ -131,7 +150,20 @@ void SdlPainter::drawText(const std::string& text, const TextStyle& style, const
             textAge_.pop_back();
         }
     }
-    drawQuad(tex, 0, 0, 1, 1, quad, {255, 255, 255, scaledAlpha(style.color.a, alpha)});
+    Point at[4] = {quad[0], quad[1], quad[2], quad[3]};
+    if (outline > 0) {
+        // The quad is the text's own box: the outline reaches that many pixels of the text past it.
+        int w = 0, h = 0;
+        SDL_QueryTexture(tex, nullptr, nullptr, &w, &h);
+        const double textW = std::max(1, w - 2 * outline), textH = std::max(1, h - 2 * outline);
+        const Point across{(quad[1].x - quad[0].x) / textW * outline, (quad[1].y - quad[0].y) / textW * outline};
+        const Point down{(quad[3].x - quad[0].x) / textH * outline, (quad[3].y - quad[0].y) / textH * outline};
+        at[0] = {quad[0].x - across.x - down.x, quad[0].y - across.y - down.y};
+        at[1] = {quad[1].x + across.x - down.x, quad[1].y + across.y - down.y};
+        at[2] = {quad[2].x + across.x + down.x, quad[2].y + across.y + down.y};
+        at[3] = {quad[3].x - across.x + down.x, quad[3].y - across.y + down.y};
+    }
+    drawQuad(tex, 0, 0, 1, 1, at, {255, 255, 255, scaledAlpha(style.color.a, alpha)});
 }
 
 }  // namespace zorvath::engine

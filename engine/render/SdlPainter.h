@@ -46,7 +46,7 @@ private:
     std::unordered_map<std::string, SDL_Texture*> textures_;
     std::set<std::string> missing_;
 
-    using TextKey = std::tuple<std::string, int, std::string, std::uint32_t>;
+    using TextKey = std::tuple<std::string, int, std::string, std::uint32_t, int, std::uint32_t>;
     struct CachedText {
         SDL_Texture* texture;
         std::list<TextKey>::iterator age;

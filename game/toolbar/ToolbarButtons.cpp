@@ -11,6 +11,8 @@ constexpr const char* kCountFont = "GROBOLD";
 constexpr double kCountSize = 40;
 constexpr int kCountWidth = 5;
 constexpr double kCountRight = 5;  // the count's centre lies right of the picture's
+// Light digits on light pictures: a dark band around them keeps them readable at a glance.
+constexpr double kCountOutline = 3;
 
 }  // namespace
 
@@ -36,6 +38,8 @@ std::shared_ptr<MaterialButton> MaterialButton::create(engine::FontLibrary& font
     button->makePictures(material.icon, material.iconPressed, TOOLBAR_BUTTON_SIZE, TOOLBAR_BUTTON_SIZE);
     button->count = engine::Text::create(fonts, "", kCountFont, kCountSize);
     button->count->x = kCountRight;
+    button->count->style.outline = kCountOutline;
+    button->count->style.outlineColor = {40, 24, 10, 255};
     button->insert(button->count);
     SetButtonText(*button, count);
     return button;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 
 #include "engine/render/FontLibrary.h"
@@ -57,6 +58,48 @@ TEST(StageRenderer, OpacityMultipliesDownTheTree) {
         out.renderStage(stage);
         EXPECT_NEAR(redAt(out, c.outlineOnly ? 430 : 480, 320), c.red, 2);
         EXPECT_EQ(redAt(out, 10, 10), 0);
+    }
+}
+
+// White letters on white: only an outline shows, a band round the letters where the text stands.
+TEST(StageRenderer, AnOutlineIsADarkBandRoundTheTextWhereItStands) {
+    FontLibrary fonts(ZORVATH_TEST_ASSETS_DIR);
+    Offscreen out(kContentWidth, kContentHeight, ZORVATH_TEST_ASSETS_DIR, fonts);
+    for (const double outline : {0.0, 4.0}) {
+        SCOPED_TRACE(outline);
+        Stage stage;
+        auto page = Rect::create(kContentWidth, kContentHeight);
+        page->x = kContentWidth / 2;
+        page->y = kContentHeight / 2;
+        stage.root()->insert(page);
+        auto text = Text::create(fonts, "808", "GROBOLD", 80);
+        text->x = 480;
+        text->y = 320;
+        text->style.outline = outline;
+        stage.root()->insert(text);
+        out.renderStage(stage);
+
+        int xMin = 960, xMax = -1, yMin = 640, yMax = -1;
+        for (int y = 0; y < 640; ++y) {
+            for (int x = 0; x < 960; ++x) {
+                if (redAt(out, x, y) > 128) continue;
+                xMin = std::min(xMin, x);
+                xMax = std::max(xMax, x);
+                yMin = std::min(yMin, y);
+                yMax = std::max(yMax, y);
+            }
+        }
+        if (outline == 0) {
+            EXPECT_EQ(xMax, -1);
+            continue;
+        }
+        ASSERT_GE(xMax, 0);
+        EXPECT_NEAR((xMin + xMax) / 2.0, 480, 3);
+        EXPECT_NEAR((yMin + yMax) / 2.0, 320, 12);  // the letters sit above the line's descent
+        EXPECT_LE(xMax - xMin, text->width() + 2 * outline + 2);
+        EXPECT_GE(xMax - xMin, text->width() * 0.8);
+        // The fill lies over the band: a letter's stroke stays white.
+        EXPECT_GT(redAt(out, 480, int(yMin + (yMax - yMin) / 2)), 200);
     }
 }
 
