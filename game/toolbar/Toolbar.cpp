@@ -27,7 +27,6 @@ constexpr double kBarStrokeWidth = 2;
 constexpr int kBarAlpha = 125;
 constexpr double kButtonGap = 18;  // from the screen's left edge, and between buttons
 constexpr double kPopupWidth = 220, kPopupHeight = 129;
-constexpr double kPopupAboveButtons = 20;
 constexpr double kSizeButtonWidth = 210, kSizeButtonHeight = 30;
 constexpr double kLargeBelowPopupCentre = -25, kMediumBelowPopupCentre = 5, kSmallBelowPopupCentre = 35;
 constexpr double kStopAboveScreen = 172;
@@ -106,22 +105,32 @@ void ChooseTool(GameScreen& screen, int tool) {
     UpdateBuildIconStatus(state);
 }
 
-// Lays the bar's buttons out from the left, each 18 after the previous one's extent (a material button's
-// count may reach past its picture).
+// Lays the bar's buttons out from the left, 18 from the screen's edge and 18 after the previous one's extent
+// (a material button's count may reach past its picture). Where that would run off the screen, as ten
+// buttons do, the gaps shrink alike until the last button ends as far from the right edge.
 void PackFromLeft(const std::vector<engine::GroupPtr>& buttons, double centreY) {
-    double left = kButtonGap;
+    std::vector<double> extents;
+    double total = 0;
     for (const engine::GroupPtr& button : buttons) {
-        button->x = left + TOOLBAR_BUTTON_SIZE / 2;
-        button->y = centreY;
-        left = std::max(left + TOOLBAR_BUTTON_SIZE, button->contentBounds().xMax) + kButtonGap;
+        button->x = TOOLBAR_BUTTON_SIZE / 2;
+        extents.push_back(std::max(TOOLBAR_BUTTON_SIZE, button->contentBounds().xMax));
+        total += extents.back();
+    }
+    const double gap = std::min(kButtonGap, (CONTENT_WIDTH - total) / double(buttons.size() + 1));
+    double left = gap;
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        buttons[i]->x = left + TOOLBAR_BUTTON_SIZE / 2;
+        buttons[i]->y = centreY;
+        left += extents[i] + gap;
     }
 }
 
-std::shared_ptr<SizePopup> MakeSizePopup(GameScreen& screen, const PieceKind& kind, double centreY,
-                                         double sizeRaise) {
+// The callout stands on the bar at the right edge, its tail on the bar's top: over the bar it would hide the
+// last buttons and take their taps.
+std::shared_ptr<SizePopup> MakeSizePopup(GameScreen& screen, const PieceKind& kind, double barTop) {
     auto popup = SizePopup::create();
     popup->x = CONTENT_WIDTH - kPopupWidth / 2;
-    popup->y = centreY;
+    popup->y = barTop - kPopupHeight / 2;
     popup->isVisible = false;
     popup->insert(engine::Image::create("CalloutPopupBG.png", kPopupWidth, kPopupHeight));
     const double lengths[3] = {LARGE_PLANK_LENGTH, MEDIUM_PLANK_LENGTH, SMALL_PLANK_LENGTH};
@@ -130,7 +139,7 @@ std::shared_ptr<SizePopup> MakeSizePopup(GameScreen& screen, const PieceKind& ki
     for (int i = 0; i < 3; ++i) {
         auto size = ToolButton::create(kind.sizeButtons[2 * i], kind.sizeButtons[2 * i + 1], kSizeButtonWidth,
                                        kSizeButtonHeight);
-        size->y = offsets[i] - sizeRaise;
+        size->y = offsets[i];
         SizePopup* self = popup.get();
         const double length = lengths[i];
         size->addTouchListener(
@@ -183,10 +192,9 @@ void LoadBuildModeButtons(GameScreen& screen) {
     for (const engine::GroupPtr& button : row) toolbar.buildGroup->insert(button);
     PackFromLeft(row, buttonsY);
 
-    const double sizeRaise = isKF ? kKFButtonRaise : 0;
-    toolbar.woodPopup = MakeSizePopup(screen, *FindPieceKind(WOOD_MODE), buttonsY - kPopupAboveButtons, sizeRaise);
-    toolbar.columnPopup =
-        MakeSizePopup(screen, *FindPieceKind(COLUMN_MODE), buttonsY - kPopupAboveButtons, sizeRaise);
+    const double barTop = CONTENT_HEIGHT - barHeight;
+    toolbar.woodPopup = MakeSizePopup(screen, *FindPieceKind(WOOD_MODE), barTop);
+    toolbar.columnPopup = MakeSizePopup(screen, *FindPieceKind(COLUMN_MODE), barTop);
     toolbar.buildGroup->insert(toolbar.woodPopup);
     toolbar.buildGroup->insert(toolbar.columnPopup);
 

@@ -218,8 +218,98 @@ TEST_P(ToolbarLayout, BarPopupsAndSizeButtons) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, ToolbarLayout,
-                         ::testing::Values(Layout{"PC", 86, 597, 577, 552, 582, 612},
-                                           Layout{"Kindle Fire", 106, 577, 557, 522, 552, 582}));
+                         // The callouts stand on the bar's top edge, over the world.
+                         ::testing::Values(Layout{"PC", 86, 597, 489.5, 464.5, 494.5, 524.5},
+                                           Layout{"Kindle Fire", 106, 577, 469.5, 444.5, 474.5, 504.5}));
+
+// The object that a touch at the point goes to first: the topmost one under it that listens, or an
+// ancestor of it that does.
+const engine::DisplayObject* FirstListenerAt(const engine::Stage& stage, engine::Point p) {
+    for (const engine::DisplayPtr& hit : stage.hitTest(p)) {
+        for (const engine::DisplayObject* o = hit.get(); o != nullptr; o = o->parent()) {
+            if (o->hasTouchListener()) return o;
+        }
+    }
+    return nullptr;
+}
+
+struct Shipped {
+    int level;
+    bool kf;
+};
+
+void PrintTo(const Shipped& s, std::ostream* out) { *out << "level " << s.level << (s.kf ? " on a Kindle Fire" : ""); }
+
+class EveryShippedToolbar : public Toolbar, public ::testing::WithParamInterface<Shipped> {
+protected:
+    EveryShippedToolbar() : Toolbar(OnModel(GetParam().kf), std::string()) {}
+};
+
+// Ten buttons on levels 4 and 5: the row still fits the 960-unit screen, and neither size callout hides a
+// button.
+TEST_P(EveryShippedToolbar, EveryButtonIsWholeOnScreenAndTakesItsTap) {
+    Load(GetParam().level);
+    std::vector<engine::DisplayPtr> buttons;
+    for (const auto& b : bar().materialButtons) {
+        if (b) buttons.push_back(b);
+    }
+    for (const engine::DisplayPtr& b :
+         {engine::DisplayPtr(bar().eraseButton), engine::DisplayPtr(bar().zoomInButton),
+          engine::DisplayPtr(bar().zoomOutButton), engine::DisplayPtr(bar().undoButton),
+          engine::DisplayPtr(bar().resetButton), engine::DisplayPtr(bar().returnButton.button),
+          engine::DisplayPtr(bar().startButton.button)}) {
+        buttons.push_back(b);
+    }
+    for (const int tool : {-1, WOOD_MODE, COLUMN_MODE}) {
+        s().currentTool = tool;
+        UpdateBuildIconStatus(s());
+        for (const engine::DisplayPtr& button : buttons) {
+            const engine::Bounds b = button->contentBounds();
+            SCOPED_TRACE(std::to_string(b.xMin) + ", " + std::to_string(b.yMin) + " with tool " + std::to_string(tool));
+            EXPECT_GE(b.xMin, 0);
+            EXPECT_LE(b.xMax, 960);
+            EXPECT_GE(b.yMin, 0);
+            EXPECT_LE(b.yMax, 640);
+            for (const auto& popup : {bar().woodPopup, bar().columnPopup}) {
+                if (!popup->isVisible) continue;
+                const engine::Bounds callout = popup->contentBounds();
+                EXPECT_TRUE(callout.xMax <= b.xMin || b.xMax <= callout.xMin || callout.yMax <= b.yMin ||
+                            b.yMax <= callout.yMin);
+            }
+            // A tap anywhere on the button reaches it first, its corners too.
+            for (const engine::Point p : {engine::Point{(b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2},
+                                          engine::Point{b.xMin + 4, b.yMin + 4}, engine::Point{b.xMax - 4, b.yMax - 4}}) {
+                const engine::DisplayObject* first = FirstListenerAt(game.engine().stage(), p);
+                EXPECT_TRUE(first == button.get() || (first != nullptr && first->parent() == button.get()));
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, EveryShippedToolbar,
+                         ::testing::Values(Shipped{1, false}, Shipped{2, false}, Shipped{3, false}, Shipped{4, false},
+                                           Shipped{5, false}, Shipped{5, true}),
+                         [](const auto& info) {
+                             return "Level" + std::to_string(info.param.level) + (info.param.kf ? "KindleFire" : "");
+                         });
+
+class ShippedToolbar : public Toolbar {
+protected:
+    ShippedToolbar() : Toolbar({}, std::string()) {}
+};
+
+TEST_F(ShippedToolbar, WithThePlankSizesOpenTheLastButtonsOfTenStillAct) {
+    Load(5);
+    game.run(At(*material(WOOD_MODE).normal));
+    ASSERT_TRUE(bar().woodPopup->isVisible);
+    const double zoom = s().zoomFactor;
+    game.run(At(*bar().zoomOutButton) + "wait 600");
+    EXPECT_LT(s().zoomFactor, zoom);
+    EXPECT_EQ(s().currentTool, WOOD_MODE);
+    game.run(At(*bar().eraseButton));
+    EXPECT_EQ(s().currentTool, DELETE_MODE);
+    EXPECT_FALSE(bar().woodPopup->isVisible);
+}
 
 TEST_F(Toolbar, ChoosingToolsPressesOneButtonAndRetappingLeavesNone) {
     Load(kEveryMaterial);
