@@ -11,7 +11,7 @@
 #include "engine/scene/Shapes.h"
 #include "game/editor/Undo.h"
 #include "game/records/SavedConstruction.h"
-#include "game/scene/BarbarianCamp.h"
+#include "game/siege/Camp.h"
 #include "game/scene/Figures.h"
 #include "game/scene/GameScreenDump.h"
 #include "game/scene/Ground.h"
@@ -92,7 +92,7 @@ engine::GroupPtr GameScreen::LoadLevel(int level, int region) {
     const Point centre = LoadCharacters(*state_);
     state_->kingdomCenterX = centre.x;
     state_->kingdomCenterY = centre.y;
-    AddBarbarians(*state_);
+    AddBarbarians(*this);
     LoadLevelDataForUndo(*this, false);
     state_->restrictLineX = state_->levelData->barbarian->front().x + kRestrictLineMargin;
     DrawRestrictLine();

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "game/siege/SiegeDump.h"
 #include "game/sim/SimDump.h"
 #include "game/toolbar/ToolbarDump.h"
 #include "game/touch/TouchDump.h"
@@ -117,6 +118,7 @@ nlohmann::json DumpGameScreen(const GameState& state) {
             {"brickblocks", Pieces(state.brickblocks)},
             {"UndoStack", undoIds},
             {"rotationHandle", SelectionHandle(state)},
+            {"siege", DumpSiege(state)},
             {"simulation", DumpSimulation(state)},
             {"toolbar", DumpToolbar(state)},
             {"touch", DumpTouch(state)}};

@@ -3,6 +3,7 @@
 #include "game/editor/EditingState.h"
 #include "game/scene/SceneState.h"
 #include "game/scene/WorldLayers.h"
+#include "game/siege/SiegeState.h"
 #include "game/sim/SimState.h"
 #include "game/toolbar/BudgetState.h"
 #include "game/toolbar/ToolbarState.h"
@@ -14,10 +15,11 @@ namespace zorvath {
 // The state of the game screen for the open level: one part per subsystem, each defined in the folder of
 // its concern. The parts whose fields the game calls by their own names (`lines`, `UndoStack`,
 // `currentTool`, `zoomFactor`) are bases, so that those names stand as they are; touch input and the
-// simulation keep theirs under `touch` and `sim`.
+// simulation and the siege keep theirs under `touch`, `sim` and `siege`.
 struct GameState : SceneState, WorldLayers, BudgetState, ToolbarState, EditingState, CameraState {
     TouchState touch;
     SimState sim;
+    SiegeState siege;
 };
 
 }  // namespace zorvath

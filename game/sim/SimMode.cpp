@@ -10,7 +10,7 @@
 #include "game/scene/Figures.h"
 #include "game/scene/GameScreen.h"
 #include "game/sim/AddToPhysics.h"
-#include "game/sim/Attack.h"
+#include "game/siege/Shot.h"
 #include "game/toolbar/Toolbar.h"
 #include "game/view/Camera.h"
 #include "game/view/ScreenToWorld.h"

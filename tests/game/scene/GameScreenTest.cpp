@@ -82,10 +82,24 @@ TEST_F(GameScreenScene, BuildsTheLayeredWorldOnTopOfTheStage) {
     }
     EXPECT_EQ(s().grounds.size(), 2u);
     EXPECT_EQ(world.child(world.numChildren()), s().barbarianCamp);
-    const Image& siegeEngine = As<Image>(s().barbarianCamp->child(1));
+    // The siege engine's sprite waits hidden behind its still picture, both standing on the camp's point.
+    ASSERT_EQ(s().barbarianCamp->child(1), s().siege.siegeEngine);
+    EXPECT_FALSE(s().siege.siegeEngine->isVisible);
+    const Image& siegeEngine = As<Image>(s().barbarianCamp->child(2));
     EXPECT_EQ(siegeEngine.file, "ZorvathAnime0001.png");
+    EXPECT_TRUE(siegeEngine.isVisible);
     EXPECT_EQ(siegeEngine.x, 150);
     EXPECT_EQ(siegeEngine.y, 700 - 140);
+    EXPECT_EQ(s().siege.siegeEngine->x, 150);
+    EXPECT_EQ(s().siege.siegeEngine->y, 700 - 140);
+    // The commander at 0.7 right of it, the barbarian with his sword left of it, on one line.
+    EXPECT_EQ(s().barbarianCamp->child(3), s().siege.commanderSprite);
+    EXPECT_DOUBLE_EQ(s().siege.commanderSprite->xScale, 0.7);
+    EXPECT_EQ(s().siege.commanderSprite->x, 150 + 251.0 / 2);
+    const Image& viking = As<Image>(s().barbarianCamp->child(4));
+    EXPECT_EQ(viking.file, "Viking2_01.png");
+    EXPECT_EQ(viking.x, 150 - 251.0 / 2 - 38);
+    EXPECT_EQ(viking.y, s().siege.commanderSprite->y);
 }
 
 TEST_F(GameScreenScene, BudgetFlagsAndTotalFromThePositiveCounts) {

@@ -137,7 +137,9 @@ TEST_F(SimModeTest, TheCastleSettlesWhereItWasBuilt) {
         }
     }
     PressStart();
-    game.waitMs(5000);
+    // Two seconds: the camera has reached the camp and the first shot has not yet flown.
+    game.waitMs(2000);
+    ASSERT_FALSE(s().siege.currentWeapon && s().siege.currentWeapon->body);
     for (const auto& [piece, at] : built) {
         SCOPED_TRACE(piece->body->myName());
         EXPECT_NEAR(piece->x, at.x, 2);
@@ -153,7 +155,8 @@ TEST_F(SimModeTest, StopRebuildsTheCastleAndItsHistoryExactly) {
     const nlohmann::json before = BuildState();
     const double worldX = s().drawingScreen->x, worldY = s().drawingScreen->y;
     PressStart();
-    game.waitMs(3000);
+    // The camera is at the camp; the first projectile is being loaded.
+    game.waitMs(1700);
     PressStop();
     EXPECT_TRUE(s().sim.simStopped);
     EXPECT_TRUE(s().toolbar.startButton.isActive);

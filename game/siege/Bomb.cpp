@@ -1,0 +1,132 @@
+#include "game/siege/Bomb.h"
+
+#include <cmath>
+
+#include "common/PieceKinds.h"
+#include "common/Sounds.h"
+#include "engine/sprite/Sprite.h"
+#include "game/editor/Poof.h"
+#include "game/pieces/BrokenState.h"
+#include "game/scene/GameScreen.h"
+#include "game/siege/Shot.h"
+#include "level/SpriteSheets.h"
+
+namespace zorvath {
+
+namespace {
+
+// Beyond these forces a block is blown away, cracked, and a figure killed; a fragment goes above 7.
+constexpr double kBlowAwayForce = 5000;
+constexpr double kCrackForce = 1000;
+constexpr double kFragmentForce = 7;
+
+BlastPush PushOn(double bx, double by, const engine::DisplayObject& object) {
+    return GetAngle_Force(bx, by, object.x, object.y);
+}
+
+void Push(const engine::BodyPtr& body, const BlastPush& push) {
+    if (body) body->applyForce(push.force * std::cos(push.angle), push.force * std::sin(push.angle));
+}
+
+void RemoveBlock(GameScreen& screen, Piece& block) {
+    LoadPoof(screen, block.x, block.y);
+    if (block.brokengrp) {
+        for (const engine::BodyPtr& body : block.brokengrp->bodies) {
+            if (body) body->remove();
+        }
+        block.brokengrp->removeSelf();
+    }
+    if (block.body) block.body->remove();
+    block.rem = true;
+    block.removeSelf();
+}
+
+void ShowDamage(Piece& piece) {
+    for (int i = 1; i <= piece.numChildren(); ++i) piece.child(i)->isVisible = i == piece.index;
+}
+
+}  // namespace
+
+BlastPush GetAngle_Force(double x1, double y1, double x2, double y2) {
+    const double d = std::hypot(x2 - x1, y2 - y1);
+    const double within = d > BLAST_RADIUS ? BLAST_RADIUS - 1 : d;
+    return {std::atan2(y2 - y1, x2 - x1), (BLAST_RADIUS - within) / BLAST_RADIUS * BLAST_MAX_FORCE};
+}
+
+void DetonateBomb(GameScreen& screen) {
+    GameState& state = screen.state();
+    SiegeState& siege = state.siege;
+    const ProjectilePtr bomb = siege.currentWeapon;
+    if (!bomb || bomb->isRemoved()) return;
+    const double bx = bomb->x, by = bomb->y;
+    StopFollowing(screen);
+    PlaySound(screen.engine().audio(), screen.globals(), "explosion.mp3");
+    LoadBlast(screen, bx, by);
+
+    for (const ProjectilePtr& mace : siege.stuckWeapons) Push(mace->body, PushOn(bx, by, *mace));
+    for (const PiecePtr& block : state.brickblocks) {
+        if (block->takesNoPart() || block->rem) continue;
+        const BlastPush push = PushOn(bx, by, *block);
+        Push(block->body, push);
+        if (push.force > kBlowAwayForce) {
+            RemoveBlock(screen, *block);
+        } else if (push.force > kCrackForce) {
+            block->index += 1;
+            if (block->index > FindPieceKind(block->lineType)->damage.limit) {
+                RemoveBlock(screen, *block);
+            } else {
+                ShowDamage(*block);
+            }
+        }
+    }
+    for (ReleasedFragment& fragment : state.sim.brokenPieces) {
+        if (fragment.rem || fragment.image->isRemoved()) continue;
+        if (PushOn(bx, by, *fragment.image).force > kFragmentForce) {
+            LoadPoof(screen, fragment.image->x, fragment.image->y);
+            fragment.rem = true;
+            if (fragment.body) fragment.body->remove();
+            fragment.image->removeSelf();
+        }
+    }
+    for (Character& character : state.characters) {
+        if (character.isDead) continue;
+        const BlastPush push = PushOn(bx, by, *character.figure);
+        Push(character.figure->body, push);
+        if (push.force > kBlowAwayForce) {
+            LoadPoof(screen, character.figure->x, character.figure->y);
+            if (character.figure->body) character.figure->body->remove();
+            character.figure->rem = true;
+            character.figure->removeSelf();
+            character.isDead = true;
+        }
+    }
+    for (const PiecePtr& line : state.lines) {
+        if (!line->takesNoPart() && !line->rem) Push(line->body, PushOn(bx, by, *line));
+    }
+
+    RemoveProjectile(screen, bomb, false);
+    siege.currentWeapon = nullptr;
+    ReturnCameraAfter(screen, BLAST_AFTER_MS);
+}
+
+void LoadBlast(GameScreen& screen, double x, double y) {
+    GameState& state = screen.state();
+    if (!state.characterLayer) return;
+    const GridSheet& blast = EXPLOSION_SHEET;
+    auto sheet = engine::SpriteSheet::fromGrid(std::string(blast.image), blast.frameWidth, blast.frameHeight,
+                                               blast.frameCount, blast.frameCount);
+    const SequenceDef& poof = blast.sequence;
+    sheet->addSequence({std::string(poof.name), poof.start, poof.count, double(poof.time), poof.loopCount});
+    auto sprite = engine::Sprite::create(screen.engine().sprites(), sheet);
+    sprite->prepare(std::string(poof.name));
+    sprite->x = x;
+    sprite->y = y;
+    state.characterLayer->insert(sprite);
+    // BlastListener: the finished blast takes its sheet, and so itself, away.
+    sprite->addSpriteListener([](const engine::SpriteEvent& e) {
+        if (e.phase == engine::SpriteEvent::Phase::End) e.sprite->sheet()->release();
+    });
+    sprite->play();
+}
+
+}  // namespace zorvath

@@ -1,0 +1,64 @@
+#include "game/siege/Impact.h"
+
+#include <cmath>
+
+#include "common/Sounds.h"
+#include "game/scene/GameScreen.h"
+#include "game/sim/BodyNames.h"
+#include "game/siege/Bomb.h"
+#include "game/siege/Shot.h"
+#include "game/siege/Split.h"
+
+namespace zorvath {
+
+namespace {
+
+void ShowPicture(Projectile& weapon, std::size_t shown) {
+    for (std::size_t i = 0; i < weapon.images.size(); ++i) weapon.images[i]->isVisible = i == shown;
+}
+
+bool IsAnimal(const Projectile& weapon) { return weapon.type == "cow" || weapon.type == "chicken"; }
+
+}  // namespace
+
+void OnWeaponCollision(GameScreen& screen, Projectile& weapon, const engine::CollisionEvent& event) {
+    if (event.phase != engine::CollisionEvent::Phase::Began) return;
+    SiegeState& siege = screen.state().siege;
+    if (!weapon.isHit && event.other.myName() != SENSOR_NAME) {
+        weapon.isHit = true;
+        if (IsAnimal(weapon)) {
+            ShowPicture(weapon, 1);
+            siege.weaponTimer = screen.levelScope().performWithDelay(
+                SPEED_CHECK_MS, [&screen](int) { CheckWeaponSpeed(screen); }, 0);
+        } else if (weapon.type == "sticky") {
+            PlaySound(screen.engine().audio(), screen.globals(), "mace-sticks-to-wall.mp3");
+            StopFollowing(screen);
+            siege.stuckWeapons.push_back(std::static_pointer_cast<Projectile>(weapon.shared_from_this()));
+            siege.currentWeapon = nullptr;
+            ReturnCameraAfter(screen, MACE_HOLD_MS);
+        } else if (weapon.type == "bomb") {
+            siege.weaponTimer = screen.levelScope().performWithDelay(BOMB_FUSE_MS, [&screen] {
+                screen.state().siege.weaponTimer.reset();
+                DetonateBomb(screen);
+            });
+        }
+    } else if (weapon.isHit && IsAnimal(weapon)) {
+        ShowPicture(weapon, 2);
+    }
+}
+
+void CheckWeaponSpeed(GameScreen& screen) {
+    SiegeState& siege = screen.state().siege;
+    const ProjectilePtr weapon = siege.currentWeapon;
+    if (!weapon || !weapon->body) return;
+    const engine::Point v = weapon->body->linearVelocity();
+    if ((std::abs(v.x) < SLOW_SPEED && std::abs(v.y) < SLOW_SPEED) || std::abs(v.y) > FAST_FALL) {
+        if (siege.weaponTimer) screen.engine().timers().cancel(*siege.weaponTimer);
+        siege.weaponTimer = screen.levelScope().performWithDelay(SLOW_END_DELAY_MS, [&screen] {
+            screen.state().siege.weaponTimer.reset();
+            removeWeapon(screen);
+        });
+    }
+}
+
+}  // namespace zorvath

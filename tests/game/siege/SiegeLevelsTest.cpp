@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include "common/Globals.h"
+#include "game/scene/GameScreen.h"
+#include "game/sim/SimMode.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/TestEngine.h"
+
+namespace zorvath::testing {
+namespace {
+
+// Each shipped level attacked with no castle at all: every shot must end by a rule and the armory be spent.
+class SiegeLevelsTest : public ::testing::TestWithParam<int> {
+protected:
+    TempDir data;
+    TestEngine game{data.path()};
+    Globals globals;
+    GameScreen screen{game.engine(), globals, [] {}};
+};
+
+TEST_P(SiegeLevelsTest, TheWholeArmoryIsFiredAndEveryShotEnds) {
+    ASSERT_NE(screen.LoadLevel(GetParam(), 0), nullptr) << screen.loadError();
+    game.waitMs(1600);
+    GameState& s = screen.state();
+    ui::ButtonEvent release;
+    release.phase = ui::ButtonPhase::Release;
+    SimMode(screen, release);
+    const int shots = int(s.levelData->armory.size());
+    ASSERT_GT(shots, 0);
+    auto idle = [&] {
+        const SiegeState& siege = s.siege;
+        return siege.weaponIndex > shots && !siege.currentWeapon && !siege.weaponTimer && !siege.returnTimer &&
+               !siege.returnWorld && siege.splitWeapons.empty();
+    };
+    // Far longer than any shot's rules allow: 25 s of flight and checks plus the camera's moves, each.
+    const long limit = long(shots) * 30 * 60;
+    long frames = 0;
+    while (!idle() && frames < limit) {
+        game.frames(1);
+        ++frames;
+    }
+    EXPECT_GT(frames, 60 * shots) << "each shot takes more than a second";
+    EXPECT_TRUE(idle()) << "the attack of level " << GetParam() << " hangs at shot " << s.siege.weaponIndex - 1;
+    for (const auto& body : s.sim.world->bodies()) {
+        const engine::Point at = body->position();
+        EXPECT_TRUE(std::isfinite(at.x) && std::isfinite(at.y)) << body->myName();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedLevels, SiegeLevelsTest, ::testing::Range(1, 6));
+
+}  // namespace
+}  // namespace zorvath::testing
