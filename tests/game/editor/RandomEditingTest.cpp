@@ -7,17 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "common/Globals.h"
-#include "game/scene/GameScreen.h"
 #include "tests/game/BudgetInvariant.h"
-#include "tests/support/TempDir.h"
-#include "tests/support/TestEngine.h"
+#include "tests/support/GameOnLevel.h"
 
 namespace zorvath {
 namespace {
-
-using testing::TempDir;
-using testing::TestEngine;
 
 struct Run {
     int level;
@@ -29,16 +23,14 @@ void PrintTo(const Run& run, std::ostream* out) { *out << "level " << run.level 
 // A player who does anything at all, fast: taps, drags, turns, second fingers, cancelled touches, tool and
 // size choices, undo and reset, in an order the seed decides. Whatever the pieces went through, the budget
 // must hold after every step.
-class RandomEditing : public ::testing::TestWithParam<Run> {
+class RandomEditing : public testing::GameOnLevel, public ::testing::WithParamInterface<Run> {
 protected:
+    RandomEditing() : GameOnLevel(std::string()) {}
     void SetUp() override {
-        ASSERT_NE(screen.LoadLevel(GetParam().level, 0), nullptr) << screen.loadError();
-        game.waitMs(1600);
-        ASSERT_TRUE(s().isScreenReady);
+        OpenLevel(GetParam().level);
         rng.seed(GetParam().seed);
     }
 
-    GameState& s() { return screen.state(); }
     int Pick(int n) { return static_cast<int>(rng() % static_cast<std::uint32_t>(n)); }
     // On screen, and out of the top-left corner, whose buttons leave the editor.
     static std::string Spot(double x, double y) {
@@ -106,10 +98,6 @@ protected:
         }
     }
 
-    TempDir data;
-    TestEngine game{data.path()};
-    Globals globals;
-    GameScreen screen{game.engine(), globals, [] {}};
     std::mt19937 rng;
 };
 

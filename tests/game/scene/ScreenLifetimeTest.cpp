@@ -11,8 +11,6 @@
 namespace zorvath::testing {
 namespace {
 
-const std::string kFixtures = std::string(ZORVATH_TEST_SOURCE_DIR) + "/tests/game/fixtures";
-
 class ScreenLifetime : public Editor {
 protected:
     engine::Engine& e() { return game.engine(); }
@@ -46,9 +44,9 @@ TEST_F(ScreenLifetime, ClearingTheLevelCancelsWhatItStarted) {
 // The application makes one game screen for good, but nothing stops a second on the same engine: the first
 // must leave no listener behind that would reach into it.
 TEST_F(ScreenLifetime, AReplacedScreenLeavesNothingThatReachesIntoIt) {
-    auto first = std::make_unique<GameScreen>(e(), globals, [] {}, kFixtures);
+    auto first = std::make_unique<GameScreen>(e(), globals, [] {}, TestLevelsDir());
     ASSERT_NE(first->LoadLevel(1, 0), nullptr);
-    game.waitMs(1600);
+    FinishOpeningMove(game);
     first.reset();
 
     EXPECT_EQ(e().dump()["game"], DumpGameScreen(s())) << "the dump shows the screen still alive";
@@ -59,7 +57,7 @@ TEST_F(ScreenLifetime, AReplacedScreenLeavesNothingThatReachesIntoIt) {
     EXPECT_TRUE(s().UndoStack.empty());
 
     // Nor does a screen destroyed in the middle of everything.
-    first = std::make_unique<GameScreen>(e(), globals, [] {}, kFixtures);
+    first = std::make_unique<GameScreen>(e(), globals, [] {}, TestLevelsDir());
     ASSERT_NE(first->LoadLevel(1, 0), nullptr);
     first.reset();
     screen.ClearLevel();

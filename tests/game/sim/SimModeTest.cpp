@@ -217,17 +217,13 @@ TEST(SimDeterminism, TheSameCastleFallsTheSameWayBitForBit) {
     EXPECT_EQ(first, second);
 }
 
-class SimCampOffsetTest : public ::testing::Test {
+class SimCampOffsetTest : public GameOnLevel {
 protected:
-    TempDir data;
-    TestEngine game{data.path()};
-    Globals globals;
-    GameScreen screen{game.engine(), globals, [] {}, std::string(ZORVATH_TEST_SOURCE_DIR) + "/tests/game/sim/levels"};
+    SimCampOffsetTest() : GameOnLevel(std::string(ZORVATH_TEST_SOURCE_DIR) + "/tests/game/sim/levels") {}
 };
 
 TEST_F(SimCampOffsetTest, ACampBelowY710MovesTheCameraDownByTheDifference) {
-    ASSERT_NE(screen.LoadLevel(1, 0), nullptr) << screen.loadError();
-    game.waitMs(1600);
+    OpenLevel(1);
     EXPECT_DOUBLE_EQ(CampCameraOffset(screen), 90);
     ui::ButtonEvent release;
     release.phase = ui::ButtonPhase::Release;
