@@ -1,26 +1,19 @@
 #include <gtest/gtest.h>
 
-#include "common/Globals.h"
-#include "game/scene/GameScreen.h"
 #include "game/sim/SimMode.h"
-#include "tests/support/TempDir.h"
-#include "tests/support/TestEngine.h"
+#include "tests/support/GameOnLevel.h"
 
 namespace zorvath::testing {
 namespace {
 
 // Each shipped level attacked with no castle at all: every shot must end by a rule and the armory be spent.
-class SiegeLevelsTest : public ::testing::TestWithParam<int> {
+class SiegeLevelsTest : public GameOnLevel, public ::testing::WithParamInterface<int> {
 protected:
-    TempDir data;
-    TestEngine game{data.path()};
-    Globals globals;
-    GameScreen screen{game.engine(), globals, [] {}};
+    SiegeLevelsTest() : GameOnLevel(std::string()) {}
 };
 
 TEST_P(SiegeLevelsTest, TheWholeArmoryIsFiredAndEveryShotEnds) {
-    ASSERT_NE(screen.LoadLevel(GetParam(), 0), nullptr) << screen.loadError();
-    game.waitMs(1600);
+    OpenLevel(GetParam());
     GameState& s = screen.state();
     ui::ButtonEvent release;
     release.phase = ui::ButtonPhase::Release;
