@@ -18,15 +18,22 @@ namespace {
 using Problem = std::optional<std::string>;
 
 // Messages quote what the author wrote, cut short so that a runaway attribute stays readable.
+// Appended rather than "literal" + string: GCC 12 warns falsely (-Wrestrict) about the latter.
 std::string inQuotes(std::string_view text) {
     constexpr std::size_t limit = 40;
-    if (text.size() <= limit) return "\"" + std::string(text) + "\"";
-    return "\"" + std::string(text.substr(0, limit)) + "...\"";
+    std::string out = "\"";
+    out += text.substr(0, limit);
+    out += text.size() <= limit ? "\"" : "...\"";
+    return out;
 }
 
 std::string describe(const XmlElement& element) {
-    std::string out = "<" + element.name();
-    if (std::optional<std::string> id = element.attribute("id")) out += " id=" + inQuotes(*id);
+    std::string out = "<";
+    out += element.name();
+    if (std::optional<std::string> id = element.attribute("id")) {
+        out += " id=";
+        out += inQuotes(*id);
+    }
     return out + "> at line " + std::to_string(element.line());
 }
 

@@ -81,7 +81,9 @@ GroupPtr LevelsScreen::CreateLevelsSection(LevelsScreenGroup& screen, int s, con
         ui::ButtonParams params;
         params.w = kLevelButtonW;
         params.h = kLevelButtonH;
-        params.levelText = " " + std::to_string(i);
+        // Appended: " " + a string makes GCC 12 warn falsely (-Wrestrict).
+        params.levelText = " ";
+        params.levelText += std::to_string(i);
         params.size = kLevelLabelSize;
         params.emboss = true;
         params.coin = CoinsForMaterial(state.levelmat);

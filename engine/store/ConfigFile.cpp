@@ -26,6 +26,14 @@ bool isKey(std::string_view key) {
     });
 }
 
+// Appended: "\"" + a string makes GCC 12 warn falsely (-Wrestrict).
+std::string quoted(std::string_view text) {
+    std::string out = "\"";
+    out += text;
+    out += '"';
+    return out;
+}
+
 std::string lineProblem(const fs::path& path, int line, const std::string& why) {
     return path.string() + ", line " + std::to_string(line) + ": " + why + "; the line is ignored";
 }
@@ -69,14 +77,13 @@ ConfigFile ConfigFile::parse(std::string_view text, fs::path path) {
         if (line.empty() || line.front() == '#') continue;
         const auto equals = line.find('=');
         if (equals == std::string_view::npos) {
-            out.problems.push_back(lineProblem(out.path, lineNo, "\"" + std::string(line) + "\" is not \"key = value\""));
+            out.problems.push_back(lineProblem(out.path, lineNo, quoted(line) + " is not \"key = value\""));
             continue;
         }
         const std::string_view key = trimmed(line.substr(0, equals));
         if (!isKey(key)) {
             out.problems.push_back(lineProblem(out.path, lineNo,
-                                               "\"" + std::string(key) +
-                                                   "\" is not a key (letters, digits, \"_\", \".\" and \"-\")"));
+                                               quoted(key) + " is not a key (letters, digits, \"_\", \".\" and \"-\")"));
             continue;
         }
         out.entries.push_back({std::string(key), std::string(trimmed(line.substr(equals + 1))), lineNo});

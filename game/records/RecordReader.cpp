@@ -30,10 +30,15 @@ std::optional<bool> ReadFlag(std::string_view text) {
 
 // An empty field is a piece without an id; anything else must be a usable id.
 std::optional<std::optional<int>> ReadId(std::string_view text) {
-    if (text.empty()) return std::optional<int>();
+    // Filled in place: copying an empty inner value out makes GCC 12 warn falsely (-Wmaybe-uninitialized).
+    std::optional<std::optional<int>> out;
+    if (text.empty()) {
+        out.emplace();
+        return out;
+    }
     const std::optional<int> id = readWholeNumber(text);
-    if (!id || *id < 1 || *id > kLargestId) return std::nullopt;
-    return std::optional<int>(*id);
+    if (id && *id >= 1 && *id <= kLargestId) out.emplace(*id);
+    return out;
 }
 
 // HX "," HY "$" HVIS ":" HROT; an empty HROT is an entry that leaves the angle alone.
