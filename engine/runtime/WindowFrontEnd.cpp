@@ -17,6 +17,22 @@ namespace {
 // The mouse is touch 0; touch-screen fingers get ids of their own above it.
 constexpr long kMouseTouchId = 0;
 
+// Shown frames still drawn after the last that moved: the answer of a dialog or the end of a sound acts
+// in the frames right after what started it, through no timer, transition or input of its own.
+constexpr int kSettleFrames = 3;
+
+bool windowNeedsDrawing(const SDL_WindowEvent& e) {
+    switch (e.event) {
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_RESIZED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_RESTORED: return true;
+        default: return false;
+    }
+}
+
 std::string keyName(SDL_Keycode key, SDL_Scancode scan) {
     switch (scan) {
         case SDL_SCANCODE_AC_BACK: return "back";
@@ -48,9 +64,20 @@ WindowFrontEnd::WindowFrontEnd(const Options& options) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window_ = SDL_CreateWindow("Zorvath", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                               options.height, flags);
+    int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+    int width = options.width, height = options.height;
+    SDL_DisplayMode desktop;
+    if (options.fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
+        // Made at the desktop's size and corner, without borders, so that it covers the screen also where
+        // no window manager acts on the full-screen request (a bare X server leaves the window as made).
+        flags = SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS | SDL_WINDOW_ALLOW_HIGHDPI;
+        x = y = 0;
+        width = desktop.w;
+        height = desktop.h;
+    } else if (options.fullscreen) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    }
+    window_ = SDL_CreateWindow("Zorvath", x, y, width, height, flags);
     if (window_ == nullptr) {
         logError(std::string("cannot open a window: ") + SDL_GetError());
         return;
@@ -70,6 +97,8 @@ int WindowFrontEnd::run(Engine& engine) {
     SdlPainter painter(renderer_, engine.paths().assetsDir, engine.fonts());
     bool mouseDown = false;
     FramePacer pacer;
+    int stillFrames = 0;  // shown frames since the picture last changed
+    bool windowDirty = true;
     const double ticksPerMs = double(SDL_GetPerformanceFrequency()) / 1000.0;
     auto clockMs = [ticksPerMs] { return double(SDL_GetPerformanceCounter()) / ticksPerMs; };
 
@@ -100,7 +129,10 @@ int WindowFrontEnd::run(Engine& engine) {
                                                      e.motion.y * toContentY});
                     }
                     break;
+                case SDL_RENDER_TARGETS_RESET:
+                case SDL_RENDER_DEVICE_RESET: windowDirty = true; break;
                 case SDL_WINDOWEVENT:
+                    windowDirty |= windowNeedsDrawing(e.window);
                     if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && mouseDown) {
                         mouseDown = false;
                         engine.queueInput(TouchInput{TouchPhase::Cancelled, kMouseTouchId, mouseX * toContentX,
@@ -146,9 +178,16 @@ int WindowFrontEnd::run(Engine& engine) {
         }
 
         const int due = pacer.framesDue(clockMs());
-        for (int i = 0; i < due && !engine.exitRequested(); ++i) engine.runShownFrame();
-        renderStage(engine.stage(), painter, outW, outH);
-        SDL_RenderPresent(renderer_);
+        for (int i = 0; i < due && !engine.exitRequested(); ++i) {
+            engine.runShownFrame();
+            stillFrames = engine.moved() ? 0 : std::min(stillFrames + 1, kSettleFrames + 1);
+        }
+        // While nothing moves the last picture stands: no drawing, and the loop only sleeps.
+        if (windowDirty || stillFrames <= kSettleFrames) {
+            renderStage(engine.stage(), painter, outW, outH);
+            SDL_RenderPresent(renderer_);
+            windowDirty = false;
+        }
 
         // Vsync usually paces us; this keeps 60 Hz where it does not.
         const double wait = pacer.msUntilNextFrame(clockMs());
