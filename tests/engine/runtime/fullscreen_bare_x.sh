@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# A full-screen window covers the whole screen of an X server that has no window manager to act on the
+# full-screen request. Skipped (77) where there is no Xvfb.
+set -euo pipefail
+game=$1
+for tool in Xvfb xwininfo; do
+  command -v "$tool" >/dev/null || { echo "no $tool: skipped"; exit 77; }
+done
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+pids+=($!)
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(cat "$work/display")"
+
+SDL_AUDIODRIVER=dummy "$game" --fullscreen --mute --data-dir "$work/data" >"$work/game.log" 2>&1 &
+pids+=($!)
+geometry=""
+for _ in $(seq 100); do
+  if geometry=$(xwininfo -name Zorvath 2>/dev/null) && [ -n "$geometry" ]; then break; fi
+  sleep 0.1
+done
+field() { sed -n "s/^ *$1: *//p" <<<"$geometry"; }
+got="$(field 'Absolute upper-left X') $(field 'Absolute upper-left Y') $(field Width) $(field Height)"
+if [ "$got" != "0 0 1280 800" ]; then
+  echo "the full-screen window is at x y width height \"$got\", not \"0 0 1280 800\""
+  cat "$work/game.log"
+  exit 1
+fi
