@@ -79,7 +79,8 @@ void DetonateBomb(GameScreen& screen) {
             }
         }
     }
-    for (ReleasedFragment& fragment : state.sim.brokenPieces) {
+    for (const auto& released : state.sim.brokenPieces) {
+        ReleasedFragment& fragment = *released;
         if (fragment.rem || fragment.image->isRemoved()) continue;
         if (PushOn(bx, by, *fragment.image).force > kFragmentForce) {
             LoadPoof(screen, fragment.image->x, fragment.image->y);

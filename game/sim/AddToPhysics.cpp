@@ -5,6 +5,7 @@
 
 #include "common/PieceKinds.h"
 #include "engine/runtime/Log.h"
+#include "game/damage/Collisions.h"
 #include "game/pieces/BrokenState.h"
 #include "game/scene/GameScreen.h"
 #include "game/sim/BodyNames.h"
@@ -131,6 +132,12 @@ void AddCharacters(GameScreen& screen) {
         def.myName = character.myName;
         def.fixtures = Shape(state.sim, ShapeTableId::Characters, "Char_" + character.myName + "_Norm");
         figure.body = AddRunBody(state.sim, character.figure, std::move(def));
+        if (figure.body) {
+            std::weak_ptr<Figure> weak = character.figure;
+            figure.body->setPostCollisionListener([&screen, weak](const engine::PostCollisionEvent& e) {
+                if (const auto f = weak.lock()) OnCharacterPostCollision(screen, *f, e);
+            });
+        }
     }
 }
 
@@ -144,6 +151,12 @@ void AddContructionToPhysics(GameScreen& screen) {
         def.myName = std::string(FindPieceKind(block->lineType)->myName);
         def.fixtures = Shape(sim, ShapeTableId::Material, def.myName);
         block->body = AddRunBody(sim, block, std::move(def));
+        if (block->body) {
+            std::weak_ptr<Piece> weak = block;
+            block->body->setPostCollisionListener([&screen, weak](const engine::PostCollisionEvent& e) {
+                if (const auto piece = weak.lock()) OnStonePostCollision(screen, *piece, e);
+            });
+        }
         AddBrokenState(sim, *block);
         if (block->brokengrp) state.blockLayer->insert(block->brokengrp);
     }
@@ -156,6 +169,12 @@ void AddContructionToPhysics(GameScreen& screen) {
         def.fixtures = {Rectangle(line->len, PLANK_THICKNESS, kind.density, kPlankFriction,
                                   {PLANK_CATEGORY, MEETS_ALL})};
         line->body = AddRunBody(sim, line, std::move(def));
+        if (line->body) {
+            std::weak_ptr<Piece> weak = line;
+            line->body->setPostCollisionListener([&screen, weak](const engine::PostCollisionEvent& e) {
+                if (const auto piece = weak.lock()) OnWoodCollision(screen, *piece, e);
+            });
+        }
         AddBrokenState(sim, *line);
         if (line->brokengrp) state.blockLayer->insert(line->brokengrp);
     }
@@ -185,7 +204,11 @@ void AddSensor(GameScreen& screen) {
                       {GROUND_CATEGORY, MEETS_ALL_BUT_GROUND});
         fixture.isSensor = true;
         def.fixtures = {fixture};
-        sim.sensorBodies.push_back(sim.world->addBody(sensor, std::move(def)));
+        engine::BodyPtr body = sim.world->addBody(sensor, std::move(def));
+        if (body) {
+            body->setCollisionListener([&screen](const engine::CollisionEvent& e) { OnSensorCollision(screen, e); });
+            sim.sensorBodies.push_back(body);
+        }
     }
 }
 

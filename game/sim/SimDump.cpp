@@ -8,9 +8,16 @@ nlohmann::json DumpSimulation(const GameState& state) {
     for (const auto& sensor : sim.sensors) {
         sensors.push_back({{"x", sensor->x}, {"y", sensor->y}, {"width", sensor->width}, {"height", sensor->height}});
     }
+    nlohmann::json broken = nlohmann::json::array();
+    for (const auto& fragment : sim.brokenPieces) {
+        broken.push_back({{"picture", fragment->image->file},
+                          {"x", fragment->image->x},
+                          {"y", fragment->image->y},
+                          {"rem", fragment->rem}});
+    }
     nlohmann::json out = {{"simStopped", sim.simStopped},
                           {"sensors", sensors},
-                          {"brokenPieces", sim.brokenPieces.size()},
+                          {"brokenPieces", broken},
                           {"stopCameraTransition", sim.stopCameraTransition.has_value()},
                           {"stopNotifyPending", sim.stopNotifyTimer.has_value()}};
     if (sim.world) {

@@ -34,7 +34,7 @@ struct SimState {
     // Every other body of the current run, removed when the run is cleared.
     std::vector<engine::BodyPtr> runBodies;
     // Fragments released by breaks, in the order of release.
-    std::vector<ReleasedFragment> brokenPieces;
+    std::vector<std::shared_ptr<ReleasedFragment>> brokenPieces;
     // The shape tables, read at the first run of the screen.
     std::array<std::optional<ShapeTable>, 4> shapeTables;
     std::optional<engine::TimerId> startCameraTimer;

@@ -1,0 +1,140 @@
+#include "game/damage/Collisions.h"
+
+#include "common/PieceKinds.h"
+#include "common/Sounds.h"
+#include "game/damage/CharacterDamage.h"
+#include "game/damage/PieceDamage.h"
+#include "game/editor/Poof.h"
+#include "game/pieces/BrokenState.h"
+#include "game/scene/GameScreen.h"
+#include "game/siege/Projectile.h"
+
+namespace zorvath {
+
+namespace {
+
+bool IsStickyMace(const engine::PhysicsBody& body) {
+    const auto* projectile = dynamic_cast<const Projectile*>(body.owner().get());
+    return projectile != nullptr && projectile->type == "sticky";
+}
+
+// Shows the picture of the current level, hides the others.
+void ShowLevel(engine::Group& group, int index) {
+    for (int i = 1; i <= group.numChildren(); ++i) group.child(i)->isVisible = i == index;
+}
+
+void Play(GameScreen& screen, std::string_view sound) {
+    if (!sound.empty()) PlaySound(screen.engine().audio(), screen.globals(), std::string(sound));
+}
+
+// Removes a body's display object with it, after the step. The mark is set when the removal is asked for,
+// so that every later event of the same step leaves it alone.
+void RemoveLater(GameScreen& screen, const engine::DisplayPtr& object, const engine::BodyPtr& body) {
+    std::weak_ptr<engine::DisplayObject> weakObject = object;
+    std::weak_ptr<engine::PhysicsBody> weakBody = body;
+    screen.engine().defer([weakObject, weakBody] {
+        if (const auto b = weakBody.lock()) b->remove();
+        if (const auto o = weakObject.lock()) o->removeSelf();
+    });
+}
+
+void ApplyPieceHit(GameScreen& screen, Piece& piece, const engine::PostCollisionEvent& event) {
+    if (piece.rem) return;
+    const bool mace = IsStickyMace(event.other);
+    const PieceHit hit = JudgePieceHit(piece.lineType, piece.index, event.force, event.other.myName(), mace);
+    piece.index = hit.index;
+    if (hit.weld) JoinSticky(screen, piece.body, event.other.shared_from_this());
+    if (!hit.reacted) return;
+    if (hit.playGroundSound) Play(screen, GROUND_SOUND);
+    if (hit.breaks) {
+        BreakPiece(screen, piece);
+    } else {
+        ShowLevel(piece, piece.index);
+    }
+}
+
+}  // namespace
+
+void OnStonePostCollision(GameScreen& screen, Piece& block, const engine::PostCollisionEvent& event) {
+    ApplyPieceHit(screen, block, event);
+}
+
+void OnWoodCollision(GameScreen& screen, Piece& line, const engine::PostCollisionEvent& event) {
+    ApplyPieceHit(screen, line, event);
+}
+
+void BreakPiece(GameScreen& screen, Piece& piece) {
+    piece.rem = true;
+    RemoveLater(screen, std::static_pointer_cast<engine::DisplayObject>(piece.shared_from_this()), piece.body);
+    Play(screen, FindPieceKind(piece.lineType)->breakSound);
+    const auto broken = piece.brokengrp;
+    if (!broken) return;
+    broken->isVisible = true;
+    SimState& sim = screen.state().sim;
+    // Stone blocks fall apart; the other kinds' fragments hold together until one of them goes.
+    if (piece.lineType == STONE_MODE && sim.world) {
+        sim.world->removeJoint(broken->jnt1);
+        sim.world->removeJoint(broken->jnt2);
+    }
+    const std::array images{broken->img1, broken->img2, broken->img3};
+    for (std::size_t i = 0; i < images.size(); ++i) {
+        sim.brokenPieces.push_back(std::make_shared<ReleasedFragment>(ReleasedFragment{images[i], broken->bodies[i]}));
+        const std::weak_ptr<ReleasedFragment> fragment = sim.brokenPieces.back();
+        if (broken->bodies[i]) {
+            broken->bodies[i]->setPostCollisionListener([&screen, fragment](const engine::PostCollisionEvent& e) {
+                if (const auto f = fragment.lock()) OnPiecePostCollision(screen, *f, e);
+            });
+        }
+    }
+}
+
+void OnPiecePostCollision(GameScreen& screen, ReleasedFragment& fragment, const engine::PostCollisionEvent& event) {
+    if (fragment.rem || !FragmentBreaks(event.force)) return;
+    fragment.rem = true;
+    LoadPoof(screen, fragment.image->x, fragment.image->y);
+    RemoveLater(screen, fragment.image, fragment.body);
+}
+
+void OnCharacterPostCollision(GameScreen& screen, Figure& figure, const engine::PostCollisionEvent& event) {
+    GameState& state = screen.state();
+    if (figure.pos >= state.characters.size()) return;
+    Character& record = state.characters[figure.pos];
+    const bool mace = IsStickyMace(event.other);
+    const CharacterHit hit = JudgeCharacterHit(figure.index, event.force, event.other.myName(), record.isDead, mace);
+    const int before = figure.index;
+    figure.index = hit.index;
+    if (hit.hurtSound && figure.index != before) Play(screen, HurtSound(record.myName, figure.pos + 1));
+    if (hit.dies) {
+        record.isDead = true;
+        figure.rem = true;
+        LoadPoof(screen, figure.x, figure.y);
+        RemoveLater(screen, record.figure, figure.body);
+    } else if (hit.reacted) {
+        ShowLevel(figure, std::min(figure.index, CHARACTER_DAMAGE_LIMIT));
+    }
+    if (hit.weld) JoinSticky(screen, figure.body, event.other.shared_from_this());
+}
+
+void OnSensorCollision(GameScreen& screen, const engine::CollisionEvent& event) {
+    if (event.phase != engine::CollisionEvent::Phase::Ended) return;
+    auto* figure = dynamic_cast<Figure*>(event.other.owner().get());
+    GameState& state = screen.state();
+    if (figure == nullptr || figure->pos >= state.characters.size()) return;
+    Character& record = state.characters[figure->pos];
+    if (record.isDead) return;
+    record.isDead = true;
+    figure->rem = true;
+    RemoveLater(screen, record.figure, figure->body);
+}
+
+void JoinSticky(GameScreen& screen, const engine::BodyPtr& first, const engine::BodyPtr& second) {
+    std::weak_ptr<engine::PhysicsBody> a = first, b = second;
+    screen.engine().defer([&screen, a, b] {
+        const auto bodyA = a.lock(), bodyB = b.lock();
+        SimState& sim = screen.state().sim;
+        if (!bodyA || !bodyB || !bodyA->exists() || !bodyB->exists() || !sim.world) return;
+        sim.world->weld(bodyA, bodyB, bodyA->position());
+    });
+}
+
+}  // namespace zorvath
