@@ -15,6 +15,7 @@
 #include "engine/store/BoxStore.h"
 #include "engine/store/ConfigFile.h"
 #include "engine/store/DataPaths.h"
+#include "engine/store/InstanceLock.h"
 #include "engine/system/DesktopUrlOpener.h"
 #include "engine/system/MessageBoxAlerts.h"
 
@@ -86,7 +87,10 @@ int launch(int argc, char** argv, const std::string& version, const GameFactory&
 
     ctx.config = ConfigFile::read(ConfigFile::defaultPath());
 
-    BoxStore::Opened opened = BoxStore::open(data.storeFile(), logToEngine);
+    const InstanceLock instance(data.lockFile());
+    BoxStore::Opened opened = instance.heldElsewhere()
+                                  ? BoxStore::inMemory("Zorvath is already running", logToEngine)
+                                  : BoxStore::open(data.storeFile(), logToEngine);
     ctx.storeProblem = opened.problem;
 
     EngineServices services;

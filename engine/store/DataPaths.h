@@ -12,6 +12,8 @@ struct DataPaths {
     std::filesystem::path dataDir;
 
     std::filesystem::path storeFile() const { return dataDir / "zorvath.sqlite3"; }
+    // Held by the game that uses the store.
+    std::filesystem::path lockFile() const { return dataDir / "zorvath.lock"; }
     std::filesystem::path documentsDir() const { return dataDir / "Documents"; }
 
     // --data-dir when given, else $XDG_DATA_HOME/zorvath, else ~/.local/share/zorvath.

@@ -6,6 +6,7 @@
 
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Launcher.h"
+#include "engine/store/InstanceLock.h"
 #include "tests/support/TempDir.h"
 
 namespace zorvath::engine {
@@ -99,6 +100,34 @@ TEST(Launcher, TheConfigurationFileUnderXdgConfigHomeReachesTheGame) {
     EXPECT_EQ(l.context.config.entries[0].value, "https://example.com/zorvath");
     ASSERT_EQ(l.context.config.problems.size(), 1u);
     EXPECT_NE(l.context.config.problems[0].find("line 2"), std::string::npos);
+}
+
+TEST(Launcher, ASecondGameSaysThatTheGameIsRunningAndLeavesTheStoreAlone) {
+    TempDir dir;
+    std::filesystem::create_directories(dir / "data");
+    {
+        Box box = BoxStore::open(dir / "data" / "zorvath.sqlite3").store.openBox("settings");
+        box.store("level1", 120.0);
+        ASSERT_TRUE(box.save());
+    }
+    const std::string bytes = testing::readFile(dir / "data" / "zorvath.sqlite3");
+    writeFile(dir / "s.txt", "key y\n");
+    const auto second = [&] {
+        return run({"--headless", "--script", (dir / "s.txt").string(), "--data-dir", (dir / "data").string(),
+                    "--assets-dir", dir.path().string()});
+    };
+    {
+        const InstanceLock running(dir / "data" / "zorvath.lock");
+        Launch l = second();
+        ASSERT_TRUE(l.gameMade);
+        EXPECT_EQ(l.status, 0);
+        EXPECT_NE(l.context.storeProblem.find("Zorvath is already running"), std::string::npos)
+            << l.context.storeProblem;
+        EXPECT_NE(l.context.storeProblem.find("Progress cannot be saved"), std::string::npos);
+    }
+    EXPECT_EQ(testing::readFile(dir / "data" / "zorvath.sqlite3"), bytes);
+    // Once the first game has ended, the next one takes the store.
+    EXPECT_EQ(second().context.storeProblem, "");
 }
 
 }  // namespace
