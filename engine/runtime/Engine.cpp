@@ -99,6 +99,12 @@ void Engine::requestExit(int status) {
     if (exitStatus_ < 0) exitStatus_ = status;
 }
 
+void Engine::quit() {
+    if (exitRequested()) return;
+    if (quitListener_) quitListener_();
+    requestExit(0);
+}
+
 bool Engine::captureToDocuments(const DisplayObject& object, const std::string& fileName) {
     std::error_code ec;
     std::filesystem::create_directories(paths_.documentsDir, ec);

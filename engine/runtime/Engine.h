@@ -109,6 +109,10 @@ public:
     void defer(std::function<void()> change) { deferred_.push_back(std::move(change)); }
 
     void requestExit(int status);
+    // The player leaves the game (the window closed, the session ending, the game's own exit): the quit
+    // listener runs first, so that the game can save, then the engine exits with status 0.
+    void quit();
+    void setQuitListener(std::function<void()> listener) { quitListener_ = std::move(listener); }
     bool exitRequested() const { return exitStatus_ >= 0; }
     int exitStatus() const { return exitStatus_; }
 
@@ -141,6 +145,7 @@ private:
     std::function<void(double)> physicsStep_;
     std::vector<std::function<void()>> deferred_;
     bool insideStep_ = false;
+    std::function<void()> quitListener_;
     Registry<std::pair<std::string, std::function<nlohmann::json()>>> dumpSections_;
     double now_ = 0;
     std::uint64_t frame_ = 0;

@@ -89,11 +89,17 @@ int HeadlessDriver::run(const std::vector<ScriptCommand>& commands) {
             case Kind::Alert:
                 if (answerAlert_) answerAlert_(static_cast<int>(std::lround(n[0])));
                 break;
-            case Kind::Dump: out_ << engine_.dump().dump() << "\n" << std::flush; break;
+            case Kind::Dump:
+                // Text that is not UTF-8 (a file name, a stored value) shows with replacement characters.
+                out_ << engine_.dump().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << "\n"
+                     << std::flush;
+                if (!out_) status = 1;
+                break;
             case Kind::Screenshot:
                 offscreen_.renderStage(engine_.stage());
                 if (!offscreen_.savePng(c.word)) status = 1;
                 break;
+            case Kind::Close: engine_.quit(); break;
             case Kind::Quit: return engine_.exitRequested() ? engine_.exitStatus() : status;
         }
     }

@@ -18,7 +18,7 @@ public:
     HeadlessDriver(Engine& engine, Offscreen& offscreen, std::ostream& out,
                    std::function<void(int button)> answerAlert);
 
-    // The exit status: 0, the game's own exit status, or 1 when a screenshot could not be written.
+    // The exit status: 0, the game's own exit status, or 1 when a screenshot or a dump could not be written.
     int run(const std::vector<ScriptCommand>& commands);
     // Runs whole shown frames until `ms` have passed.
     void advanceMs(double ms);

@@ -2,11 +2,20 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <iomanip>
 #include <sstream>
 
 namespace zorvath::engine {
 
 namespace {
+
+// A day of waiting is the most a script may ask for: more is a typing mistake, and would overflow the frames.
+constexpr double kLongestWaitMs = 24.0 * 60 * 60 * 1000;
+constexpr double kMostFrames = kLongestWaitMs / (1000.0 / 60.0);
+constexpr double kLargestTouchId = 1e9;
+constexpr double kLargestButton = 1000;
+constexpr double kLargestWheelSteps = 1000;
+constexpr double kLargestPinch = 1000;
 
 bool toNumber(const std::string& s, double& out) {
     if (s.empty()) return false;
@@ -53,17 +62,25 @@ ParsedScript parseScript(const std::string& text) {
             }
             return true;
         };
+        // The argument at `index` (of the numbers read) lies within [low, high].
+        auto within = [&](size_t index, double low, double high, const char* what) {
+            if (c.numbers[index] >= low && c.numbers[index] <= high) return true;
+            std::ostringstream range;
+            range << what << " lies between " << low << " and " << std::fixed << std::setprecision(0) << high;
+            fail(range.str());
+            return false;
+        };
 
         if (verb == "wait") {
             c.kind = ScriptCommand::Kind::Wait;
-            if (!numbers(1, 1)) return out;
+            if (!numbers(1, 1) || !within(0, 0, kLongestWaitMs, "a wait in ms")) return out;
         } else if (verb == "frames") {
             c.kind = ScriptCommand::Kind::Frames;
-            if (!numbers(1, 1)) return out;
+            if (!numbers(1, 1) || !within(0, 0, kMostFrames, "a number of frames")) return out;
         } else if (verb == "down" || verb == "move" || verb == "up" || verb == "cancel") {
             c.kind = ScriptCommand::Kind::Touch;
             c.word = verb;
-            if (!numbers(1, 3)) return out;
+            if (!numbers(1, 3) || !within(0, 0, kLargestTouchId, "a touch id")) return out;
             c.id = std::lround(c.numbers[0]);
             c.numbers.erase(c.numbers.begin());
         } else if (verb == "tap") {
@@ -74,7 +91,7 @@ ParsedScript parseScript(const std::string& text) {
             if (w.size() == 5) {
                 if (!numbers(1, 4)) return out;
                 c.numbers.push_back(250);
-            } else if (!numbers(1, 5)) {
+            } else if (!numbers(1, 5) || !within(4, 0, kLongestWaitMs, "a drag's time in ms")) {
                 return out;
             }
         } else if (verb == "key") {
@@ -89,9 +106,13 @@ ParsedScript parseScript(const std::string& text) {
             c.kind = ScriptCommand::Kind::Zoom;
             c.word = verb;
             if (!numbers(1, 3)) return out;
+            if (verb == "wheel" ? !within(2, -kLargestWheelSteps, kLargestWheelSteps, "a number of wheel steps")
+                                : !within(2, 1 / kLargestPinch, kLargestPinch, "a pinch factor")) {
+                return out;
+            }
         } else if (verb == "alert") {
             c.kind = ScriptCommand::Kind::Alert;
-            if (!numbers(1, 1)) return out;
+            if (!numbers(1, 1) || !within(0, 0, kLargestButton, "a button")) return out;
         } else if (verb == "dump") {
             c.kind = ScriptCommand::Kind::Dump;
             if (w.size() != 1) return fail("\"dump\" takes nothing"), out;
@@ -99,6 +120,9 @@ ParsedScript parseScript(const std::string& text) {
             c.kind = ScriptCommand::Kind::Screenshot;
             if (w.size() != 2) return fail("\"screenshot\" takes one file name"), out;
             c.word = w[1];
+        } else if (verb == "close") {
+            c.kind = ScriptCommand::Kind::Close;
+            if (w.size() != 1) return fail("\"close\" takes nothing"), out;
         } else if (verb == "quit") {
             c.kind = ScriptCommand::Kind::Quit;
         } else {

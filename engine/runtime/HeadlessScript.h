@@ -7,7 +7,7 @@ namespace zorvath::engine {
 
 // One line of a headless input script.
 struct ScriptCommand {
-    enum class Kind { Wait, Frames, Touch, Tap, Drag, Key, Zoom, Alert, Dump, Screenshot, Quit };
+    enum class Kind { Wait, Frames, Touch, Tap, Drag, Key, Zoom, Alert, Dump, Screenshot, Close, Quit };
     Kind kind = Kind::Wait;
     int line = 0;
     std::string word;            // touch phase ("down", "move", "up", "cancel"), key name, file name

@@ -37,12 +37,18 @@ std::string readScript(const std::string& path, std::string& error) {
         ss << std::cin.rdbuf();
         return ss.str();
     }
+    std::error_code ec;
+    if (fs::is_directory(path, ec)) {
+        error = "the script " + path + " is a folder";
+        return {};
+    }
     std::ifstream in(path);
     if (!in) {
         error = "cannot read the script " + path;
         return {};
     }
     ss << in.rdbuf();
+    if (in.bad()) error = "cannot read the script " + path;
     return ss.str();
 }
 

@@ -115,7 +115,9 @@ int WindowFrontEnd::run(Engine& engine) {
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             switch (e.type) {
-                case SDL_QUIT: engine.requestExit(0); break;
+                // The window manager's close, Alt+F4, a signal or the session ending.
+                case SDL_QUIT:
+                case SDL_APP_TERMINATING: engine.quit(); break;
                 case SDL_MOUSEBUTTONDOWN:
                 case SDL_MOUSEBUTTONUP:
                     if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;

@@ -66,16 +66,50 @@ TEST(HeadlessScript, RejectsBadLinesWithTheirNumber) {
         {"tap x 2", "line 1: \"x\" is not a number"},
         {"key back sideways", "line 1: a key is \"down\" or \"up\""},
         {"screenshot", "line 1: \"screenshot\" takes one file name"},
+        // Numbers that would overflow the frame count or an id, and waits beyond a day.
+        {"wait 2e20", "line 1: a wait in ms lies between 0 and 86400000"},
+        {"wait 86400001", "line 1: a wait in ms lies between 0 and 86400000"},
+        {"wait -1", "line 1: a wait in ms lies between 0 and 86400000"},
+        {"frames 1e19", "line 1: a number of frames lies between 0 and 5184000"},
+        {"down 1e30 10 10", "line 1: a touch id lies between 0 and 1000000000"},
+        {"drag 1 2 3 4 1e300", "line 1: a drag's time in ms lies between 0 and 86400000"},
+        {"alert 1e19", "line 1: a button lies between 0 and 1000"},
+        {"wheel 1 1 1e6", "line 1: a number of wheel steps lies between -1000 and 1000"},
+        {"pinch 1 1 0", "line 1: a pinch factor lies between 0.001 and 1000"},
+        {"wait 1e999", "line 1: \"1e999\" is not a number"},
+        {"close now", "line 1: \"close\" takes nothing"},
     };
     for (const auto& c : cases) {
         const ParsedScript p = parseScript(c.text);
         EXPECT_EQ(p.error, c.error) << c.text;
         EXPECT_TRUE(p.commands.empty());
     }
-    const ParsedScript ok = parseScript("# comment\n\nwait 10 # trailing\ndrag 1 2 3 4\nkey ctrl+z\n");
+    const ParsedScript ok =
+        parseScript("# comment\n\nwait 10 # trailing\ndrag 1 2 3 4\nkey ctrl+z\nwait 86400000\nframes 5184000\n");
     ASSERT_EQ(ok.error, "");
-    ASSERT_EQ(ok.commands.size(), 3u);
+    ASSERT_EQ(ok.commands.size(), 5u);
     EXPECT_EQ(ok.commands[1].numbers.back(), 250);  // default drag time
+}
+
+TEST(HeadlessRun, ADumpOfTextThatIsNotUtf8ShowsReplacementCharacters) {
+    TempDir dir;
+    TestEngine t(dir.path());
+    Box box = t.engine().store().openBox("settings\xff");
+    box.store("name\xc3", std::string("bad \xfe\xff bytes"));
+    ASSERT_TRUE(box.save());
+    EXPECT_EQ(t.run("dump\n"), 0);
+    const auto dump = nlohmann::json::parse(t.output());
+    EXPECT_EQ(dump["store"]["settings\xef\xbf\xbd"]["name\xef\xbf\xbd"], "bad \xef\xbf\xbd\xef\xbf\xbd bytes");
+}
+
+TEST(HeadlessRun, ADumpThatCannotBeWrittenFailsTheRun) {
+    TempDir dir;
+    TestEngine t(dir.path());
+    std::ostream closed(nullptr);
+    Offscreen offscreen(kContentWidth, kContentHeight, ZORVATH_TEST_ASSETS_DIR, t.engine().fonts());
+    HeadlessDriver driver(t.engine(), offscreen, closed, {});
+    EXPECT_EQ(driver.run(parseScript("wait 10\n").commands), 0);
+    EXPECT_EQ(driver.run(parseScript("dump\nwait 10\n").commands), 1);
 }
 
 TEST(ErrorLog, KeepsOnlyTheLatestErrors) {

@@ -102,6 +102,14 @@ TEST(Launcher, TheConfigurationFileUnderXdgConfigHomeReachesTheGame) {
     EXPECT_NE(l.context.config.problems[0].find("line 2"), std::string::npos);
 }
 
+TEST(Launcher, AScriptThatIsAFolderIsABadCommandLine) {
+    TempDir dir;
+    Launch l = run({"--headless", "--script", dir.path().string(), "--data-dir", (dir / "data").string(),
+                    "--assets-dir", dir.path().string()});
+    EXPECT_EQ(l.status, 2);
+    EXPECT_FALSE(l.gameMade);
+}
+
 TEST(Launcher, ASecondGameSaysThatTheGameIsRunningAndLeavesTheStoreAlone) {
     TempDir dir;
     std::filesystem::create_directories(dir / "data");
