@@ -5,9 +5,11 @@
 #include "common/Globals.h"
 #include "common/Layout.h"
 #include "common/Log.h"
+#include "common/SaveFailureAlert.h"
 #include "common/TouchBlocker.h"
 #include "engine/runtime/Log.h"
 #include "engine/scene/Shapes.h"
+#include "game/toolbar/Toolbar.h"
 
 namespace zorvath {
 
@@ -34,6 +36,10 @@ std::shared_ptr<Application> Application::start(Engine& engine, const LaunchCont
     configuration.scaleX = context.options.width / engine.contentWidth();
     configuration.scaleY = context.options.height / engine.contentHeight();
     auto app = std::make_shared<Application>(engine, configuration);
+    TellFailedSaves(engine);
+    engine.setQuitListener([app = std::weak_ptr<Application>(app)] {
+        if (const auto a = app.lock()) a->SaveBeforeQuitting();
+    });
     app->main();
     if (!context.storeProblem.empty()) engine.alerts().show("Zorvath", context.storeProblem, {"OK"}, {});
     return app;
@@ -217,11 +223,14 @@ void Application::ShowExitConfirmation() {
 
 void Application::ExitConfirmDialog(int buttonIndex) {
     if (buttonIndex == 1) {
-        engine_.requestExit(0);
+        engine_.quit();
     } else if (buttonIndex == 2) {
         engine_.stage().setFocus(nullptr);
     }
 }
+
+// Nothing to do unless a level is open: leaving it clears it.
+void Application::SaveBeforeQuitting() { SaveLeavingLevel(gameScreen_); }
 
 // --- dump ------------------------------------------------------------------------------------------------
 

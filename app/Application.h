@@ -42,9 +42,13 @@ public:
     bool KeyEvent(const engine::KeyEvent& event);
     void ShowExitConfirmation();
     void ExitConfirmDialog(int buttonIndex);
+    // The game is closing (the window, the session, the exit dialog): the open level keeps its construction,
+    // as the return button would keep it.
+    void SaveBeforeQuitting();
 
     const Globals& globals() const { return globals_; }
     menus::LevelsScreen& levels() { return levels_; }
+    GameScreen& gameScreen() { return gameScreen_; }
     // Null while the game screen is shown.
     const std::shared_ptr<menus::LevelsScreenGroup>& levelsScreen() const { return levelsScreen_; }
     const engine::GroupPtr& gameScreenRoot() const { return gameScreenRoot_; }

@@ -293,14 +293,21 @@ bool ClearDrawn(GameScreen& screen, ui::ButtonEvent& event) {
     return true;
 }
 
+void SaveLeavingLevel(GameScreen& screen) {
+    GameState& state = screen.state();
+    // The simulation never changes the construction, and its start has saved it.
+    if (!state.levelData || state.currentTool == SIM_MODE) return;
+    RemoveOverlapped(screen);
+    RemoveRotationHandle(state);
+    SaveLevelData(screen);
+}
+
 bool ReturnMode(GameScreen& screen, ui::ButtonEvent& event) {
     GameState& state = screen.state();
     if (event.phase != ui::ButtonPhase::Release || !state.toolbar.returnButton.isActive) return true;
     state.toolbar.returnButton.isActive = false;
     PlayClick(screen.engine().audio(), screen.globals());
-    RemoveOverlapped(screen);
-    RemoveRotationHandle(state);
-    SaveLevelData(screen);
+    SaveLeavingLevel(screen);
     ClearPhysics(screen);
     ScheduleStopNotify(screen, LEAVE_NOTIFY_MS);
     screen.ClearLevel();

@@ -26,6 +26,9 @@ bool SizeMode(GameScreen& screen, SizePopup& popup, double length, const engine:
 
 // Reset: after the player confirms, the construction is gone and the budget is full again.
 bool ClearDrawn(GameScreen& screen, ui::ButtonEvent& event);
+// What leaving the level saves: the construction as it stands, without a piece still marked invalid. The return
+// button and quitting the game on the game screen both go through here.
+void SaveLeavingLevel(GameScreen& screen);
 // Return: saves and leaves for the level list, once.
 bool ReturnMode(GameScreen& screen, ui::ButtonEvent& event);
 
