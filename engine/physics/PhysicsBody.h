@@ -92,6 +92,7 @@ public:
     // One listener each; an empty function stops listening.
     void setCollisionListener(CollisionListener listener);
     void setPostCollisionListener(PostCollisionListener listener);
+    bool listensForCollision() const { return collision_ != nullptr; }
     bool listensForPostCollision() const { return postCollision_ != nullptr; }
 
 private:

@@ -27,6 +27,8 @@ nlohmann::json bodyJson(const PhysicsBody& body, const DisplayObject& owner) {
             {"mass", body.mass()},
             {"awake", body.isAwake()},
             {"isBullet", body.isBullet()},
+            {"listensForCollision", body.listensForCollision()},
+            {"listensForPostCollision", body.listensForPostCollision()},
             {"fixtures", std::move(fixtures)}};
 }
 

@@ -437,6 +437,10 @@ TEST(PhysicsWorld, DumpTellsBodiesJointsAndTheRunningFlag) {
     EXPECT_NEAR(stone["y"].get<double>(), 200, 1e-4);
     EXPECT_NEAR(stone["mass"].get<double>(), 3, 1e-5);
     EXPECT_EQ(stone["awake"], true);
+    EXPECT_EQ(stone["listensForPostCollision"], false);
+    a->setPostCollisionListener([](const PostCollisionEvent&) {});
+    EXPECT_EQ(s.world.dump()["bodies"][0]["listensForPostCollision"], true);
+    EXPECT_EQ(s.world.dump()["bodies"][0]["listensForCollision"], false);
     EXPECT_EQ(stone["fixtures"], nlohmann::json::parse(R"([{"categoryBits":4,"maskBits":31,"groupIndex":0,"isSensor":false}])"));
     EXPECT_EQ(d["bodies"][1]["owner"], "rect");
     EXPECT_EQ(d["bodies"][1]["type"], "static");
