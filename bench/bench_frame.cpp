@@ -1,23 +1,238 @@
-// One frame of a stage of 1,000 pictures (update and offscreen render) against a bare SDL loop that draws
-// the same 1,000 textures through the same software renderer. Report: the ratio of the two times.
+// Frames of the game's own scenes, each through the game's renderer (the engine's frame, then the offscreen
+// software render), against the floor: a bare SDL loop that writes the same finished picture once, every
+// output pixel once. Report: the time per frame, the ratio of the two, and the allocations a frame makes
+// (the game's and SDL's) once the scene is built.
+//
+// A scene is a name and a set-up over the headless game; the attack scenes join the table once the
+// simulation lands.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <unistd.h>
 
+#include <atomic>
+#include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <iostream>
+#include <memory>
+#include <new>
 #include <random>
+#include <sstream>
 #include <vector>
 
+#include "app/Application.h"
+#include "common/Tools.h"
 #include "engine/render/StageRenderer.h"
 #include "engine/runtime/Engine.h"
+#include "engine/runtime/HeadlessDriver.h"
 #include "engine/runtime/HeadlessServices.h"
 #include "engine/scene/Shapes.h"
+#include "game/pieces/Planks.h"
+#include "game/records/LevelManager.h"
+#include "game/records/SavedConstruction.h"
+#include "common/ProgressStore.h"
 
 namespace {
 
+std::atomic<long> allocations{0};
+
+}  // namespace
+
+// Every allocation of the process counts, C++ through these and SDL's through its memory functions. Not
+// inlined, so that the compiler never pairs their malloc and free with calls it cannot see replaced.
+[[gnu::noinline]] void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+using namespace zorvath;
 using namespace zorvath::engine;
 
+void* countedMalloc(size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(size);
+}
+void* countedCalloc(size_t n, size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    return std::calloc(n, size);
+}
+void* countedRealloc(void* p, size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    return std::realloc(p, size);
+}
+
+// The window sizes measured: the default window and a full-HD one.
+constexpr int kSizes[][2] = {{kContentWidth, kContentHeight}, {1920, 1080}};
+
+// The headless game in a data folder of its own, rendered offscreen at the window size.
+class GameRun {
+public:
+    GameRun(int width, int height)
+        : dir_(std::filesystem::temp_directory_path() / ("zorvath-bench-frame-" + std::to_string(::getpid()))) {
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+        EnginePaths paths{ZORVATH_BENCH_ASSETS_DIR, dir_.string(), (dir_ / "Documents").string()};
+        HeadlessServices headless = HeadlessServices::make(paths.assetsDir);
+        EngineServices services = std::move(headless.services);
+        services.store = std::make_unique<BoxStore>(std::move(BoxStore::open(dir_ / "zorvath.sqlite3").store));
+        services.device = {"PC", "Linux"};
+        engine_ = std::make_unique<Engine>(paths, std::move(services));
+        offscreen_ = std::make_unique<Offscreen>(width, height, paths.assetsDir, engine_->fonts());
+        driver_ = std::make_unique<HeadlessDriver>(*engine_, *offscreen_, out_, [](int) {});
+    }
+    ~GameRun() {
+        app_.reset();
+        driver_.reset();
+        offscreen_.reset();
+        engine_.reset();
+        std::filesystem::remove_all(dir_);
+    }
+
+    Engine& engine() { return *engine_; }
+    Offscreen& offscreen() { return *offscreen_; }
+
+    // Every level open and the help already seen, then the game starts on the level list.
+    void start() {
+        Box settings = engine_->store().openBox(SETTINGS_BOX);
+        settings.store("version", 1.0);
+        for (int n = 1; n <= MAX_LEVELS; ++n) settings.store(levelKey(n), LEVEL_OPEN);
+        settings.save();
+        app_ = Application::start(*engine_, LaunchContext{});
+    }
+    void script(const std::string& text) { driver_->run(parseScript(text).commands); }
+
+    // One frame as the window runs it: the engine's frame, then the render.
+    void frame() {
+        driver_->advanceFrames(1);
+        offscreen_->renderStage(engine_->stage());
+    }
+
+private:
+    std::filesystem::path dir_;
+    std::unique_ptr<Engine> engine_;
+    std::unique_ptr<Offscreen> offscreen_;
+    std::unique_ptr<HeadlessDriver> driver_;
+    std::ostringstream out_;
+    std::shared_ptr<Application> app_;
+};
+
+// Level 5 with the whole budget standing: 5 planks, 8 stone blocks, 5 mud bricks, 4 columns, 3 arches,
+// 3 barrels and 3 spires, as the level record the game rebuilds when the level opens.
+void SaveLevelFiveCastle(BoxStore& store) {
+    auto piece = [](double x, double y, int type, double rotation = 0, double len = 0) {
+        PieceRecord r;
+        r.x = x;
+        r.y = y;
+        r.lineType = type;
+        r.rotation = rotation;
+        r.len = len;
+        return r;
+    };
+    ConstructionRecord castle;
+    castle.lines = {
+        piece(915, 577.5, WOOD_MODE, 0, LARGE_PLANK_LENGTH),        piece(915, 472.5, WOOD_MODE, 0, MEDIUM_PLANK_LENGTH),
+        piece(1252.5, 487.5, WOOD_MODE, 0, LARGE_PLANK_LENGTH),     piece(1387.5, 472.5, WOOD_MODE, 0, MEDIUM_PLANK_LENGTH),
+        piece(1110, 487.5, WOOD_MODE, 0, SMALL_PLANK_LENGTH),       piece(915, 652.5, COLUMN_MODE, 90, SMALL_PLANK_LENGTH),
+        piece(1065, 652.5, COLUMN_MODE, 90, SMALL_PLANK_LENGTH),    piece(1170, 577.5, COLUMN_MODE, 90, MEDIUM_PLANK_LENGTH),
+        piece(1335, 577.5, COLUMN_MODE, 90, MEDIUM_PLANK_LENGTH),
+    };
+    castle.brickblocks = {
+        piece(810, 675, STONE_MODE),   piece(810, 615, STONE_MODE),   piece(1020, 675, STONE_MODE),
+        piece(1020, 615, STONE_MODE),  piece(1440, 630, STONE_MODE),  piece(1440, 570, STONE_MODE),
+        piece(1440, 510, STONE_MODE),  piece(1500, 645, STONE_MODE),  piece(870, 495, MUD_MODE),
+        piece(960, 495, MUD_MODE),     piece(870, 450, MUD_MODE),     piece(960, 450, MUD_MODE),
+        piece(915, 420, MUD_MODE),     piece(915, 540, ARCH_MODE),    piece(1252.5, 450, ARCH_MODE),
+        piece(1387.5, 435, ARCH_MODE), piece(1110, 645, BARREL_MODE), piece(1110, 585, BARREL_MODE),
+        piece(1110, 525, BARREL_MODE), piece(765, 645, SPIRE_MODE),   piece(1252.5, 360, SPIRE_MODE),
+        piece(1387.5, 345, SPIRE_MODE),
+    };
+    Box box = store.openBox(LevelRecordName(5));
+    LevelManager::SaveForUndo(box, castle);
+    for (const char* counter : {"material:wood", "material:brick", "material:stone", "material:arch", "material:spire",
+                                "material:column", "material:barrel"}) {
+        box.store(counter, 0.0);
+    }
+    box.save();
+}
+
+struct Scene {
+    const char* name;
+    std::function<void(GameRun&)> setUp;
+};
+
+const std::vector<Scene>& scenes() {
+    static const std::vector<Scene> all = {
+        {"LevelList", [](GameRun& run) {
+             run.start();
+             run.script("wait 1000\n");
+         }},
+        {"LevelFiveBuilt", [](GameRun& run) {
+             SaveLevelFiveCastle(run.engine().store());
+             run.start();
+             // Level 5's button, then the opening camera move and the toolbar.
+             run.script("wait 1000\ntap 559 401\nwait 3000\n");
+         }},
+    };
+    return all;
+}
+
+// The scene's frame as the game draws it. With ZORVATH_BENCH_SHOTS set to a folder, each scene's picture
+// is written there too, to look at and to compare between two builds.
+void BM_GameFrame(benchmark::State& state, const Scene* scene, int width, int height) {
+    GameRun run(width, height);
+    scene->setUp(run);
+    for (int i = 0; i < 3; ++i) run.frame();  // the caches fill
+    if (const char* shots = std::getenv("ZORVATH_BENCH_SHOTS")) {
+        std::ostringstream file;
+        file << scene->name << "-" << width << "x" << height << ".png";
+        run.offscreen().savePng((std::filesystem::path(shots) / file.str()).string());
+    }
+    const long before = allocations.load();
+    for (auto _ : state) run.frame();
+    state.counters["allocs/frame"] = benchmark::Counter(double(allocations.load() - before) / double(state.iterations()));
+}
+
+// The same finished picture written once over the output, unblended: the least any renderer can do.
+void BM_Floor(benchmark::State& state, const Scene* scene, int width, int height) {
+    GameRun run(width, height);
+    scene->setUp(run);
+    run.frame();
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, run.offscreen().surface()->format->format);
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(target);
+    SDL_Texture* picture = SDL_CreateTextureFromSurface(r, run.offscreen().surface());
+    SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_NONE);
+    for (auto _ : state) {
+        SDL_RenderCopy(r, picture, nullptr, nullptr);
+        SDL_RenderPresent(r);
+    }
+    SDL_DestroyTexture(picture);
+    SDL_DestroyRenderer(r);
+    SDL_FreeSurface(target);
+}
+
+void registerScenes() {
+    for (const Scene& scene : scenes()) {
+        for (const auto& size : kSizes) {
+            std::ostringstream suffix;
+            suffix << "/" << scene.name << "/" << size[0] << "x" << size[1];
+            benchmark::RegisterBenchmark(("BM_GameFrame" + suffix.str()).c_str(), BM_GameFrame, &scene, size[0],
+                                         size[1])
+                ->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark(("BM_Floor" + suffix.str()).c_str(), BM_Floor, &scene, size[0], size[1])
+                ->Unit(benchmark::kMillisecond);
+        }
+    }
+}
+
+// A stage of 1,000 small pictures of our own against a bare SDL loop that draws the same 1,000 textures
+// through the same software renderer: the cost of the scene graph itself.
 constexpr int kImages = 1000;
 constexpr int kTextures = 8;
 constexpr int kSize = 48;
@@ -27,7 +242,13 @@ struct Placement {
     int texture;
 };
 
-// Pictures of our own, so the benchmark does not depend on the built assets.
+std::string pictureName(int texture) {
+    std::string name = "p";
+    name += std::to_string(texture);
+    name += ".png";
+    return name;
+}
+
 const std::filesystem::path& pictureDir() {
     static const std::filesystem::path dir = [] {
         auto d = std::filesystem::temp_directory_path() / "zorvath-bench-frame";
@@ -35,7 +256,7 @@ const std::filesystem::path& pictureDir() {
         for (int i = 0; i < kTextures; ++i) {
             SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kSize, kSize, 32, SDL_PIXELFORMAT_RGBA32);
             SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, Uint8(40 * i), 120, Uint8(255 - 30 * i), 200));
-            IMG_SavePNG(s, (d / ("p" + std::to_string(i) + ".png")).c_str());
+            IMG_SavePNG(s, (d / pictureName(i)).c_str());
             SDL_FreeSurface(s);
         }
         return d;
@@ -57,7 +278,7 @@ void BM_StageFrame(benchmark::State& state) {
     h.services.store = std::make_unique<BoxStore>(std::move(opened.store));
     Engine engine({pictureDir().string(), "", ""}, std::move(h.services));
     for (const Placement& p : placements()) {
-        auto img = Image::create("p" + std::to_string(p.texture) + ".png", kSize, kSize);
+        auto img = Image::create(pictureName(p.texture), kSize, kSize);
         img->x = p.x;
         img->y = p.y;
         engine.stage().root()->insert(img);
@@ -76,7 +297,7 @@ void BM_BareSdlLoop(benchmark::State& state) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     std::vector<SDL_Texture*> textures;
     for (int i = 0; i < kTextures; ++i) {
-        SDL_Texture* t = IMG_LoadTexture(r, (pictureDir() / ("p" + std::to_string(i) + ".png")).c_str());
+        SDL_Texture* t = IMG_LoadTexture(r, (pictureDir() / pictureName(i)).c_str());
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         textures.push_back(t);
     }
@@ -98,4 +319,12 @@ BENCHMARK(BM_BareSdlLoop)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    SDL_SetMemoryFunctions(countedMalloc, countedCalloc, countedRealloc, std::free);
+    registerScenes();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
