@@ -1,7 +1,7 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
-#include <vector>
 
 #include "engine/scene/Geometry.h"
 
@@ -21,8 +21,12 @@ struct TextStyle {
 class Painter {
 public:
     virtual ~Painter() = default;
+    // The output's pixel area: what lies outside it is never seen.
+    virtual Bounds output() const = 0;
     // A convex polygon, filled.
-    virtual void fillConvex(const std::vector<Point>& points, Color color, double alpha) = 0;
+    virtual void fillConvex(const Point* points, std::size_t count, Color color, double alpha) = 0;
+    // An axis-aligned rectangle, filled.
+    virtual void fillRect(const Bounds& rect, Color color, double alpha) = 0;
     // The whole picture, or the `source` pixel rectangle of it, mapped onto the quad (corners clockwise from
     // the top left of the source).
     virtual void drawImage(const std::string& file, const Point (&quad)[4], double alpha) = 0;

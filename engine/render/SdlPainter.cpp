@@ -49,48 +49,126 @@ SDL_Vertex vertex(Point p, Color c, float u, float v) {
     return out;
 }
 
+bool overlaps(const Bounds& a, const Bounds& b) {
+    return a.xMin < b.xMax && b.xMin < a.xMax && a.yMin < b.yMax && b.yMin < a.yMax;
+}
+
+bool within(const Bounds& inner, const Bounds& outer) {
+    return inner.xMin >= outer.xMin && inner.yMin >= outer.yMin && inner.xMax <= outer.xMax &&
+           inner.yMax <= outer.yMax;
+}
+
+// No alpha channel and no colour key, or an alpha of 255 in every pixel.
+bool isOpaque(SDL_Surface* surface) {
+    if (SDL_HasColorKey(surface)) return false;
+    if (!SDL_ISPIXELFORMAT_INDEXED(surface->format->format) && surface->format->Amask == 0) return true;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    if (rgba == nullptr) return false;
+    bool opaque = true;
+    for (int y = 0; y < rgba->h && opaque; ++y) {
+        const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch;
+        for (int x = 0; x < rgba->w; ++x) {
+            if (row[x * 4 + 3] != 255) {
+                opaque = false;
+                break;
+            }
+        }
+    }
+    SDL_FreeSurface(rgba);
+    return opaque;
+}
+
+// An opaque picture in the output's own format, so that drawing it needs no conversion. nullptr when the
+// renderer cannot hold that format.
+SDL_Texture* textureInFormat(SDL_Renderer* renderer, SDL_Surface* surface, std::uint32_t format) {
+    if (format == SDL_PIXELFORMAT_UNKNOWN) return nullptr;
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, format, 0);
+    if (converted == nullptr) return nullptr;
+    SDL_Texture* tex = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, converted->w, converted->h);
+    if (tex != nullptr && SDL_UpdateTexture(tex, nullptr, converted->pixels, converted->pitch) != 0) {
+        SDL_DestroyTexture(tex);
+        tex = nullptr;
+    }
+    SDL_FreeSurface(converted);
+    return tex;
+}
+
+std::uint32_t windowFormat(SDL_Renderer* renderer) {
+    SDL_Window* window = SDL_RenderGetWindow(renderer);
+    return window != nullptr ? SDL_GetWindowPixelFormat(window) : std::uint32_t(SDL_PIXELFORMAT_UNKNOWN);
+}
+
 }  // namespace
 
-SdlPainter::SdlPainter(SDL_Renderer* renderer, std::string assetsDir, FontLibrary& fonts)
-    : renderer_(renderer), assetsDir_(std::move(assetsDir)), fonts_(fonts) {
+SdlPainter::SdlPainter(SDL_Renderer* renderer, std::string assetsDir, FontLibrary& fonts, std::uint32_t outputFormat)
+    : renderer_(renderer),
+      assetsDir_(std::move(assetsDir)),
+      fonts_(fonts),
+      outputFormat_(outputFormat != 0 ? outputFormat : windowFormat(renderer)) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 SdlPainter::~SdlPainter() {
-    for (auto& [name, tex] : textures_) {
-        if (tex != nullptr) SDL_DestroyTexture(tex);
+    for (auto& [name, picture] : pictures_) {
+        if (picture.texture != nullptr) SDL_DestroyTexture(picture.texture);
     }
     for (auto& [key, cached] : texts_) SDL_DestroyTexture(cached.texture);
 }
 
-SDL_Texture* SdlPainter::texture(const std::string& file) {
-    if (auto it = textures_.find(file); it != textures_.end()) return it->second;
-    const std::string path = assetsDir_ + "/" + file;
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    SDL_Texture* tex = IMG_LoadTexture(renderer_, path.c_str());
-    if (tex == nullptr) {
-        if (missing_.insert(file).second) logError("missing picture " + path + ": " + IMG_GetError());
-    } else {
-        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    }
-    textures_[file] = tex;
-    return tex;
+Bounds SdlPainter::output() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return {0, 0, double(w), double(h)};
 }
 
-void SdlPainter::fillConvex(const std::vector<Point>& points, Color color, double alpha) {
-    if (points.size() < 3) return;
+const SdlPainter::Picture* SdlPainter::picture(const std::string& file) {
+    if (auto it = pictures_.find(file); it != pictures_.end()) return it->second.texture ? &it->second : nullptr;
+    const std::string path = assetsDir_ + "/" + file;
+    Picture& picture = pictures_[file];
+    SDL_Surface* surface = IMG_Load(path.c_str());
+    if (surface == nullptr) {
+        if (missing_.insert(file).second) logError("missing picture " + path + ": " + IMG_GetError());
+        return nullptr;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    picture.opaque = isOpaque(surface);
+    if (picture.opaque) picture.texture = textureInFormat(renderer_, surface, outputFormat_);
+    if (picture.texture == nullptr) picture.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    picture.width = surface->w;
+    picture.height = surface->h;
+    SDL_FreeSurface(surface);
+    if (picture.texture == nullptr) {
+        if (missing_.insert(file).second) logError("unusable picture " + path + ": " + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureScaleMode(picture.texture, SDL_ScaleModeLinear);
+    SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
+    return &picture;
+}
+
+void SdlPainter::fillConvex(const Point* points, std::size_t count, Color color, double alpha) {
+    if (count < 3) return;
     const Color c{color.r, color.g, color.b, scaledAlpha(color.a, alpha)};
     if (c.a == 0) return;
-    std::vector<SDL_Vertex> verts;
-    verts.reserve(points.size());
-    for (const Point& p : points) verts.push_back(vertex(p, c, 0, 0));
-    std::vector<int> indices;
-    indices.reserve((points.size() - 2) * 3);
-    for (int i = 1; i + 1 < static_cast<int>(points.size()); ++i) {
-        indices.insert(indices.end(), {0, i, i + 1});
+    Bounds box;
+    for (std::size_t i = 0; i < count; ++i) box.add(points[i]);
+    if (!overlaps(box, output())) return;
+    vertices_.clear();
+    indices_.clear();
+    for (std::size_t i = 0; i < count; ++i) vertices_.push_back(vertex(points[i], c, 0, 0));
+    for (int i = 1; i + 1 < static_cast<int>(count); ++i) {
+        indices_.insert(indices_.end(), {0, i, i + 1});
     }
-    SDL_RenderGeometry(renderer_, nullptr, verts.data(), static_cast<int>(verts.size()), indices.data(),
-                       static_cast<int>(indices.size()));
+    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                       static_cast<int>(indices_.size()));
+}
+
+void SdlPainter::fillRect(const Bounds& rect, Color color, double alpha) {
+    const std::uint8_t a = scaledAlpha(color.a, alpha);
+    if (a == 0 || rect.empty()) return;
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, a);
+    const SDL_FRect r{float(rect.xMin), float(rect.yMin), float(rect.width()), float(rect.height())};
+    SDL_RenderFillRectF(renderer_, &r);
 }
 
 void SdlPainter::drawQuad(SDL_Texture* tex, float u0, float v0, float u1, float v1, const Point (&quad)[4],
@@ -101,21 +179,55 @@ void SdlPainter::drawQuad(SDL_Texture* tex, float u0, float v0, float u1, float 
     SDL_RenderGeometry(renderer_, tex, verts, 4, indices, 6);
 }
 
+void SdlPainter::drawPicture(const Picture& picture, const Bounds& source, const Point (&quad)[4], double alpha) {
+    const std::uint8_t a = scaledAlpha(255, alpha);
+    if (a == 0 || source.width() <= 0 || source.height() <= 0) return;
+    Bounds onScreen;
+    for (const Point& p : quad) onScreen.add(p);
+    const Bounds out = output();
+    if (!overlaps(onScreen, out)) return;
+    SDL_SetTextureBlendMode(picture.texture, picture.opaque && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+
+    const bool upright = quad[0].y == quad[1].y && quad[1].x == quad[2].x && quad[2].y == quad[3].y &&
+                         quad[3].x == quad[0].x && quad[1].x > quad[0].x && quad[3].y > quad[0].y;
+    if (!upright || within(onScreen, out)) {
+        drawQuad(picture.texture, float(source.xMin / picture.width), float(source.yMin / picture.height),
+                 float(source.xMax / picture.width), float(source.yMax / picture.height), quad, {255, 255, 255, a});
+        return;
+    }
+    // Only the whole output pixels it covers, from the source pixels that land on them.
+    const double perX = source.width() / (quad[1].x - quad[0].x);
+    const double perY = source.height() / (quad[3].y - quad[0].y);
+    const long x0 = std::lround(std::max(out.xMin, quad[0].x)), x1 = std::lround(std::min(out.xMax, quad[1].x));
+    const long y0 = std::lround(std::max(out.yMin, quad[0].y)), y1 = std::lround(std::min(out.yMax, quad[3].y));
+    auto sourceX = [&](long x) {
+        return std::clamp(std::lround(source.xMin + (double(x) - quad[0].x) * perX), std::lround(source.xMin),
+                          std::lround(source.xMax));
+    };
+    auto sourceY = [&](long y) {
+        return std::clamp(std::lround(source.yMin + (double(y) - quad[0].y) * perY), std::lround(source.yMin),
+                          std::lround(source.yMax));
+    };
+    const SDL_Rect from{int(sourceX(x0)), int(sourceY(y0)), int(sourceX(x1) - sourceX(x0)),
+                        int(sourceY(y1) - sourceY(y0))};
+    const SDL_Rect to{int(x0), int(y0), int(x1 - x0), int(y1 - y0)};
+    if (from.w <= 0 || from.h <= 0 || to.w <= 0 || to.h <= 0) return;
+    SDL_SetTextureAlphaMod(picture.texture, a);
+    SDL_RenderCopy(renderer_, picture.texture, &from, &to);
+    SDL_SetTextureAlphaMod(picture.texture, 255);
+}
+
 void SdlPainter::drawImage(const std::string& file, const Point (&quad)[4], double alpha) {
-    SDL_Texture* tex = texture(file);
-    if (tex == nullptr) return;
-    drawQuad(tex, 0, 0, 1, 1, quad, {255, 255, 255, scaledAlpha(255, alpha)});
+    const Picture* p = picture(file);
+    if (p == nullptr) return;
+    drawPicture(*p, {0, 0, double(p->width), double(p->height)}, quad, alpha);
 }
 
 void SdlPainter::drawImageRegion(const std::string& file, const Bounds& source, const Point (&quad)[4],
                                  double alpha) {
-    SDL_Texture* tex = texture(file);
-    if (tex == nullptr) return;
-    int w = 0, h = 0;
-    SDL_QueryTexture(tex, nullptr, nullptr, &w, &h);
-    if (w == 0 || h == 0) return;
-    drawQuad(tex, float(source.xMin / w), float(source.yMin / h), float(source.xMax / w), float(source.yMax / h),
-             quad, {255, 255, 255, scaledAlpha(255, alpha)});
+    const Picture* p = picture(file);
+    if (p == nullptr) return;
+    drawPicture(*p, source, quad, alpha);
 }
 
 void SdlPainter::drawText(const std::string& text, const TextStyle& style, const Point (&quad)[4], double alpha) {
@@ -125,10 +237,11 @@ void SdlPainter::drawText(const std::string& text, const TextStyle& style, const
     const double pixelScale = unitHeight > 0 ? screenHeight / unitHeight : 1;
     const int pixelSize = std::max(1, static_cast<int>(std::lround(style.size * pixelScale)));
     const int outline = style.outline > 0 ? std::max(1, static_cast<int>(std::lround(style.outline * pixelScale))) : 0;
-    TextKey key{style.font, pixelSize, text, packed(style.color), outline, packed(style.outlineColor)};
+    const std::uint32_t fill = packed(style.color), band = packed(style.outlineColor);
 
     SDL_Texture* tex = nullptr;
-    if (auto it = texts_.find(key); it != texts_.end()) {
+    if (auto it = texts_.find(std::forward_as_tuple(style.font, pixelSize, text, fill, outline, band));
+        it != texts_.end()) {
         textAge_.splice(textAge_.begin(), textAge_, it->second.age);
         tex = it->second.texture;
     } else {
@@ -141,6 +254,7 @@ void SdlPainter::drawText(const std::string& text, const TextStyle& style, const
         SDL_FreeSurface(surface);
         if (tex == nullptr) return;
         SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        TextKey key{style.font, pixelSize, text, fill, outline, band};
         textAge_.push_front(key);
         texts_[key] = {tex, textAge_.begin()};
         while (texts_.size() > kMaxCachedTexts) {
@@ -163,6 +277,9 @@ void SdlPainter::drawText(const std::string& text, const TextStyle& style, const
         at[2] = {quad[2].x + across.x + down.x, quad[2].y + across.y + down.y};
         at[3] = {quad[3].x - across.x + down.x, quad[3].y - across.y + down.y};
     }
+    Bounds onScreen;
+    for (const Point& p : at) onScreen.add(p);
+    if (!overlaps(onScreen, output())) return;
     drawQuad(tex, 0, 0, 1, 1, at, {255, 255, 255, scaledAlpha(style.color.a, alpha)});
 }
 

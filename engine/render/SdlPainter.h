@@ -1,57 +1,79 @@
 #pragma once
 
+#include <cstdint>
 #include <list>
 #include <map>
 #include <set>
 #include <string>
 #include <tuple>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/Painter.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Vertex;
 
 namespace zorvath::engine {
 
 class FontLibrary;
 
 // Draws through an SDL renderer. Pictures are loaded once per file name; rendered texts are kept by
-// (font, pixel size, text, colour) in a bounded cache.
+// (font, pixel size, text, colour) in a bounded cache. Once every picture and text of a scene has been drawn,
+// drawing it again allocates nothing.
+//
+// The software renderer pays for every pixel it touches, so: a picture whose pixels are all opaque is kept in
+// the output's pixel format and drawn at full opacity without blending (a plain copy or stretch); an
+// unrotated picture is drawn only where it lands on the output; whatever lies wholly off the output is not
+// drawn at all.
 class SdlPainter : public Painter {
 public:
-    SdlPainter(SDL_Renderer* renderer, std::string assetsDir, FontLibrary& fonts);
+    // `outputFormat`: the pixel format of what the renderer draws into; 0 for the window's.
+    SdlPainter(SDL_Renderer* renderer, std::string assetsDir, FontLibrary& fonts, std::uint32_t outputFormat = 0);
     ~SdlPainter() override;
     SdlPainter(const SdlPainter&) = delete;
     SdlPainter& operator=(const SdlPainter&) = delete;
 
-    void fillConvex(const std::vector<Point>& points, Color color, double alpha) override;
+    Bounds output() const override;
+    void fillConvex(const Point* points, std::size_t count, Color color, double alpha) override;
+    void fillRect(const Bounds& rect, Color color, double alpha) override;
     void drawImage(const std::string& file, const Point (&quad)[4], double alpha) override;
     void drawImageRegion(const std::string& file, const Bounds& source, const Point (&quad)[4],
                          double alpha) override;
     void drawText(const std::string& text, const TextStyle& style, const Point (&quad)[4], double alpha) override;
 
+    struct Picture {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+        bool opaque = false;  // every pixel fully opaque
+    };
     // nullptr when the file is missing or unreadable (reported once, naming the file).
-    SDL_Texture* texture(const std::string& file);
+    const Picture* picture(const std::string& file);
     const std::set<std::string>& missing() const { return missing_; }
     int cachedTexts() const { return static_cast<int>(texts_.size()); }
     SDL_Renderer* renderer() const { return renderer_; }
 
 private:
+    void drawPicture(const Picture& picture, const Bounds& source, const Point (&quad)[4], double alpha);
     void drawQuad(SDL_Texture* tex, float u0, float v0, float u1, float v1, const Point (&quad)[4], Color tint);
 
     SDL_Renderer* renderer_;
     std::string assetsDir_;
     FontLibrary& fonts_;
-    std::unordered_map<std::string, SDL_Texture*> textures_;
+    std::uint32_t outputFormat_;
+    std::unordered_map<std::string, Picture> pictures_;
     std::set<std::string> missing_;
+    // Kept between fills, so that a fill allocates only while the largest polygon so far grows.
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
 
     using TextKey = std::tuple<std::string, int, std::string, std::uint32_t, int, std::uint32_t>;
     struct CachedText {
         SDL_Texture* texture;
         std::list<TextKey>::iterator age;
     };
-    std::map<TextKey, CachedText> texts_;
+    std::map<TextKey, CachedText, std::less<>> texts_;
     std::list<TextKey> textAge_;  // most recently used first
 };
 

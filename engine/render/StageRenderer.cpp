@@ -22,13 +22,14 @@ void renderStage(const Stage& stage, SdlPainter& painter, int outputWidth, int o
 
 Offscreen::Offscreen(int width, int height, const std::string& assetsDir, FontLibrary& fonts)
     : width_(std::max(1, width)), height_(std::max(1, height)) {
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
+    // The format of a desktop window's surface, so that a frame drawn here costs what it costs in the window.
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_XRGB8888);
     renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
     if (renderer_ == nullptr) {
         logError(std::string("offscreen renderer: ") + SDL_GetError());
         return;
     }
-    painter_ = std::make_unique<SdlPainter>(renderer_, assetsDir, fonts);
+    painter_ = std::make_unique<SdlPainter>(renderer_, assetsDir, fonts, surface_->format->format);
 }
 
 Offscreen::~Offscreen() {

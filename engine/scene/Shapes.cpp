@@ -1,6 +1,7 @@
 #include "engine/scene/Shapes.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/render/FontLibrary.h"
@@ -26,16 +27,48 @@ void strokeSegment(Painter& painter, const Affine& t, Point p, Point q, double w
     const double len = std::hypot(dx, dy);
     if (len <= 0 || width <= 0) return;
     const double nx = -dy / len * width / 2, ny = dx / len * width / 2;
-    painter.fillConvex({t.apply({p.x + nx, p.y + ny}), t.apply({q.x + nx, q.y + ny}),
-                        t.apply({q.x - nx, q.y - ny}), t.apply({p.x - nx, p.y - ny})},
-                       c, alpha);
+    const Point quad[4] = {t.apply({p.x + nx, p.y + ny}), t.apply({q.x + nx, q.y + ny}),
+                           t.apply({q.x - nx, q.y - ny}), t.apply({p.x - nx, p.y - ny})};
+    painter.fillConvex(quad, 4, c, alpha);
 }
 
-std::vector<Point> mapAll(const Affine& t, const std::vector<Point>& pts) {
-    std::vector<Point> out;
-    out.reserve(pts.size());
-    for (const Point& p : pts) out.push_back(t.apply(p));
-    return out;
+// The outline of a shape, on the stack: drawing allocates nothing.
+struct Outline {
+    static constexpr std::size_t kMaxPoints = 64;
+    std::array<Point, kMaxPoints> points;
+    std::size_t count = 0;
+    void add(Point p) { points[count++] = p; }
+};
+
+void fillMapped(Painter& painter, const Affine& t, const Outline& outline, Color c, double alpha) {
+    Outline mapped;
+    for (std::size_t i = 0; i < outline.count; ++i) mapped.add(t.apply(outline.points[i]));
+    painter.fillConvex(mapped.points.data(), mapped.count, c, alpha);
+}
+
+// A rounded corner is drawn as this many segments.
+constexpr int kCornerSteps = 6;
+static_assert(4 * (kCornerSteps + 1) <= Outline::kMaxPoints);
+
+Outline rectOutline(double width, double height, double cornerRadius) {
+    const double w = width / 2, h = height / 2;
+    Outline pts;
+    if (cornerRadius <= 0) {
+        for (Point p : {Point{-w, -h}, Point{w, -h}, Point{w, h}, Point{-w, h}}) pts.add(p);
+        return pts;
+    }
+    const Point centres[4] = {{w - cornerRadius, -h + cornerRadius},
+                              {w - cornerRadius, h - cornerRadius},
+                              {-w + cornerRadius, h - cornerRadius},
+                              {-w + cornerRadius, -h + cornerRadius}};
+    for (int corner = 0; corner < 4; ++corner) {
+        const double start = -M_PI / 2 + corner * M_PI / 2;
+        for (int i = 0; i <= kCornerSteps; ++i) {
+            const double a = start + (M_PI / 2) * i / kCornerSteps;
+            pts.add({centres[corner].x + cornerRadius * std::cos(a), centres[corner].y + cornerRadius * std::sin(a)});
+        }
+    }
+    return pts;
 }
 
 }  // namespace
@@ -43,12 +76,11 @@ std::vector<Point> mapAll(const Affine& t, const std::vector<Point>& pts) {
 void Shape::setFillColor(int r, int g, int b, int a) { fillColor = makeColor(r, g, b, a); }
 void Shape::setStrokeColor(int r, int g, int b, int a) { strokeColor = makeColor(r, g, b, a); }
 
-void Shape::drawOutline(Painter& painter, const Affine& toScreen, double opacity,
-                        const std::vector<Point>& closed) const {
+void Shape::drawOutline(Painter& painter, const Affine& toScreen, double opacity, const Point* closed,
+                        std::size_t count) const {
     if (strokeWidth <= 0 || strokeColor.a == 0) return;
-    for (size_t i = 0; i < closed.size(); ++i) {
-        strokeSegment(painter, toScreen, closed[i], closed[(i + 1) % closed.size()], strokeWidth, strokeColor,
-                      opacity);
+    for (size_t i = 0; i < count; ++i) {
+        strokeSegment(painter, toScreen, closed[i], closed[(i + 1) % count], strokeWidth, strokeColor, opacity);
     }
 }
 
@@ -62,30 +94,10 @@ std::shared_ptr<Rect> Rect::create(double width, double height, double cornerRad
 
 Bounds Rect::localBounds() const { return {-width / 2, -height / 2, width / 2, height / 2}; }
 
-std::vector<Point> Rect::outline() const {
-    const double w = width / 2, h = height / 2;
-    if (cornerRadius <= 0) return {{-w, -h}, {w, -h}, {w, h}, {-w, h}};
-    std::vector<Point> pts;
-    const int steps = 6;
-    const Point centres[4] = {{w - cornerRadius, -h + cornerRadius},
-                              {w - cornerRadius, h - cornerRadius},
-                              {-w + cornerRadius, h - cornerRadius},
-                              {-w + cornerRadius, -h + cornerRadius}};
-    for (int corner = 0; corner < 4; ++corner) {
-        const double start = -M_PI / 2 + corner * M_PI / 2;
-        for (int i = 0; i <= steps; ++i) {
-            const double a = start + (M_PI / 2) * i / steps;
-            pts.push_back({centres[corner].x + cornerRadius * std::cos(a),
-                           centres[corner].y + cornerRadius * std::sin(a)});
-        }
-    }
-    return pts;
-}
-
 void Rect::draw(Painter& painter, const Affine& toScreen, double opacity) const {
-    const auto pts = outline();
-    if (fillColor.a > 0) painter.fillConvex(mapAll(toScreen, pts), fillColor, opacity);
-    drawOutline(painter, toScreen, opacity, pts);
+    const Outline pts = rectOutline(width, height, cornerRadius);
+    if (fillColor.a > 0) fillMapped(painter, toScreen, pts, fillColor, opacity);
+    drawOutline(painter, toScreen, opacity, pts.points.data(), pts.count);
 }
 
 std::shared_ptr<Circle> Circle::create(double radius) {
@@ -95,14 +107,14 @@ std::shared_ptr<Circle> Circle::create(double radius) {
 }
 
 void Circle::draw(Painter& painter, const Affine& toScreen, double opacity) const {
-    std::vector<Point> pts;
-    const int steps = std::clamp(static_cast<int>(radius * 1.5), 12, 64);
+    Outline pts;
+    const int steps = std::clamp(static_cast<int>(radius * 1.5), 12, int(Outline::kMaxPoints));
     for (int i = 0; i < steps; ++i) {
         const double a = 2 * M_PI * i / steps;
-        pts.push_back({radius * std::cos(a), radius * std::sin(a)});
+        pts.add({radius * std::cos(a), radius * std::sin(a)});
     }
-    if (fillColor.a > 0) painter.fillConvex(mapAll(toScreen, pts), fillColor, opacity);
-    drawOutline(painter, toScreen, opacity, pts);
+    if (fillColor.a > 0) fillMapped(painter, toScreen, pts, fillColor, opacity);
+    drawOutline(painter, toScreen, opacity, pts.points.data(), pts.count);
 }
 
 std::shared_ptr<Line> Line::create(std::vector<Point> points, double width) {

@@ -21,8 +21,8 @@ public:
     void setStrokeColor(int r, int g, int b, int a = 255);
 
 protected:
-    void drawOutline(Painter& painter, const Affine& toScreen, double opacity,
-                     const std::vector<Point>& closed) const;
+    void drawOutline(Painter& painter, const Affine& toScreen, double opacity, const Point* closed,
+                     std::size_t count) const;
 };
 
 // A rectangle centred on its origin, optionally with rounded corners.
@@ -38,7 +38,6 @@ public:
 
 private:
     Rect() = default;
-    std::vector<Point> outline() const;
 };
 
 class Circle : public Shape {
@@ -84,7 +83,7 @@ public:
     bool hitsLocal(Point p) const override { return localBounds().contains(p); }
     void draw(Painter& painter, const Affine& toScreen, double opacity) const override;
 
-private:
+protected:
     Image() = default;
 };
 

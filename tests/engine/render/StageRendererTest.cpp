@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 #include "engine/render/FontLibrary.h"
 #include "engine/scene/Shapes.h"
@@ -13,11 +14,15 @@
 namespace zorvath::engine {
 namespace {
 
-// The red channel of one output pixel; the offscreen surface is RGBA, one byte each.
+// The red channel of one output pixel.
 int redAt(const Offscreen& out, int x, int y) {
     const SDL_Surface* s = out.surface();
     const auto* row = static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch;
-    return row[x * 4];
+    std::uint32_t pixel = 0;
+    std::memcpy(&pixel, row + x * s->format->BytesPerPixel, s->format->BytesPerPixel);
+    std::uint8_t r = 0, g = 0, b = 0;
+    SDL_GetRGB(pixel, s->format, &r, &g, &b);
+    return r;
 }
 
 TEST(StageRenderer, OpacityMultipliesDownTheTree) {
