@@ -108,11 +108,15 @@ public:
     }
     void script(const std::string& text) { driver_->run(parseScript(text).commands); }
 
-    // One frame as the window runs it: the engine's frame, then the render.
+    // One frame as the window runs it: the engine's frame, then the render. The render's allocations are
+    // counted on their own.
     void frame() {
         driver_->advanceFrames(1);
+        const long before = allocations.load();
         offscreen_->renderStage(engine_->stage());
+        drawAllocations += allocations.load() - before;
     }
+    long drawAllocations = 0;
 
 private:
     std::filesystem::path dir_;
@@ -195,8 +199,11 @@ void BM_GameFrame(benchmark::State& state, const Scene* scene, int width, int he
         run.offscreen().savePng((std::filesystem::path(shots) / file.str()).string());
     }
     const long before = allocations.load();
+    run.drawAllocations = 0;
     for (auto _ : state) run.frame();
-    state.counters["allocs/frame"] = benchmark::Counter(double(allocations.load() - before) / double(state.iterations()));
+    const double frames = double(state.iterations());
+    state.counters["allocs/frame"] = benchmark::Counter(double(allocations.load() - before) / frames);
+    state.counters["draw allocs/frame"] = benchmark::Counter(double(run.drawAllocations) / frames);
 }
 
 // The same finished picture written once over the output, unblended: the least any renderer can do.

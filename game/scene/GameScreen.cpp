@@ -14,6 +14,7 @@
 #include "game/siege/Camp.h"
 #include "game/scene/Figures.h"
 #include "game/scene/GameScreenDump.h"
+#include "game/scene/GridPicture.h"
 #include "game/scene/Ground.h"
 #include "game/toolbar/Toolbar.h"
 #include "game/touch/Touch.h"
@@ -141,7 +142,9 @@ void GameScreen::LoadPictures(const std::string& stem) {
          {state_->gridLayer, state_->plankLayer, state_->spareLayer, state_->blockLayer, state_->topSpareLayer}) {
         state_->drawingScreen->insert(layer);
     }
-    auto grid = WorldPicture("grid.png");
+    auto grid = GridPicture::create(WORLD_WIDTH, WORLD_HEIGHT);
+    grid->x = WORLD_WIDTH / 2;
+    grid->y = WORLD_HEIGHT / 2;
     grid->alpha = kGridAlpha;
     state_->gridLayer->insert(grid);
 }
