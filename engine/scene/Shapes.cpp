@@ -166,6 +166,11 @@ void Text::setText(std::string text) {
     measure();
 }
 
+void Text::setSize(double size) {
+    style.size = size;
+    measure();
+}
+
 void Text::setTextColor(int r, int g, int b, int a) { style.color = makeColor(r, g, b, a); }
 
 void Text::measure() {

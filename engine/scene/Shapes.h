@@ -93,6 +93,8 @@ public:
     static std::shared_ptr<Text> create(FontLibrary& fonts, std::string text, std::string font, double size);
     const std::string& text() const { return text_; }
     void setText(std::string text);
+    // The font size, measured again at once.
+    void setSize(double size);
     TextStyle style;
     void setTextColor(int r, int g, int b, int a = 255);
     double width() const { return width_; }

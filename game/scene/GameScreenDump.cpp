@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "game/outcome/OutcomeDump.h"
 #include "game/siege/SiegeDump.h"
 #include "game/sim/SimDump.h"
 #include "game/toolbar/ToolbarDump.h"
@@ -121,7 +122,8 @@ nlohmann::json DumpGameScreen(const GameState& state) {
             {"siege", DumpSiege(state)},
             {"simulation", DumpSimulation(state)},
             {"toolbar", DumpToolbar(state)},
-            {"touch", DumpTouch(state)}};
+            {"touch", DumpTouch(state)},
+            {"outcome", DumpOutcome(state)}};
 }
 
 }  // namespace zorvath

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/editor/EditingState.h"
+#include "game/outcome/OutcomeState.h"
 #include "game/scene/SceneState.h"
 #include "game/scene/WorldLayers.h"
 #include "game/siege/SiegeState.h"
@@ -15,11 +16,12 @@ namespace zorvath {
 // The state of the game screen for the open level: one part per subsystem, each defined in the folder of
 // its concern. The parts whose fields the game calls by their own names (`lines`, `UndoStack`,
 // `currentTool`, `zoomFactor`) are bases, so that those names stand as they are; touch input and the
-// simulation and the siege keep theirs under `touch`, `sim` and `siege`.
+// simulation, the siege and the end of a level keep theirs under `touch`, `sim`, `siege` and `outcome`.
 struct GameState : SceneState, WorldLayers, BudgetState, ToolbarState, EditingState, CameraState {
     TouchState touch;
     SimState sim;
     SiegeState siege;
+    OutcomeState outcome;
 };
 
 }  // namespace zorvath

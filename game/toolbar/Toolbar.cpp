@@ -21,11 +21,6 @@ namespace zorvath {
 
 namespace {
 
-constexpr double kBarHeight = 86;
-constexpr double kBarCornerRadius = 4;
-constexpr double kBarStrokeWidth = 2;
-constexpr int kBarAlpha = 125;
-constexpr double kButtonGap = 18;  // from the screen's left edge, and between buttons
 constexpr double kPopupWidth = 220, kPopupHeight = 129;
 constexpr double kSizeButtonWidth = 210, kSizeButtonHeight = 30;
 constexpr double kLargeBelowPopupCentre = -25, kMediumBelowPopupCentre = 5, kSmallBelowPopupCentre = 35;
@@ -116,7 +111,7 @@ void PackFromLeft(const std::vector<engine::GroupPtr>& buttons, double centreY) 
         extents.push_back(std::max(TOOLBAR_BUTTON_SIZE, button->contentBounds().xMax));
         total += extents.back();
     }
-    const double gap = std::min(kButtonGap, (CONTENT_WIDTH - total) / double(buttons.size() + 1));
+    const double gap = std::min(TOOLBAR_BUTTON_GAP, (CONTENT_WIDTH - total) / double(buttons.size() + 1));
     double left = gap;
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         buttons[i]->x = left + TOOLBAR_BUTTON_SIZE / 2;
@@ -157,16 +152,13 @@ void LoadBuildModeButtons(GameScreen& screen) {
     ToolbarButtons& toolbar = state.toolbar;
     engine::Engine& engine = screen.engine();
     const bool isKF = screen.globals().isKF;
-    const double barHeight = isKF ? kBarHeight + KF_RAISE : kBarHeight;
-    const double buttonsY = CONTENT_HEIGHT - barHeight / 2 - (isKF ? kKFButtonRaise : 0);
+    const double barHeight = ToolbarBarHeight(isKF);
+    const double buttonsY = ToolbarRowY(isKF);
 
     toolbar.buildGroup = ToolbarGroup::create();
-    auto bar = engine::Rect::create(CONTENT_WIDTH, barHeight, kBarCornerRadius);
+    auto bar = CreateToolbarBar(CONTENT_WIDTH, barHeight);
     bar->x = CONTENT_WIDTH / 2;
     bar->y = CONTENT_HEIGHT - barHeight / 2;
-    bar->setFillColor(0, 0, 0, kBarAlpha);
-    bar->setStrokeColor(0, 0, 0);
-    bar->strokeWidth = kBarStrokeWidth;
     bar->addTouchListener(NoResponseEvent);
     toolbar.buildGroup->insert(bar);
 

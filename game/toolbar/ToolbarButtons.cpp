@@ -1,5 +1,7 @@
 #include "game/toolbar/ToolbarButtons.h"
 
+#include "common/Globals.h"
+#include "common/Layout.h"
 #include "common/PadText.h"
 #include "common/PieceKinds.h"
 
@@ -13,8 +15,24 @@ constexpr int kCountWidth = 5;
 constexpr double kCountRight = 5;  // the count's centre lies right of the picture's
 // Light digits on light pictures: a dark band around them keeps them readable at a glance.
 constexpr double kCountOutline = 3;
+constexpr double kBarHeight = 86;
+constexpr double kBarCornerRadius = 4;
+constexpr double kBarStrokeWidth = 2;
+constexpr int kBarAlpha = 125;
 
 }  // namespace
+
+double ToolbarBarHeight(bool isKF) { return isKF ? kBarHeight + KF_RAISE : kBarHeight; }
+
+double ToolbarRowY(bool isKF) { return CONTENT_HEIGHT - ToolbarBarHeight(isKF) / 2 - (isKF ? KF_RAISE / 2 : 0); }
+
+std::shared_ptr<engine::Rect> CreateToolbarBar(double width, double height) {
+    auto bar = engine::Rect::create(width, height, kBarCornerRadius);
+    bar->setFillColor(0, 0, 0, kBarAlpha);
+    bar->setStrokeColor(0, 0, 0);
+    bar->strokeWidth = kBarStrokeWidth;
+    return bar;
+}
 
 std::shared_ptr<ToolButton> ToolButton::create(std::string_view normalFile, std::string_view pressedFile, double w,
                                                double h) {

@@ -14,6 +14,15 @@ struct PieceKind;
 
 // Every button of the bar and the corners is a square of this side.
 constexpr double TOOLBAR_BUTTON_SIZE = 86;
+// From the screen's left edge to the first button of the bar, and between buttons.
+constexpr double TOOLBAR_BUTTON_GAP = 18;
+
+// The bottom bar's height and the centre line of its buttons: on a Kindle Fire the bar grows by the
+// unusable strip and its buttons rise half of it.
+double ToolbarBarHeight(bool isKF);
+double ToolbarRowY(bool isKF);
+// The dark bar along the bottom, centred on its origin.
+std::shared_ptr<engine::Rect> CreateToolbarBar(double width, double height);
 
 // A plain touch target of the bar: child 1 the normal picture, child 2 the pressed one (hidden unless its
 // tool is current).

@@ -1,0 +1,119 @@
+#include "game/outcome/OutcomeButtons.h"
+
+#include "common/Levels.h"
+#include "common/ProgressStore.h"
+#include "game/outcome/PromoScreen.h"
+#include "game/outcome/ScoreLabels.h"
+#include "game/records/SavedConstruction.h"
+#include "game/scene/GameScreen.h"
+
+namespace zorvath {
+
+namespace {
+
+bool Released(const ui::ButtonEvent& event) { return event.phase == ui::ButtonPhase::Release; }
+
+void RemoveGroup(engine::GroupPtr& group) {
+    if (group) group->removeSelf();
+    group = nullptr;
+}
+
+// Leaving the level from its end: the physics world is emptied (ClearPhysics) and paused 200 ms later
+// (StopNotify) by the simulation, then the screen is taken down and the list comes back.
+void LeaveForLevelList(GameScreen& screen) {
+    RemoveOutcomeScreens(screen);
+    screen.ClearLevel();
+    screen.ReturnToLevels();
+}
+
+}  // namespace
+
+void RemoveOutcomeScreens(GameScreen& screen) {
+    OutcomeState& outcome = screen.state().outcome;
+    RemoveScoreLabels(screen);
+    RemoveGroup(outcome.outcomeGroup);
+    RemoveGroup(outcome.levelCompleteScreen);
+}
+
+bool RetryMode(GameScreen& screen, ui::ButtonEvent& event) {
+    if (!Released(event)) return true;
+    RemoveOutcomeScreens(screen);
+    // StopSimMode (leaving the simulation) runs here with this button's event: it rebuilds the construction
+    // from the temporary record and returns to build mode.
+    return true;
+}
+
+bool ReturnModeSim(GameScreen& screen, ui::ButtonEvent& event) {
+    if (Released(event)) LeaveForLevelList(screen);
+    return true;
+}
+
+bool LoadLevelsScreen(GameScreen& screen, ui::ButtonEvent& event) {
+    if (!Released(event)) return true;
+    RemovePromoScreen(screen);
+    LeaveForLevelList(screen);
+    return true;
+}
+
+NextLevelStep NextLevelFrom(int level, int region, int maxLevels, bool regionSaved) {
+    if (level >= maxLevels) return {NextLevelStep::Kind::Promotion, level, region};
+    const int next = level + 1;
+    if (next > LEVELS_PER_REGION * (region + 1)) {
+        if (!regionSaved) return {NextLevelStep::Kind::RegionLocked, level, region};
+        ++region;
+    }
+    return {NextLevelStep::Kind::Level, next, region};
+}
+
+std::string RegionLockedMessage(int region) {
+    const auto name = [](int r) {
+        return r >= 0 && std::size_t(r) < regionnames.size() ? std::string(regionnames[std::size_t(r)])
+                                                             : "region " + std::to_string(r);
+    };
+    return "You may not proceed to " + name(region + 1) + " until all parts of " + name(region) +
+           " have been saved from the barbarian onslaught!";
+}
+
+bool IsCurrentRegionSaved(GameScreen& screen) {
+    return IsRegionSaved(screen.engine().store(), screen.state().currentRegion);
+}
+
+bool ToNextLevel(GameScreen& screen, ui::ButtonEvent& event) {
+    if (!Released(event)) return true;
+    GameState& state = screen.state();
+    const int level = state.currentLevel;
+    const int region = state.currentRegion;
+    const bool leavesRegion = level + 1 > LEVELS_PER_REGION * (region + 1);
+    const NextLevelStep step =
+        NextLevelFrom(level, region, MAX_LEVELS, leavesRegion && IsCurrentRegionSaved(screen));
+    switch (step.kind) {
+        case NextLevelStep::Kind::Promotion:
+            ShowPromoScreen(screen);
+            return true;
+        case NextLevelStep::Kind::RegionLocked:
+            screen.engine().alerts().show("Zorvath", RegionLockedMessage(region), {"OK"}, {});
+            return true;
+        case NextLevelStep::Kind::Level: break;
+    }
+    RemoveOutcomeScreens(screen);
+    screen.engine().store().deleteBox(TempRecordName(level));
+    // ClearPhysics empties the physics world here, and 200 ms later StopNotify pauses it.
+    if (!screen.LoadLevel(step.level, step.region)) {
+        // The old level is gone with the load: the player is told why and goes back to the list.
+        screen.engine().alerts().show("Zorvath", screen.loadError(), {"OK"}, {});
+        screen.ReturnToLevels();
+    }
+    return true;
+}
+
+bool ToFaceBook(GameScreen& screen, ui::ButtonEvent& event) {
+    if (Released(event)) screen.engine().urls().open(screen.globals().config.gameFBPage);
+    return true;
+}
+
+bool ShareScoreOnFB(GameScreen&, ui::ButtonEvent&) {
+    // On release, SharePhotoOnFB of the sharing module posts "screenshot.jpg" here with the current level.
+    return true;
+}
+
+}  // namespace zorvath

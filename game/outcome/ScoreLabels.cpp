@@ -1,0 +1,142 @@
+#include "game/outcome/ScoreLabels.h"
+
+#include <algorithm>
+#include <string>
+
+#include "common/Layout.h"
+#include "common/PieceKinds.h"
+#include "game/outcome/Overview.h"
+#include "game/outcome/Score.h"
+#include "game/scene/GameScreen.h"
+#include "game/toolbar/ToolbarButtons.h"
+
+namespace zorvath {
+
+namespace {
+
+constexpr const char* kLabelFont = "GROBOLD";
+constexpr double kStartSize = 2;
+constexpr double kCharacterLabelLargest = 30;
+constexpr double kMaterialLabelLargest = 40;
+constexpr double kAboveFigure = 40;      // world units above the figure's centre
+constexpr double kAboveIcon = 45;        // screen units above the material's icon
+constexpr double kSizeStep = 3;
+constexpr double kShrinkAbove = 35;      // the second-to-last label passing this starts the hold
+constexpr int kHoldFrames = 50;
+constexpr double kGoneBelow = 3;
+constexpr double kSmallestSize = 0.5;    // a shrinking label never reaches a size of nothing
+
+// Text sizes are content units here, so only the world's zoom scales them.
+double LabelScale(const GameState& state) { return 1 / state.zoomFactor; }
+
+void AddLabel(GameScreen& screen, const std::string& text, double x, double y, double largest) {
+    OutcomeState& outcome = screen.state().outcome;
+    auto label = engine::Text::create(screen.engine().fonts(), text, kLabelFont, kStartSize);
+    label->setTextColor(255, 222, 89);
+    label->x = x;
+    label->y = y;
+    outcome.scoreLabelGroup->insert(label);
+    outcome.scoreLabels.push_back(label);
+    outcome.scoreLabelLargest.push_back(largest);
+}
+
+// The toolbar's row as it looked, without its touches: the sizes scaled by the world's zoom, the gaps and
+// places by its horizontal scale, so that it lies along the bottom of the screen.
+void AddToolbarReplica(GameScreen& screen) {
+    GameState& state = screen.state();
+    const bool isKF = screen.globals().isKF;
+    auto replica = engine::Group::create();
+    state.outcome.scoreLabelGroup->insert(replica);
+
+    const double barHeight = ToolbarBarHeight(isKF);
+    auto bar = CreateToolbarBar(CONTENT_WIDTH / OVERVIEW_X_SCALE, barHeight / OVERVIEW_ZOOM);
+    bar->x = CONTENT_WIDTH / OVERVIEW_X_SCALE / 2;
+    bar->y = (CONTENT_HEIGHT - barHeight / 2) / OVERVIEW_ZOOM;
+    replica->insert(bar);
+
+    const double size = TOOLBAR_BUTTON_SIZE / OVERVIEW_ZOOM;
+    const double gap = TOOLBAR_BUTTON_GAP / OVERVIEW_X_SCALE;
+    const double rowY = ToolbarRowY(isKF) / OVERVIEW_ZOOM;
+    double left = gap;
+    auto place = [&](const engine::GroupPtr& item) {
+        item->setScale(1 / OVERVIEW_ZOOM);
+        item->x = left + size / 2;
+        item->y = rowY;
+        replica->insert(item);
+        const double right = replica->contentToLocal({item->contentBounds().xMax, 0}).x;
+        left = std::max(left + size, right) + gap;
+    };
+    for (const PieceKind& kind : kPieceKinds) {
+        if (!(*state.levelData.*kind.shown)) continue;
+        const int count = *state.levelData.*kind.counter;
+        auto icon = MaterialButton::create(screen.engine().fonts(), kind, count);
+        place(icon);
+        if (count >= 0) {
+            AddLabel(screen, std::to_string(count * kind.scorePoints), icon->x, rowY - kAboveIcon / OVERVIEW_ZOOM,
+                     kMaterialLabelLargest);
+        }
+    }
+    for (const auto& [normal, pressed] : {std::pair{"Icon_Delete.png", "Icon_Delete_Pressed.png"},
+                                          std::pair{"Icon_GridOn.png", "Icon_GridOn.png"},
+                                          std::pair{"Icon_ZoomIn.png", "Icon_ZoomIn_Pressed.png"},
+                                          std::pair{"Icon_ZoomOut.png", "Icon_ZoomOut_Pressed.png"}}) {
+        place(ToolButton::create(normal, pressed, TOOLBAR_BUTTON_SIZE, TOOLBAR_BUTTON_SIZE));
+    }
+}
+
+}  // namespace
+
+void DisplayScore(GameScreen& screen) {
+    GameState& state = screen.state();
+    OutcomeState& outcome = state.outcome;
+    RemoveScoreLabels(screen);
+    outcome.scoreLabelGroup = engine::Group::create();
+    state.drawingScreen->insert(outcome.scoreLabelGroup);
+    for (const Character& c : state.characters) {
+        if (c.isDead) continue;
+        AddLabel(screen, std::to_string(CharacterPoints(c)), c.figure->x, c.figure->y - kAboveFigure,
+                 kCharacterLabelLargest);
+    }
+    AddToolbarReplica(screen);
+    outcome.scoreAnim = {};
+    outcome.scoreAnim.listener = screen.levelScope().addFrameListener([&screen](double) { ScoreAnim(screen); });
+}
+
+void ScoreAnim(GameScreen& screen) {
+    GameState& state = screen.state();
+    OutcomeState& outcome = state.outcome;
+    ScoreAnimState& anim = outcome.scoreAnim;
+    auto& labels = outcome.scoreLabels;
+    const double s = LabelScale(state);
+    if (anim.growing || anim.hold > kHoldFrames) {
+        for (std::size_t i = 0; i < labels.size(); ++i) {
+            const double size = labels[i]->style.size;
+            if (anim.growing) {
+                if (size + kSizeStep * s <= outcome.scoreLabelLargest[i] * s) labels[i]->setSize(size + kSizeStep * s);
+            } else {
+                labels[i]->setSize(std::max(kSmallestSize, size - kSizeStep * s));
+            }
+        }
+    }
+    if (labels.size() >= 2 && labels[labels.size() - 2]->style.size > kShrinkAbove * s) {
+        ++anim.hold;
+        anim.growing = false;
+    }
+    if (labels.empty() || labels.front()->style.size < kGoneBelow * s) {
+        if (anim.listener) screen.engine().frameListeners().remove(*anim.listener);
+        anim = {};
+        for (const auto& label : labels) label->isVisible = false;
+    }
+}
+
+void RemoveScoreLabels(GameScreen& screen) {
+    OutcomeState& outcome = screen.state().outcome;
+    if (outcome.scoreAnim.listener) screen.engine().frameListeners().remove(*outcome.scoreAnim.listener);
+    outcome.scoreAnim = {};
+    if (outcome.scoreLabelGroup) outcome.scoreLabelGroup->removeSelf();
+    outcome.scoreLabelGroup = nullptr;
+    outcome.scoreLabels.clear();
+    outcome.scoreLabelLargest.clear();
+}
+
+}  // namespace zorvath

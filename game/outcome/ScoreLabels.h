@@ -1,0 +1,19 @@
+#pragma once
+
+namespace zorvath {
+
+class GameScreen;
+struct GameState;
+
+// The points of a won level over the whole world: each living figure's above it, and a replica of the build
+// toolbar along the bottom with each material's leftover points above its icon. Built in the world group
+// while it shows whole; the labels then pop up, hold and shrink away once a frame.
+void DisplayScore(GameScreen& screen);
+
+// One frame of the labels' animation.
+void ScoreAnim(GameScreen& screen);
+
+// Stops the animation and removes the labels with the replica.
+void RemoveScoreLabels(GameScreen& screen);
+
+}  // namespace zorvath

@@ -1,0 +1,298 @@
+#include "game/outcome/LevelCompleteScreen.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "common/Levels.h"
+#include "common/ProgressStore.h"
+#include "game/outcome/OutcomeButtons.h"
+#include "game/outcome/OutcomeDump.h"
+#include "game/outcome/Overview.h"
+#include "game/outcome/ScoreLabels.h"
+#include "game/records/SavedConstruction.h"
+#include "game/scene/GameScreen.h"
+#include "tests/support/StoreFaults.h"
+#include "tests/support/TestEngine.h"
+
+namespace zorvath {
+namespace {
+
+// A game on one of the shipped levels after its opening move, brought straight to the end of an attack.
+class LevelComplete : public ::testing::Test {
+protected:
+    void Open(int level) {
+        screen = std::make_unique<GameScreen>(game.engine(), globals, [this] { ++returns; });
+        ASSERT_NE(screen->LoadLevel(level, 0), nullptr) << screen->loadError();
+        game.waitMs(1600);
+        ASSERT_TRUE(s().isScreenReady);
+    }
+    GameState& s() { return screen->state(); }
+    Character& Figure(const char* myName) {
+        for (Character& c : s().characters) {
+            if (c.myName == myName) return c;
+        }
+        throw std::runtime_error(std::string("no ") + myName);
+    }
+    // Only these counts are left of a budget of `total`.
+    void Leave(int wood, int stone, int total) {
+        MaterialCounts& left = *s().levelData;
+        for (const MaterialCounter& counter : kMaterialCounters) {
+            if (left.*counter.count > 0) left.*counter.count = 0;
+        }
+        left.nWood = wood;
+        left.nStoneBlocks = stone;
+        s().totalMaterial = total;
+    }
+    // Level 3's castle: the royals unhurt, the noble dead, the guard badly hurt, 2 planks and a stone of 10.
+    void TheWinOf281() {
+        Open(3);
+        Figure("Noble").isDead = true;
+        Figure("Guard").figure->index = 3;
+        Leave(2, 1, 10);
+    }
+    nlohmann::json Outcome() { return DumpOutcome(s()); }
+    // The element of the level-complete screen showing this picture or text.
+    nlohmann::json Element(const std::string& fileOrText) {
+        const nlohmann::json screenElements = Outcome()["levelCompleteScreen"];
+        for (const auto& e : screenElements) {
+            if (e.value("file", "") == fileOrText || e.value("text", "") == fileOrText) return e;
+        }
+        return nullptr;
+    }
+    void Tap(double x, double y) { game.run("tap " + std::to_string(x) + " " + std::to_string(y)); }
+    std::optional<double> Stored(const std::string& key) {
+        const auto value = game.engine().store().openBox(SETTINGS_BOX).retrieve(key);
+        if (!value) return std::nullopt;
+        return std::get<double>(*value);
+    }
+
+    testing::TempDir data;
+    testing::TestEngine game{data.path()};
+    Globals globals;
+    int returns = 0;
+    std::unique_ptr<GameScreen> screen;
+};
+
+void ExpectAt(const nlohmann::json& e, double x, double y, const char* what) {
+    ASSERT_FALSE(e.is_null()) << what << " is missing";
+    EXPECT_DOUBLE_EQ(e["x"].get<double>(), x) << what;
+    EXPECT_DOUBLE_EQ(e["y"].get<double>(), y) << what;
+}
+
+TEST_F(LevelComplete, AWinIsScoredStoredAndLaidOutAsTheTableSays) {
+    TheWinOf281();
+    LoadLevelCompleteScreen(*screen, true);
+
+    const nlohmann::json o = Outcome();
+    EXPECT_EQ(o["levelWon"], true);
+    EXPECT_EQ(o["levelScore"], 281);
+    EXPECT_DOUBLE_EQ(o["materialPercentage"].get<double>(), 30);
+    EXPECT_EQ(o["coins"], 3);
+    EXPECT_EQ(o["newBest"], true);
+    EXPECT_EQ(o["overlay"], "levelComplete");
+    EXPECT_EQ(Stored("level3"), 281);
+    EXPECT_EQ(Stored("levelmat3"), 30);
+    EXPECT_EQ(Stored("level4"), LEVEL_OPEN);
+
+    ExpectAt(Element("Panel_LevelComplete.png"), 480, 300, "panel");
+    ExpectAt(Element("Title_KingdomSaved.png"), 480, 60 + 85 / 2.0, "title");
+    ExpectAt(Element("A_New_HighScore.png"), 480, 145 + 20 + 32, "notice");
+    ExpectAt(Element("Btn_ShareOnFB_normal.png"), 480, 480, "share");
+    ExpectAt(Element("IconSmall_Next.png"), 845, 290, "next");
+    ExpectAt(Element("Coin3.png"), 250, 290, "coins");
+    ExpectAt(Element("Btn_AllLevels_Normal.png"), 300, 365, "all levels");
+    ExpectAt(Element("Btn_TryAgain_Normal.png"), 660, 365, "try again");
+    EXPECT_EQ(Element("Title_Pillaged.png"), nullptr);
+    EXPECT_EQ(Element("Btn_VisitOnFB_normal.png"), nullptr);
+    for (const char* text : {" Your Score:", "281"}) {
+        const nlohmann::json e = Element(text);
+        ASSERT_FALSE(e.is_null()) << text;
+        EXPECT_DOUBLE_EQ(e["left"].get<double>(), std::string(text) == "281" ? 570 : 300) << text;
+        EXPECT_DOUBLE_EQ(e["top"].get<double>(), 250) << text;
+    }
+    // The coins grow in from nothing.
+    EXPECT_DOUBLE_EQ(Element("Coin3.png")["xScale"].get<double>(), 0.01);
+    game.waitMs(550);
+    EXPECT_DOUBLE_EQ(Element("Coin3.png")["xScale"].get<double>(), 1);
+}
+
+TEST_F(LevelComplete, ALowerSecondWinSaysGoodJobAndLeavesTheBestAlone) {
+    engine::Box settings = game.engine().store().openBox(SETTINGS_BOX);
+    settings.store(levelKey(3), 500.0);
+    settings.store(levelmatKey(3), 10.0);
+    ASSERT_TRUE(settings.save());
+    TheWinOf281();
+    LoadLevelCompleteScreen(*screen, true);
+    EXPECT_EQ(Outcome()["newBest"], false);
+    EXPECT_NE(Element("Good_Job.png"), nullptr);
+    EXPECT_EQ(Element("A_New_HighScore.png"), nullptr);
+    EXPECT_NE(Element("281"), nullptr);  // the run's own score is shown
+    EXPECT_EQ(Stored("level3"), 500);
+    EXPECT_EQ(Stored("levelmat3"), 30);
+}
+
+TEST_F(LevelComplete, AllMaterialUsedShowsNoCoins) {
+    TheWinOf281();
+    Leave(0, 0, 10);
+    LoadLevelCompleteScreen(*screen, true);
+    EXPECT_EQ(Outcome()["levelScore"], 260);
+    EXPECT_EQ(Outcome()["coins"], 0);
+    for (const char* coin : {"Coin1.png", "Coin2.png", "Coin3.png"}) EXPECT_EQ(Element(coin), nullptr) << coin;
+}
+
+TEST_F(LevelComplete, ALossStoresNothingAndShowsHowTheKingdomFell) {
+    struct Case {
+        const char* name;
+        std::vector<const char*> dead;
+        const char* reason;
+    } cases[] = {
+        {"three of the kingdom dead, the royals unhurt", {"Noble", "Guard", "Queen"}, "Pillaged1.png"},
+        {"both royals dead", {"King", "Queen"}, "Pillaged2.png"},
+    };
+    for (const Case& c : cases) {
+        Open(3);
+        for (const char* name : c.dead) Figure(name).isDead = true;
+        LoadLevelCompleteScreen(*screen, false);
+        EXPECT_EQ(Outcome()["levelWon"], false) << c.name;
+        EXPECT_EQ(Outcome()["levelScore"], 0) << c.name;
+        ExpectAt(Element("Title_Pillaged.png"), 480, 102.5, c.name);
+        ExpectAt(Element(c.reason), 480, 145 + 30 + 61, c.name);
+        ExpectAt(Element("Btn_VisitOnFB_normal.png"), 480, 470, c.name);
+        ExpectAt(Element("Btn_AllLevels_Normal.png"), 300, 365, c.name);
+        ExpectAt(Element("Btn_TryAgain_Normal.png"), 660, 365, c.name);
+        for (const char* winOnly : {"Title_KingdomSaved.png", "IconSmall_Next.png", "Btn_ShareOnFB_normal.png"}) {
+            EXPECT_EQ(Element(winOnly), nullptr) << c.name << ": " << winOnly;
+        }
+        EXPECT_FALSE(game.engine().store().openBox(SETTINGS_BOX).retrieve(levelKey(3))) << c.name;
+        EXPECT_FALSE(game.engine().store().openBox(SETTINGS_BOX).retrieve(levelKey(4))) << c.name;
+    }
+    // Visit opens the game's page.
+    Tap(480, 470);
+    ASSERT_EQ(game.urls().opened().size(), 1u);
+    EXPECT_EQ(game.urls().opened().front(), globals.config.gameFBPage);
+}
+
+TEST_F(LevelComplete, OnAKindleFireTheNextButtonAndTheCoinsSitHigher) {
+    globals.isKF = true;
+    TheWinOf281();
+    LoadLevelCompleteScreen(*screen, true);
+    ExpectAt(Element("IconSmall_Next.png"), 845, 280, "next");
+    ExpectAt(Element("Coin3.png"), 250, 280, "coins");
+    ExpectAt(Element("Btn_ShareOnFB_normal.png"), 480, 480, "share");
+}
+
+TEST_F(LevelComplete, TheScreenSwallowsTouchesMeantForTheWorld) {
+    TheWinOf281();
+    LoadLevelCompleteScreen(*screen, true);
+    const int before = s().currentTool;
+    Tap(100, 600);  // over the world, where the toolbar's material buttons were
+    EXPECT_EQ(s().currentTool, before);
+    EXPECT_EQ(Outcome()["overlay"], "levelComplete");
+}
+
+TEST_F(LevelComplete, NextOpensTheFollowingLevelAndForgetsTheTemporaryRecord) {
+    Open(1);
+    SaveForUndo(*screen);
+    const auto saved = game.engine().store().boxNames();
+    ASSERT_EQ(std::count(saved.begin(), saved.end(), TempRecordName(1)), 1);
+    LoadLevelCompleteScreen(*screen, true);
+    Tap(845, 290);
+    EXPECT_EQ(s().currentLevel, 2);
+    EXPECT_EQ(Outcome()["overlay"], nullptr);
+    EXPECT_EQ(Outcome()["levelWon"], nullptr);
+    const auto boxes = game.engine().store().boxNames();
+    EXPECT_EQ(std::count(boxes.begin(), boxes.end(), TempRecordName(1)), 0);
+    EXPECT_EQ(returns, 0);
+    game.waitMs(1600);
+    EXPECT_TRUE(s().isScreenReady);
+}
+
+TEST_F(LevelComplete, AllLevelsLeavesForTheListWithoutWritingARecord) {
+    Open(2);
+    LoadLevelCompleteScreen(*screen, false);
+    const auto boxesBefore = game.engine().store().boxNames();
+    Tap(300, 365);
+    EXPECT_EQ(returns, 1);
+    EXPECT_EQ(s().levelData, std::nullopt);
+    EXPECT_EQ(game.engine().store().boxNames(), boxesBefore);
+}
+
+TEST_F(LevelComplete, NextOnTheLastLevelOpensThePromotionWhoseCloseButtonLeadsToTheList) {
+    Open(MAX_LEVELS);
+    LoadLevelCompleteScreen(*screen, true);
+    Tap(845, 290);
+    EXPECT_EQ(Outcome()["overlay"], "promo");
+    EXPECT_EQ(s().currentLevel, MAX_LEVELS);
+    const nlohmann::json promo = Outcome()["promoScreen"];
+    ASSERT_EQ(promo.size(), 4u);
+    EXPECT_EQ(promo[1]["file"], "Promo1a.png");
+    ExpectAt(promo[2], 130 + 350, 220 + 155, "store area");
+    ExpectAt(promo[3], 850, 60, "close");
+    EXPECT_EQ(promo[3]["width"], 102);
+
+    Tap(480, 560);  // outside the store area: swallowed
+    EXPECT_TRUE(game.urls().opened().empty());
+    EXPECT_EQ(Outcome()["overlay"], "promo");
+    Tap(200, 300);
+    ASSERT_EQ(game.urls().opened().size(), 1u);
+    EXPECT_EQ(game.urls().opened().front(), globals.config.ioslink);
+
+    Tap(850, 60);
+    EXPECT_EQ(returns, 1);
+    EXPECT_EQ(s().levelData, std::nullopt);
+}
+
+TEST_F(LevelComplete, AWinThatCannotBeSavedIsToldAndTheScreenStaysUsable) {
+    TheWinOf281();
+    testing::RefuseStoreWrites(data.path() / "zorvath.sqlite3");
+    LoadLevelCompleteScreen(*screen, true);
+    game.frames(1);
+
+    ASSERT_EQ(game.alerts().shown().size(), 1u);
+    EXPECT_EQ(game.alerts().shown()[0].title, "Zorvath");
+    EXPECT_NE(game.alerts().shown()[0].message.find("could not be saved"), std::string::npos);
+    EXPECT_EQ(Outcome()["progressSaved"], false);
+    EXPECT_EQ(Outcome()["levelScore"], 281);
+    EXPECT_EQ(Outcome()["overlay"], "levelComplete");
+    EXPECT_EQ(testing::TestEngine(data.path()).engine().store().openBox(SETTINGS_BOX).retrieve(levelKey(3)),
+              std::nullopt);
+
+    game.run("alert 1");
+    Tap(300, 365);
+    EXPECT_EQ(returns, 1);
+}
+
+TEST(NextLevel, WhereTheNextButtonLeads) {
+    using Kind = NextLevelStep::Kind;
+    struct Case {
+        int level, region, maxLevels;
+        bool regionSaved;
+        Kind kind;
+        int toLevel, toRegion;
+    } cases[] = {
+        {1, 0, 5, false, Kind::Level, 2, 0},
+        {4, 0, 5, false, Kind::Level, 5, 0},
+        {5, 0, 5, true, Kind::Promotion, 5, 0},
+        {5, 0, 10, false, Kind::RegionLocked, 5, 0},
+        {5, 0, 10, true, Kind::Level, 6, 1},
+        {7, 1, 10, false, Kind::Level, 8, 1},
+    };
+    for (const Case& c : cases) {
+        const NextLevelStep step = NextLevelFrom(c.level, c.region, c.maxLevels, c.regionSaved);
+        EXPECT_EQ(step.kind, c.kind) << c.level << " of " << c.maxLevels;
+        if (step.kind != Kind::Level) continue;
+        EXPECT_EQ(step.level, c.toLevel) << c.level;
+        EXPECT_EQ(step.region, c.toRegion) << c.level;
+    }
+    EXPECT_EQ(RegionLockedMessage(0),
+              "You may not proceed to Deerhaven until all parts of Coldborough have been saved from the barbarian "
+              "onslaught!");
+}
+
+}  // namespace
+}  // namespace zorvath
