@@ -6,6 +6,7 @@
 #include "game/outcome/ScoreLabels.h"
 #include "game/records/SavedConstruction.h"
 #include "game/scene/GameScreen.h"
+#include "game/sim/SimMode.h"
 
 namespace zorvath {
 
@@ -18,10 +19,10 @@ void RemoveGroup(engine::GroupPtr& group) {
     group = nullptr;
 }
 
-// Leaving the level from its end: the physics world is emptied (ClearPhysics) and paused 200 ms later
-// (StopNotify) by the simulation, then the screen is taken down and the list comes back.
 void LeaveForLevelList(GameScreen& screen) {
     RemoveOutcomeScreens(screen);
+    ClearPhysics(screen);
+    ScheduleStopNotify(screen, LEAVE_NOTIFY_MS);
     screen.ClearLevel();
     screen.ReturnToLevels();
 }
@@ -38,9 +39,7 @@ void RemoveOutcomeScreens(GameScreen& screen) {
 bool RetryMode(GameScreen& screen, ui::ButtonEvent& event) {
     if (!Released(event)) return true;
     RemoveOutcomeScreens(screen);
-    // StopSimMode (leaving the simulation) runs here with this button's event: it rebuilds the construction
-    // from the temporary record and returns to build mode.
-    return true;
+    return StopSimMode(screen, event);
 }
 
 bool ReturnModeSim(GameScreen& screen, ui::ButtonEvent& event) {
@@ -97,7 +96,8 @@ bool ToNextLevel(GameScreen& screen, ui::ButtonEvent& event) {
     }
     RemoveOutcomeScreens(screen);
     screen.engine().store().deleteBox(TempRecordName(level));
-    // ClearPhysics empties the physics world here, and 200 ms later StopNotify pauses it.
+    ClearPhysics(screen);
+    ScheduleStopNotify(screen, LEAVE_NOTIFY_MS);
     if (!screen.LoadLevel(step.level, step.region)) {
         // The old level is gone with the load: the player is told why and goes back to the list.
         screen.engine().alerts().show("Zorvath", screen.loadError(), {"OK"}, {});
