@@ -75,7 +75,7 @@ void Button(GameScreen& screen, engine::Group& into, const char* normal, const c
 void LoadLevelCompleteScreen(GameScreen& screen, bool levelWon) {
     GameState& state = screen.state();
     OutcomeState& outcome = state.outcome;
-    // The siege sets its projectile sequence back to the first here (weaponIndex := 1).
+    state.siege.weaponIndex = 1;
     outcome.levelWon = levelWon;
     if (levelWon) PrepareScore(screen);
     if (outcome.levelCompleteScreen) outcome.levelCompleteScreen->removeSelf();

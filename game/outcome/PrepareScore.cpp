@@ -6,14 +6,6 @@
 
 namespace zorvath {
 
-namespace {
-
-constexpr const char* kProgressNotSaved =
-    "Your progress could not be saved: the game could not write to its store on this device (the disk may "
-    "be full or the folder read-only). This win will be lost when the game ends.";
-
-}  // namespace
-
 PreparedScore PrepareScore(GameScreen& screen) {
     GameState& state = screen.state();
     const ScoreSheet sheet = ComputeScore(state.characters, *state.levelData, state.totalMaterial);
@@ -24,8 +16,8 @@ PreparedScore PrepareScore(GameScreen& screen) {
     outcome.materialPercentage = sheet.percentage;
     outcome.newBest = update.newBest;
     outcome.coins = CoinsForMaterial(sheet.percentage);
+    // A refused write is told by the store's failure alert; the screen shows the run's score all the same.
     outcome.progressSaved = update.saved;
-    if (!update.saved) screen.engine().alerts().show("Zorvath", kProgressNotSaved, {"OK"}, {});
     return {update.newBest, sheet.percentage};
 }
 

@@ -9,8 +9,8 @@ struct PreparedScore {
     double percentage = 0;
 };
 
-// Scores the won level into the screen's outcome and runs the win update on the progress store. A win the
-// device does not take is told to the player; the store keeps what it had and the game goes on.
+// Scores the won level into the screen's outcome and runs the win update on the progress store. When the
+// device does not take it, the store keeps what it had and the game goes on.
 PreparedScore PrepareScore(GameScreen& screen);
 
 }  // namespace zorvath

@@ -1,7 +1,9 @@
 #include "game/outcome/ScoreLabels.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "common/Layout.h"
 #include "common/PieceKinds.h"
@@ -54,33 +56,48 @@ void AddToolbarReplica(GameScreen& screen) {
     bar->y = (CONTENT_HEIGHT - barHeight / 2) / OVERVIEW_ZOOM;
     replica->insert(bar);
 
+    // The icons first, each with its left edge at 0, to measure how far it reaches.
+    struct Item {
+        engine::GroupPtr icon;
+        double extent;
+        std::optional<std::string> points;  // a material's points for its leftover
+    };
     const double size = TOOLBAR_BUTTON_SIZE / OVERVIEW_ZOOM;
-    const double gap = TOOLBAR_BUTTON_GAP / OVERVIEW_X_SCALE;
-    const double rowY = ToolbarRowY(isKF) / OVERVIEW_ZOOM;
-    double left = gap;
-    auto place = [&](const engine::GroupPtr& item) {
-        item->setScale(1 / OVERVIEW_ZOOM);
-        item->x = left + size / 2;
-        item->y = rowY;
-        replica->insert(item);
-        const double right = replica->contentToLocal({item->contentBounds().xMax, 0}).x;
-        left = std::max(left + size, right) + gap;
+    std::vector<Item> row;
+    auto add = [&](const engine::GroupPtr& icon, std::optional<std::string> points) {
+        icon->setScale(1 / OVERVIEW_ZOOM);
+        icon->x = size / 2;
+        replica->insert(icon);
+        const double right = replica->contentToLocal({icon->contentBounds().xMax, 0}).x;
+        row.push_back({icon, std::max(size, right), std::move(points)});
     };
     for (const PieceKind& kind : kPieceKinds) {
         if (!(*state.levelData.*kind.shown)) continue;
         const int count = *state.levelData.*kind.counter;
-        auto icon = MaterialButton::create(screen.engine().fonts(), kind, count);
-        place(icon);
-        if (count >= 0) {
-            AddLabel(screen, std::to_string(count * kind.scorePoints), icon->x, rowY - kAboveIcon / OVERVIEW_ZOOM,
-                     kMaterialLabelLargest);
-        }
+        add(MaterialButton::create(screen.engine().fonts(), kind, count),
+            count >= 0 ? std::optional(std::to_string(count * kind.scorePoints)) : std::nullopt);
     }
     for (const auto& [normal, pressed] : {std::pair{"Icon_Delete.png", "Icon_Delete_Pressed.png"},
                                           std::pair{"Icon_GridOn.png", "Icon_GridOn.png"},
                                           std::pair{"Icon_ZoomIn.png", "Icon_ZoomIn_Pressed.png"},
                                           std::pair{"Icon_ZoomOut.png", "Icon_ZoomOut_Pressed.png"}}) {
-        place(ToolButton::create(normal, pressed, TOOLBAR_BUTTON_SIZE, TOOLBAR_BUTTON_SIZE));
+        add(ToolButton::create(normal, pressed, TOOLBAR_BUTTON_SIZE, TOOLBAR_BUTTON_SIZE), std::nullopt);
+    }
+
+    // Packed as the toolbar packs its row: the gaps shrink alike where the row would run off the screen.
+    const double width = CONTENT_WIDTH / OVERVIEW_X_SCALE;
+    double total = 0;
+    for (const Item& item : row) total += item.extent;
+    const double gap = std::min(TOOLBAR_BUTTON_GAP / OVERVIEW_X_SCALE, (width - total) / double(row.size() + 1));
+    const double rowY = ToolbarRowY(isKF) / OVERVIEW_ZOOM;
+    double left = gap;
+    for (const Item& item : row) {
+        item.icon->x = left + size / 2;
+        item.icon->y = rowY;
+        left += item.extent + gap;
+        if (item.points) {
+            AddLabel(screen, *item.points, item.icon->x, rowY - kAboveIcon / OVERVIEW_ZOOM, kMaterialLabelLargest);
+        }
     }
 }
 

@@ -4,7 +4,7 @@
 
 #include "common/Levels.h"
 #include "common/ProgressStore.h"
-#include "tests/support/StoreFaults.h"
+#include "tests/support/FullDisk.h"
 #include "tests/support/TempDir.h"
 
 namespace zorvath {
@@ -161,18 +161,20 @@ TEST(ProgressStore, RegionCheckCountsOpenAndMissingLevelsAsNotWon) {
 }
 
 TEST(ProgressStore, AWinThatCannotBeWrittenSaysSoAndTheStoreKeepsWhatItHad) {
+    testing::FullDisk disk;
     StoreBench b;
     b.seed({{1, 50}, {2, LEVEL_OPEN}});
-    testing::RefuseStoreWrites(b.dir / "store.sqlite3");
+    disk.full = true;
 
     const WinUpdate update = RecordWin(b.store, 1, 0, 80, 40);
     EXPECT_FALSE(update.saved);
     EXPECT_TRUE(update.newBest);
-    const BoxStore disk = b.reopened();
-    EXPECT_EQ(stored(disk, "level1"), 50);
-    EXPECT_EQ(stored(disk, "levelmat1"), std::nullopt);
-    EXPECT_EQ(stored(disk, "level2"), LEVEL_OPEN);
-    EXPECT_EQ(stored(disk, "version"), 1);
+    disk.full = false;
+    const BoxStore reopened = b.reopened();
+    EXPECT_EQ(stored(reopened, "level1"), 50);
+    EXPECT_EQ(stored(reopened, "levelmat1"), std::nullopt);
+    EXPECT_EQ(stored(reopened, "level2"), LEVEL_OPEN);
+    EXPECT_EQ(stored(reopened, "version"), 1);
 
     StoreBench healthy;
     EXPECT_TRUE(RecordWin(healthy.store, 1, 0, 80, 40).saved);

@@ -16,7 +16,8 @@
 #include "game/outcome/ScoreLabels.h"
 #include "game/records/SavedConstruction.h"
 #include "game/scene/GameScreen.h"
-#include "tests/support/StoreFaults.h"
+#include "common/SaveFailureAlert.h"
+#include "tests/support/FullDisk.h"
 #include "tests/support/TestEngine.h"
 
 namespace zorvath {
@@ -71,6 +72,8 @@ protected:
         return std::get<double>(*value);
     }
 
+    // Before the store opens, so that its file sits on a disk that may fill.
+    testing::FullDisk disk;
     testing::TempDir data;
     testing::TestEngine game{data.path()};
     Globals globals;
@@ -248,17 +251,20 @@ TEST_F(LevelComplete, NextOnTheLastLevelOpensThePromotionWhoseCloseButtonLeadsTo
 }
 
 TEST_F(LevelComplete, AWinThatCannotBeSavedIsToldAndTheScreenStaysUsable) {
+    TellFailedSaves(game.engine());
     TheWinOf281();
-    testing::RefuseStoreWrites(data.path() / "zorvath.sqlite3");
+    disk.full = true;
     LoadLevelCompleteScreen(*screen, true);
     game.frames(1);
 
     ASSERT_EQ(game.alerts().shown().size(), 1u);
     EXPECT_EQ(game.alerts().shown()[0].title, "Zorvath");
-    EXPECT_NE(game.alerts().shown()[0].message.find("could not be saved"), std::string::npos);
+    EXPECT_NE(game.alerts().shown()[0].message.find("the disk is full"), std::string::npos)
+        << game.alerts().shown()[0].message;
     EXPECT_EQ(Outcome()["progressSaved"], false);
     EXPECT_EQ(Outcome()["levelScore"], 281);
     EXPECT_EQ(Outcome()["overlay"], "levelComplete");
+    disk.full = false;
     EXPECT_EQ(testing::TestEngine(data.path()).engine().store().openBox(SETTINGS_BOX).retrieve(levelKey(3)),
               std::nullopt);
 
