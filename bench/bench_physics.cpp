@@ -237,7 +237,7 @@ struct Box2DCastle final : b2ContactListener {
         const bool a = contact->GetFixtureA()->GetBody()->GetUserData().pointer != 0;
         const bool b = contact->GetFixtureB()->GetBody()->GetUserData().pointer != 0;
         if (!a && !b) return;
-        const double force = engine::collisionForce(std::span<const float>(impulse->normalImpulses, impulse->count));
+        const double force = engine::collisionForce(std::span<const float>(impulse->normalImpulses, impulse->count), 0);
         for (bool listens : {a, b}) {
             if (!listens) continue;
             if (force > 10) ++postSolves;

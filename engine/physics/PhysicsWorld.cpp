@@ -7,6 +7,7 @@
 #include <numbers>
 #include <span>
 #include <string>
+#include <unordered_map>
 
 #include "engine/physics/CollisionForce.h"
 #include "engine/physics/PolygonCheck.h"
@@ -49,13 +50,33 @@ public:
     explicit Callbacks(PhysicsWorld& world) : world_(world) {}
 
     void BeginContact(b2Contact* contact) override { tellContact(contact, CollisionEvent::Phase::Began); }
-    void EndContact(b2Contact* contact) override { tellContact(contact, CollisionEvent::Phase::Ended); }
+    void EndContact(b2Contact* contact) override {
+        approach_.erase(contact);
+        tellContact(contact, CollisionEvent::Phase::Ended);
+    }
+
+    // Before the solver changes them: how fast the bodies close along the contact's normal.
+    void PreSolve(b2Contact* contact, const b2Manifold*) override {
+        const b2Body* a = contact->GetFixtureA()->GetBody();
+        const b2Body* b = contact->GetFixtureB()->GetBody();
+        b2WorldManifold manifold;
+        contact->GetWorldManifold(&manifold);
+        float closing = 0;
+        for (int i = 0; i < contact->GetManifold()->pointCount; ++i) {
+            const b2Vec2 p = manifold.points[i];
+            const b2Vec2 relative = b->GetLinearVelocityFromWorldPoint(p) - a->GetLinearVelocityFromWorldPoint(p);
+            closing = std::max(closing, -b2Dot(relative, manifold.normal));
+        }
+        approach_[contact] = closing;
+    }
 
     void PostSolve(b2Contact* contact, const b2ContactImpulse* impulse) override {
         PhysicsBody& a = bodyOf(contact->GetFixtureA());
         PhysicsBody& b = bodyOf(contact->GetFixtureB());
         if (!a.postCollision_ && !b.postCollision_) return;
-        const double force = collisionForce(std::span<const float>(impulse->normalImpulses, impulse->count));
+        const auto closing = approach_.find(contact);
+        const double force = collisionForce(std::span<const float>(impulse->normalImpulses, impulse->count),
+                                            closing == approach_.end() ? 0 : closing->second);
         tell(a.postCollision_, PostCollisionEvent{a, b, force});
         tell(b.postCollision_, PostCollisionEvent{b, a, force});
     }
@@ -74,6 +95,8 @@ private:
     }
 
     PhysicsWorld& world_;
+    // Looked up only, never walked, so the pointer keys cannot make a run depend on addresses.
+    std::unordered_map<const b2Contact*, float> approach_;
 };
 
 // Held while the physics engine is inside a call that may reach the listeners.

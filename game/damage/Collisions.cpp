@@ -39,7 +39,7 @@ void RemoveLater(GameScreen& screen, const engine::DisplayPtr& object, const eng
 }
 
 void ApplyPieceHit(GameScreen& screen, Piece& piece, const engine::PostCollisionEvent& event) {
-    if (piece.rem) return;
+    if (piece.rem || !screen.state().sim.damageCounts) return;
     const bool mace = IsStickyMace(event.other);
     const PieceHit hit = JudgePieceHit(piece.lineType, piece.index, event.force, event.other.myName(), mace);
     piece.index = hit.index;
@@ -97,7 +97,7 @@ void OnPiecePostCollision(GameScreen& screen, ReleasedFragment& fragment, const 
 
 void OnCharacterPostCollision(GameScreen& screen, Figure& figure, const engine::PostCollisionEvent& event) {
     GameState& state = screen.state();
-    if (figure.pos >= state.characters.size()) return;
+    if (figure.pos >= state.characters.size() || !state.sim.damageCounts) return;
     Character& record = state.characters[figure.pos];
     const bool mace = IsStickyMace(event.other);
     const CharacterHit hit = JudgeCharacterHit(figure.index, event.force, event.other.myName(), record.isDead, mace);

@@ -116,8 +116,12 @@ void AddGround(GameScreen& screen) {
         engine::BodyDef def;
         def.type = engine::BodyType::Static;
         def.myName = GROUND_NAME;
-        def.fixtures = {Rectangle(segment->width, segment->height, 0, kGroundFriction,
-                                  {GROUND_CATEGORY, MEETS_ALL_BUT_GROUND})};
+        engine::FixtureDef fixture =
+            Rectangle(segment->width, segment->height, 0, kGroundFriction, {GROUND_CATEGORY, MEETS_ALL_BUT_GROUND});
+        // The segment straddles its edge; its body lies just below it, so that a piece built on the edge rests
+        // there instead of starting the run a unit deep and being thrown up.
+        fixture.shape = engine::rectangleShape(segment->width, segment->height, 0, 0, segment->height / 2);
+        def.fixtures = {fixture};
         sim.groundBodies.push_back(sim.world->addBody(segment, std::move(def)));
     }
 }

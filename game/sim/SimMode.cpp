@@ -142,6 +142,7 @@ bool SimMode(GameScreen& screen, ui::ButtonEvent& event) {
     engine::Engine& engine = screen.engine();
 
     state.sim.simStopped = false;
+    state.sim.damageCounts = false;
     RemoveOverlapped(screen);
     RemoveRotationHandle(state);
     CancelTransition(engine, state.sim.stopCameraTransition);
@@ -178,6 +179,7 @@ void SimTransitionNotify(GameScreen& screen) {
     GameState& state = screen.state();
     ToolbarButtons& toolbar = state.toolbar;
     toolbar.stopButton.isActive = true;
+    state.sim.damageCounts = true;
     LaunchAttack(screen);
     Slide(screen.levelScope(), toolbar.stopButton.button, kStopButtonSlideMs, {},
           BoundsHeight(toolbar.stopButton.button) / 2);

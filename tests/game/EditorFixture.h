@@ -26,6 +26,7 @@ namespace zorvath::testing {
 // about (813, 400) to (1613, 933).
 class Editor : public GameOnLevel {
 protected:
+    explicit Editor(std::string levelsDir = TestLevelsDir()) : GameOnLevel(std::move(levelsDir)) {}
     void SetUp() override { OpenLevel(1); }
 
     // Where the world point is on screen.

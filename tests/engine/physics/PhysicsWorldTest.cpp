@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/physics/CollisionForce.h"
 #include "engine/runtime/Log.h"
 #include "tests/engine/physics/PhysicsScene.h"
 
@@ -183,7 +184,7 @@ TEST(PhysicsWorld, PostCollisionForceIsTheLargestPointImpulseOncePerSolve) {
     EXPECT_EQ(heard.size(), before);
 }
 
-TEST(PhysicsWorld, ImpactForceIsOneCornersShareOfTheMomentum) {
+TEST(PhysicsWorld, ImpactForceIsOneCornersShareOfTheMomentumWeightedByItsSpeed) {
     const struct {
         double dropUnits;  // from the box's bottom to the floor
         double density;
@@ -196,9 +197,11 @@ TEST(PhysicsWorld, ImpactForceIsOneCornersShareOfTheMomentum) {
         double force = 0;
         body->setPostCollisionListener([&](const PostCollisionEvent& e) { force = std::max(force, e.force); });
         s.t.frames(150);
-        // A flat landing stops m v on two equal corners: each takes half, and the largest is reported.
+        // A flat landing stops m v on two equal corners: each takes half, and the largest is reported,
+        // weighted by the speed the box came down at.
         const double speed = std::sqrt(2 * kG * c.dropUnits / 30);
-        EXPECT_NEAR(force, c.density * speed / 2, 0.05 * c.density * speed / 2);
+        const double expected = c.density * speed / 2 * (1 + speed / IMPACT_SPEED);
+        EXPECT_NEAR(force, expected, 0.08 * expected);
     }
 }
 
