@@ -6,6 +6,7 @@
 #include "common/Sounds.h"
 #include "engine/runtime/Log.h"
 #include "game/editor/Poof.h"
+#include "game/outcome/EndSequence.h"
 #include "game/scene/GameScreen.h"
 #include "game/sim/BodyNames.h"
 #include "game/sim/SimMode.h"
@@ -244,12 +245,6 @@ void ReturnCameraAfter(GameScreen& screen, double delayMs) {
         screen.state().siege.returnTimer.reset();
         if (!screen.state().sim.simStopped) ReturnCamera(screen);
     });
-}
-
-void resumeAfterLoading(GameScreen& screen) {
-    GameState& state = screen.state();
-    if (state.sim.simStopped) return;
-    if (state.siege.weaponIndex <= int(state.levelData->armory.size())) FireNextShot(screen);
 }
 
 void StopAttack(GameScreen& screen) {

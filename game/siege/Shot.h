@@ -33,8 +33,6 @@ void removeWeapon(GameScreen& screen);
 void ReturnCamera(GameScreen& screen);
 // Calls `ReturnCamera` after `delayMs`, unless the run stops first.
 void ReturnCameraAfter(GameScreen& screen, double delayMs);
-// What follows a shot. The attack's end comes with the outcome; until then the siege fires while it can.
-void resumeAfterLoading(GameScreen& screen);
 // A stop: the shot's checks, camera returns and follow end.
 void StopAttack(GameScreen& screen);
 // Removes every projectile and starts the sequence over.

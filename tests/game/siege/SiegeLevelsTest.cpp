@@ -6,13 +6,14 @@
 namespace zorvath::testing {
 namespace {
 
-// Each shipped level attacked with no castle at all: every shot must end by a rule and the armory be spent.
+// Each shipped level attacked with no castle at all: every shot must end by a rule, and the attack end, by the
+// kingdom's fall or with the armory spent.
 class SiegeLevelsTest : public GameOnLevel, public ::testing::WithParamInterface<int> {
 protected:
     SiegeLevelsTest() : GameOnLevel(std::string()) {}
 };
 
-TEST_P(SiegeLevelsTest, TheWholeArmoryIsFiredAndEveryShotEnds) {
+TEST_P(SiegeLevelsTest, EveryShotEndsAndTheAttackComesToItsEnd) {
     OpenLevel(GetParam());
     GameState& s = screen.state();
     ui::ButtonEvent release;
@@ -22,7 +23,7 @@ TEST_P(SiegeLevelsTest, TheWholeArmoryIsFiredAndEveryShotEnds) {
     ASSERT_GT(shots, 0);
     auto idle = [&] {
         const SiegeState& siege = s.siege;
-        return siege.weaponIndex > shots && !siege.currentWeapon && !siege.weaponTimer && !siege.returnTimer &&
+        return s.outcome.levelWon.has_value() && !siege.currentWeapon && !siege.weaponTimer && !siege.returnTimer &&
                !siege.returnWorld && siege.splitWeapons.empty();
     };
     // Far longer than any shot's rules allow: 25 s of flight and checks plus the camera's moves, each.
@@ -32,12 +33,14 @@ TEST_P(SiegeLevelsTest, TheWholeArmoryIsFiredAndEveryShotEnds) {
         game.frames(1);
         ++frames;
     }
-    EXPECT_GT(frames, 60 * shots) << "each shot takes more than a second";
+    EXPECT_GT(frames, 60) << "a shot takes more than a second";
     EXPECT_TRUE(idle()) << "the attack of level " << GetParam() << " hangs at shot " << s.siege.weaponIndex - 1;
     for (const auto& body : s.sim.world->bodies()) {
         const engine::Point at = body->position();
         EXPECT_TRUE(std::isfinite(at.x) && std::isfinite(at.y)) << body->myName();
     }
+    // Undefended, the kingdom falls: no level can be won by building nothing.
+    EXPECT_EQ(s.outcome.levelWon, false);
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedLevels, SiegeLevelsTest, ::testing::Range(1, 6));

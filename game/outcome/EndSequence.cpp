@@ -1,0 +1,123 @@
+#include "game/outcome/EndSequence.h"
+
+#include "common/Sounds.h"
+#include "engine/runtime/Log.h"
+#include "engine/sprite/Sprite.h"
+#include "game/outcome/Kingdom.h"
+#include "game/outcome/LevelCompleteScreen.h"
+#include "game/outcome/Overview.h"
+#include "game/outcome/ScoreLabels.h"
+#include "game/scene/FrameSheets.h"
+#include "game/scene/GameScreen.h"
+#include "game/siege/Camp.h"
+#include "game/siege/Shot.h"
+#include "game/sim/AddToPhysics.h"
+#include "game/sim/SimMode.h"
+
+namespace zorvath {
+
+namespace {
+
+constexpr double kStopButtonSlideMs = 100;
+constexpr double kRollDownWidth = 250;
+constexpr double kRollDownHeight = 280;
+
+// One of the three barbarians, its feet on the camp's line, centred at `x`.
+void AddBarbarian(GameScreen& screen, const BarbarianSheet& kind, double x, double footY) {
+    Outcome<FrameTable> table = loadBarbarianTable(screen.engine().paths().assetsDir, kind.stem);
+    if (!table.ok()) {
+        engine::logError(table.error());
+        return;
+    }
+    auto sheet = SheetFromTable(table.value(), kind.sequence);
+    auto sprite = engine::Sprite::create(screen.engine().sprites(), sheet);
+    sprite->prepare(std::string(kind.sequence.name));
+    sprite->setScale(BARBARIAN_REACTION_SCALE);
+    sprite->x = x;
+    sprite->y = footY - BARBARIAN_SOURCE_HEIGHT * BARBARIAN_REACTION_SCALE / 2;
+    screen.state().outcome.outcomeGroup->insert(sprite);
+    sprite->play();
+}
+
+const BarbarianSheet& Sheet(std::string_view stem) {
+    for (const BarbarianSheet& sheet : BARBARIAN_SHEETS) {
+        if (sheet.stem == stem) return sheet;
+    }
+    return BARBARIAN_SHEETS.front();
+}
+
+}  // namespace
+
+void resumeAfterLoading(GameScreen& screen) {
+    GameState& state = screen.state();
+    if (state.sim.simStopped) return;
+    if (!IsKing_QueenAlive(state.characters).stands) {
+        state.outcome.levelWon = false;
+        ShowAll(screen);
+    } else if (state.siege.weaponIndex <= int(state.levelData->armory.size())) {
+        FireNextShot(screen);
+    } else {
+        state.outcome.levelWon = true;
+        ShowAll(screen);
+    }
+}
+
+void ShowAll(GameScreen& screen) {
+    GameState& state = screen.state();
+    RemoveSensors(screen);
+    ScheduleStopNotify(screen, LEAVE_NOTIFY_MS);
+    // It stays active: trying again stops the run through it.
+    const auto& stop = state.toolbar.stopButton.button;
+    engine::TransitionSpec away;
+    away.time = kStopButtonSlideMs;
+    away.easing = engine::Easing::Linear;
+    away.y = -2 * stop->contentBounds().height();
+    screen.levelScope().transitionTo(stop, std::move(away));
+
+    state.zoomFactor = OVERVIEW_ZOOM;
+    state.backgroundGroup->zoom = OVERVIEW_ZOOM;
+    for (const engine::GroupPtr& group : {engine::GroupPtr(state.drawingScreen), engine::GroupPtr(state.backgroundGroup)}) {
+        engine::TransitionSpec whole;
+        whole.time = OVERVIEW_MOVE_MS;
+        whole.x = 0;
+        whole.y = 0;
+        whole.xScale = OVERVIEW_X_SCALE;
+        whole.yScale = OVERVIEW_ZOOM;
+        if (group == state.drawingScreen) whole.onComplete = [&screen] { ShowAllNotify(screen); };
+        screen.levelScope().transitionTo(group, std::move(whole));
+    }
+}
+
+void ShowAllNotify(GameScreen& screen) {
+    GameState& state = screen.state();
+    const bool won = state.outcome.levelWon.value_or(false);
+    const LevelPoint camp = state.levelData->barbarian->front();
+    state.barbarianCamp->isVisible = false;
+    state.outcome.outcomeGroup = engine::Group::create();
+    state.drawingScreen->insert(state.outcome.outcomeGroup);
+
+    auto rollDown = engine::Image::create("RollDown_01.png", kRollDownWidth, kRollDownHeight);
+    rollDown->x = camp.x;
+    rollDown->y = camp.y - kRollDownHeight / 2;
+    state.outcome.outcomeGroup->insert(rollDown);
+    // The barbarians cheer a fallen kingdom and sulk at one that held.
+    const char* mood = won ? "_Sad" : "_Happy";
+    AddBarbarian(screen, Sheet(std::string("Viking1") + mood), camp.x + SIEGE_ENGINE_WIDTH / 2, camp.y);
+    AddBarbarian(screen, Sheet(std::string("Viking2") + mood),
+                 camp.x - SIEGE_ENGINE_WIDTH / 2 - BARBARIAN_SOURCE_WIDTH / 4.0, camp.y);
+    AddBarbarian(screen, Sheet(std::string("Viking4") + mood),
+                 camp.x - SIEGE_ENGINE_WIDTH / 2 + 0.3 * BARBARIAN_SOURCE_WIDTH, camp.y);
+
+    if (won) DisplayScore(screen);
+    PlaySound(screen.engine().audio(), screen.globals(), won ? "fanfare.mp3" : "barbarians.mp3");
+    screen.levelScope().performWithDelay(LEVEL_COMPLETE_DELAY_MS, [&screen] { LevelCompleteTimer(screen); });
+    if (!screen.engine().captureToDocuments(*state.gameScreenGroup, SNAPSHOT_FILE)) {
+        engine::logError("The snapshot of the level could not be written to the documents folder.");
+    }
+}
+
+void LevelCompleteTimer(GameScreen& screen) {
+    LoadLevelCompleteScreen(screen, screen.state().outcome.levelWon.value_or(false));
+}
+
+}  // namespace zorvath
