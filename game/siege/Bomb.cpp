@@ -4,9 +4,9 @@
 
 #include "common/PieceKinds.h"
 #include "common/Sounds.h"
-#include "engine/sprite/Sprite.h"
 #include "game/editor/Poof.h"
 #include "game/pieces/BrokenState.h"
+#include "game/scene/Effects.h"
 #include "game/scene/GameScreen.h"
 #include "game/siege/Shot.h"
 #include "level/SpriteSheets.h"
@@ -110,24 +110,6 @@ void DetonateBomb(GameScreen& screen) {
     ReturnCameraAfter(screen, BLAST_AFTER_MS);
 }
 
-void LoadBlast(GameScreen& screen, double x, double y) {
-    GameState& state = screen.state();
-    if (!state.characterLayer) return;
-    const GridSheet& blast = EXPLOSION_SHEET;
-    auto sheet = engine::SpriteSheet::fromGrid(std::string(blast.image), blast.frameWidth, blast.frameHeight,
-                                               blast.frameCount, blast.frameCount);
-    const SequenceDef& poof = blast.sequence;
-    sheet->addSequence({std::string(poof.name), poof.start, poof.count, double(poof.time), poof.loopCount});
-    auto sprite = engine::Sprite::create(screen.engine().sprites(), sheet);
-    sprite->prepare(std::string(poof.name));
-    sprite->x = x;
-    sprite->y = y;
-    state.characterLayer->insert(sprite);
-    // BlastListener: the finished blast takes its sheet, and so itself, away.
-    sprite->addSpriteListener([](const engine::SpriteEvent& e) {
-        if (e.phase == engine::SpriteEvent::Phase::End) e.sprite->sheet()->release();
-    });
-    sprite->play();
-}
+void LoadBlast(GameScreen& screen, double x, double y) { PlayGridEffect(screen, EXPLOSION_SHEET, x, y); }
 
 }  // namespace zorvath

@@ -8,11 +8,11 @@
 #include "game/editor/Poof.h"
 #include "game/outcome/EndSequence.h"
 #include "game/scene/GameScreen.h"
+#include "game/sim/AddToPhysics.h"
 #include "game/sim/BodyNames.h"
 #include "game/sim/SimMode.h"
 #include "game/siege/Impact.h"
 #include "game/siege/Split.h"
-#include "level/ShapeTable.h"
 
 namespace zorvath {
 
@@ -25,16 +25,6 @@ constexpr double kFollowStep = 20;
 
 void PlayStretch(GameScreen& screen) {
     PlaySound(screen.engine().audio(), screen.globals(), "zorvath-stretch.mp3");
-}
-
-const ShapeTable& ArmoryTable(GameScreen& screen) {
-    auto& slot = screen.state().sim.shapeTables[std::size_t(ShapeTableId::Armory)];
-    if (!slot) {
-        Outcome<ShapeTable> loaded = loadShapeTable(ShapeTableId::Armory, ARMORY_SCALE);
-        if (!loaded.ok()) engine::logError(loaded.error());
-        slot = loaded.ok() ? std::move(loaded).value() : ShapeTable{};
-    }
-    return *slot;
 }
 
 void Release(GameScreen& screen) {
@@ -123,7 +113,7 @@ void ReleaseProjectile(GameScreen& screen, const ProjectilePtr& projectile, doub
     engine::BodyDef def;
     def.myName = WEAPON_NAME;
     def.isBullet = true;
-    if (const auto* fixtures = ArmoryTable(screen).fixtures(projectile->name)) def.fixtures = *fixtures;
+    if (const auto* fixtures = SimShapeTable(sim, ShapeTableId::Armory).fixtures(projectile->name)) def.fixtures = *fixtures;
     projectile->body = sim.world->addBody(projectile, std::move(def));
     if (!projectile->body) return;
     sim.runBodies.push_back(projectile->body);

@@ -33,19 +33,8 @@ constexpr std::array<SensorPlace, 3> kSensorPlaces{{
     {0, -100, WORLD_WIDTH, 5},
 }};
 
-const ShapeTable& Table(SimState& sim, ShapeTableId id) {
-    auto& slot = sim.shapeTables[std::size_t(id)];
-    if (!slot) {
-        Outcome<ShapeTable> loaded = loadShapeTable(id, gameScale(id));
-        // The tables are compiled in and checked by the tests: a failure here is a build fault.
-        if (!loaded.ok()) engine::logError(loaded.error());
-        slot = loaded.ok() ? std::move(loaded).value() : ShapeTable{};
-    }
-    return *slot;
-}
-
 std::vector<engine::FixtureDef> Shape(SimState& sim, ShapeTableId id, const std::string& name) {
-    const std::vector<engine::FixtureDef>* fixtures = Table(sim, id).fixtures(name);
+    const std::vector<engine::FixtureDef>* fixtures = SimShapeTable(sim, id).fixtures(name);
     if (fixtures == nullptr) {
         engine::logError("The shape table has no shape \"" + name + "\".");
         return {};
@@ -100,6 +89,17 @@ void PrepareRun(Piece& piece) {
 }
 
 }  // namespace
+
+const ShapeTable& SimShapeTable(SimState& sim, ShapeTableId id) {
+    auto& slot = sim.shapeTables[std::size_t(id)];
+    if (!slot) {
+        Outcome<ShapeTable> loaded = loadShapeTable(id, gameScale(id));
+        // The tables are compiled in and checked by the tests: a failure here is a build fault.
+        if (!loaded.ok()) engine::logError(loaded.error());
+        slot = loaded.ok() ? std::move(loaded).value() : ShapeTable{};
+    }
+    return *slot;
+}
 
 void AddToPhysics(GameScreen& screen) {
     AddGround(screen);

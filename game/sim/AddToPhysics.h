@@ -1,15 +1,21 @@
 #pragma once
 
+#include "level/ShapeTable.h"
+
 // Turning the level into bodies, and taking them away again.
 namespace zorvath {
 
 class GameScreen;
+struct SimState;
 
 // Collision categories and masks of what the simulation builds itself; the shape tables carry the rest.
 constexpr unsigned PLANK_CATEGORY = 1;
 constexpr unsigned GROUND_CATEGORY = 16;
 constexpr unsigned MEETS_ALL = 31;
 constexpr unsigned MEETS_ALL_BUT_GROUND = 15;
+
+// One of the shape tables at the game's scale, read once per screen.
+const ShapeTable& SimShapeTable(SimState& sim, ShapeTableId id);
 
 // The ground, the characters, the construction with its broken states, and the sensors, in that order.
 void AddToPhysics(GameScreen& screen);

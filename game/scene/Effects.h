@@ -1,0 +1,13 @@
+#pragma once
+
+#include "level/SpriteSheets.h"
+
+namespace zorvath {
+
+class GameScreen;
+
+// A grid sheet's animation played once at a world point, above the figures; when it ends it takes its
+// sheet, and so itself, away. `durationMs` replaces the sequence's own time when given.
+void PlayGridEffect(GameScreen& screen, const GridSheet& grid, double x, double y, double durationMs = 0);
+
+}  // namespace zorvath
