@@ -15,6 +15,7 @@ namespace zorvath::engine {
 namespace {
 
 constexpr size_t kMaxCachedTexts = 512;
+constexpr size_t kMaxStretched = 256;
 
 std::uint8_t scaledAlpha(std::uint8_t a, double alpha) {
     return static_cast<std::uint8_t>(std::clamp(std::lround(a * alpha), 0L, 255L));
@@ -53,9 +54,21 @@ bool overlaps(const Bounds& a, const Bounds& b) {
     return a.xMin < b.xMax && b.xMin < a.xMax && a.yMin < b.yMax && b.yMin < a.yMax;
 }
 
-bool within(const Bounds& inner, const Bounds& outer) {
-    return inner.xMin >= outer.xMin && inner.yMin >= outer.yMin && inner.xMax <= outer.xMax &&
-           inner.yMax <= outer.yMax;
+struct Cut {
+    SDL_Rect from, to;
+};
+
+// The part of `to` on the output, and the source pixels that land on it, to the nearest whole pixel.
+Cut cutToOutput(const SDL_Rect& from, const SDL_Rect& to, const Bounds& out) {
+    const int x0 = std::max(to.x, int(out.xMin)), x1 = std::min(to.x + to.w, int(out.xMax));
+    const int y0 = std::max(to.y, int(out.yMin)), y1 = std::min(to.y + to.h, int(out.yMax));
+    auto sourceX = [&](int x) { return from.x + int(std::lround(double(x - to.x) * from.w / to.w)); };
+    auto sourceY = [&](int y) { return from.y + int(std::lround(double(y - to.y) * from.h / to.h)); };
+    Cut cut;
+    cut.from = {sourceX(x0), sourceY(y0), sourceX(x1) - sourceX(x0), sourceY(y1) - sourceY(y0)};
+    cut.to = {x0, y0, x1 - x0, y1 - y0};
+    if (cut.from.w <= 0 || cut.from.h <= 0) cut.to.w = cut.to.h = 0;
+    return cut;
 }
 
 // No alpha channel and no colour key, or an alpha of 255 in every pixel.
@@ -113,6 +126,8 @@ SdlPainter::~SdlPainter() {
         if (picture.texture != nullptr) SDL_DestroyTexture(picture.texture);
     }
     for (auto& [key, cached] : texts_) SDL_DestroyTexture(cached.texture);
+    for (auto& [key, cached] : stretched_) SDL_DestroyTexture(cached.texture);
+    if (scratch_ != nullptr) SDL_DestroyTexture(scratch_);
 }
 
 Bounds SdlPainter::output() const {
@@ -134,6 +149,7 @@ const SdlPainter::Picture* SdlPainter::picture(const std::string& file) {
     picture.opaque = isOpaque(surface);
     if (picture.opaque) picture.texture = textureInFormat(renderer_, surface, outputFormat_);
     if (picture.texture == nullptr) picture.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    SDL_QueryTexture(picture.texture, &picture.format, nullptr, nullptr, nullptr);
     picture.width = surface->w;
     picture.height = surface->h;
     SDL_FreeSurface(surface);
@@ -179,6 +195,56 @@ void SdlPainter::drawQuad(SDL_Texture* tex, float u0, float v0, float u1, float 
     SDL_RenderGeometry(renderer_, tex, verts, 4, indices, 6);
 }
 
+SDL_Texture* SdlPainter::stretched(const Picture& picture, const SDL_Rect& from, int w, int h) {
+    const StretchKey key{&picture, from.x, from.y, from.w, from.h, w, h};
+    if (auto it = stretched_.find(key); it != stretched_.end()) {
+        stretchAge_.splice(stretchAge_.begin(), stretchAge_, it->second.age);
+        return it->second.texture;
+    }
+    SDL_Texture* tex = SDL_CreateTexture(renderer_, picture.format, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (tex == nullptr) return nullptr;
+    stretchInto(tex, picture, from, w, h);
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    stretchAge_.push_front(key);
+    stretched_[key] = {tex, stretchAge_.begin()};
+    while (stretched_.size() > kMaxStretched) {
+        auto old = stretched_.find(stretchAge_.back());
+        SDL_DestroyTexture(old->second.texture);
+        stretched_.erase(old);
+        stretchAge_.pop_back();
+    }
+    return tex;
+}
+
+SDL_Texture* SdlPainter::scratch(std::uint32_t format) {
+    const Bounds out = output();
+    const int w = int(out.width()), h = int(out.height());
+    if (scratch_ == nullptr || scratchFormat_ != format || scratchWidth_ != w || scratchHeight_ != h) {
+        if (scratch_ != nullptr) SDL_DestroyTexture(scratch_);
+        scratch_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, w, h);
+        scratchFormat_ = format;
+        scratchWidth_ = w;
+        scratchHeight_ = h;
+        if (scratch_ != nullptr) SDL_SetTextureBlendMode(scratch_, SDL_BLENDMODE_BLEND);
+    }
+    return scratch_;
+}
+
+void SdlPainter::stretchInto(SDL_Texture* target, const Picture& picture, const SDL_Rect& from, int w, int h) {
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, target);
+    SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_NONE);
+    const SDL_Rect to{0, 0, w, h};
+    SDL_RenderCopy(renderer_, picture.texture, &from, &to);
+    SDL_SetRenderTarget(renderer_, previous);
+}
+
+void SdlPainter::copy(SDL_Texture* tex, const SDL_Rect* from, const SDL_Rect& to, std::uint8_t alpha) {
+    SDL_SetTextureAlphaMod(tex, alpha);
+    SDL_RenderCopy(renderer_, tex, from, &to);
+    SDL_SetTextureAlphaMod(tex, 255);
+}
+
 void SdlPainter::drawPicture(const Picture& picture, const Bounds& source, const Point (&quad)[4], double alpha) {
     const std::uint8_t a = scaledAlpha(255, alpha);
     if (a == 0 || source.width() <= 0 || source.height() <= 0) return;
@@ -186,35 +252,44 @@ void SdlPainter::drawPicture(const Picture& picture, const Bounds& source, const
     for (const Point& p : quad) onScreen.add(p);
     const Bounds out = output();
     if (!overlaps(onScreen, out)) return;
-    SDL_SetTextureBlendMode(picture.texture, picture.opaque && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    const bool blended = !(picture.opaque && a == 255);
+    SDL_SetTextureBlendMode(picture.texture, blended ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
 
     const bool upright = quad[0].y == quad[1].y && quad[1].x == quad[2].x && quad[2].y == quad[3].y &&
                          quad[3].x == quad[0].x && quad[1].x > quad[0].x && quad[3].y > quad[0].y;
-    if (!upright || within(onScreen, out)) {
+    if (!upright) {
         drawQuad(picture.texture, float(source.xMin / picture.width), float(source.yMin / picture.height),
                  float(source.xMax / picture.width), float(source.yMax / picture.height), quad, {255, 255, 255, a});
+        SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
         return;
     }
-    // Only the whole output pixels it covers, from the source pixels that land on them.
-    const double perX = source.width() / (quad[1].x - quad[0].x);
-    const double perY = source.height() / (quad[3].y - quad[0].y);
-    const long x0 = std::lround(std::max(out.xMin, quad[0].x)), x1 = std::lround(std::min(out.xMax, quad[1].x));
-    const long y0 = std::lround(std::max(out.yMin, quad[0].y)), y1 = std::lround(std::min(out.yMax, quad[3].y));
-    auto sourceX = [&](long x) {
-        return std::clamp(std::lround(source.xMin + (double(x) - quad[0].x) * perX), std::lround(source.xMin),
-                          std::lround(source.xMax));
-    };
-    auto sourceY = [&](long y) {
-        return std::clamp(std::lround(source.yMin + (double(y) - quad[0].y) * perY), std::lround(source.yMin),
-                          std::lround(source.yMax));
-    };
-    const SDL_Rect from{int(sourceX(x0)), int(sourceY(y0)), int(sourceX(x1) - sourceX(x0)),
-                        int(sourceY(y1) - sourceY(y0))};
-    const SDL_Rect to{int(x0), int(y0), int(x1 - x0), int(y1 - y0)};
-    if (from.w <= 0 || from.h <= 0 || to.w <= 0 || to.h <= 0) return;
-    SDL_SetTextureAlphaMod(picture.texture, a);
-    SDL_RenderCopy(renderer_, picture.texture, &from, &to);
-    SDL_SetTextureAlphaMod(picture.texture, 255);
+    // The output pixels the renderer covers with the quad: its corner and size cut to whole pixels.
+    const float left = float(quad[0].x), top = float(quad[0].y);
+    const SDL_Rect to{int(left), int(top), int(float(quad[1].x) - left), int(float(quad[3].y) - top)};
+    const SDL_Rect from{int(std::lround(source.xMin)), int(std::lround(source.yMin)), int(std::lround(source.width())),
+                        int(std::lround(source.height()))};
+    if (to.w <= 0 || to.h <= 0 || from.w <= 0 || from.h <= 0) return;
+    const bool stretches = to.w != from.w || to.h != from.h;
+    const bool inside = to.x >= 0 && to.y >= 0 && to.x + to.w <= int(out.xMax) && to.y + to.h <= int(out.yMax);
+    if (!stretches || (!blended && inside)) {
+        copy(picture.texture, &from, to, a);
+    } else if (!blended) {
+        const Cut cut = cutToOutput(from, to, out);
+        if (cut.to.w > 0 && cut.to.h > 0) copy(picture.texture, &cut.from, cut.to, a);
+    } else if (double(to.w) * to.h <= out.width() * out.height()) {
+        // Stretched once at this size, then only blended each frame.
+        if (SDL_Texture* tex = stretched(picture, from, to.w, to.h)) copy(tex, nullptr, to, a);
+    } else {
+        // Larger than the output: the part on it, stretched into a scratch picture, then blended.
+        const Cut cut = cutToOutput(from, to, out);
+        SDL_Texture* tex = cut.to.w > 0 && cut.to.h > 0 ? scratch(picture.format) : nullptr;
+        if (tex != nullptr) {
+            stretchInto(tex, picture, cut.from, cut.to.w, cut.to.h);
+            const SDL_Rect part{0, 0, cut.to.w, cut.to.h};
+            copy(tex, &part, cut.to, a);
+        }
+    }
+    SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
 }
 
 void SdlPainter::drawImage(const std::string& file, const Point (&quad)[4], double alpha) {

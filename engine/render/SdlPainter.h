@@ -11,6 +11,7 @@
 
 #include "engine/render/Painter.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Vertex;
@@ -45,6 +46,7 @@ public:
 
     struct Picture {
         SDL_Texture* texture = nullptr;
+        std::uint32_t format = 0;
         int width = 0, height = 0;
         bool opaque = false;  // every pixel fully opaque
     };
@@ -57,6 +59,12 @@ public:
 private:
     void drawPicture(const Picture& picture, const Bounds& source, const Point (&quad)[4], double alpha);
     void drawQuad(SDL_Texture* tex, float u0, float v0, float u1, float v1, const Point (&quad)[4], Color tint);
+    void copy(SDL_Texture* tex, const SDL_Rect* from, const SDL_Rect& to, std::uint8_t alpha);
+    // The picture's `from` pixels stretched over `w` x `h`, made once and kept while drawn.
+    SDL_Texture* stretched(const Picture& picture, const SDL_Rect& from, int w, int h);
+    // A picture the size of the output to stretch into, kept between frames.
+    SDL_Texture* scratch(std::uint32_t format);
+    void stretchInto(SDL_Texture* target, const Picture& picture, const SDL_Rect& from, int w, int h);
 
     SDL_Renderer* renderer_;
     std::string assetsDir_;
@@ -75,6 +83,23 @@ private:
     };
     std::map<TextKey, CachedText, std::less<>> texts_;
     std::list<TextKey> textAge_;  // most recently used first
+
+    // A translucent picture blended from a copy stretched to its size on the output, as the renderer would
+    // stretch it: stretching it for every frame costs a second pass and a picture made and freed each time.
+    struct StretchKey {
+        const Picture* picture;
+        int x, y, w, h, width, height;
+        auto operator<=>(const StretchKey&) const = default;
+    };
+    struct Stretched {
+        SDL_Texture* texture;
+        std::list<StretchKey>::iterator age;
+    };
+    std::map<StretchKey, Stretched> stretched_;
+    std::list<StretchKey> stretchAge_;  // most recently used first
+    SDL_Texture* scratch_ = nullptr;
+    std::uint32_t scratchFormat_ = 0;
+    int scratchWidth_ = 0, scratchHeight_ = 0;
 };
 
 }  // namespace zorvath::engine

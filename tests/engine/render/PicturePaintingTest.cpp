@@ -1,0 +1,154 @@
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <string>
+
+#include "engine/render/FontLibrary.h"
+#include "engine/render/StageRenderer.h"
+#include "engine/scene/Shapes.h"
+#include "engine/scene/Stage.h"
+#include "tests/support/TempDir.h"
+
+namespace zorvath::engine {
+namespace {
+
+struct Rgb {
+    int r, g, b;
+};
+
+Rgb pixelAt(const Offscreen& out, int x, int y) {
+    const SDL_Surface* s = out.surface();
+    std::uint32_t pixel = 0;
+    std::memcpy(&pixel, static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch + x * s->format->BytesPerPixel,
+                s->format->BytesPerPixel);
+    std::uint8_t r = 0, g = 0, b = 0;
+    SDL_GetRGB(pixel, s->format, &r, &g, &b);
+    return {r, g, b};
+}
+
+// A picture of 40 x 20 pixels: red on the left half, blue on the right, both of `alpha`; with `hole`, the
+// top left quarter is clear.
+void writePicture(const std::filesystem::path& path, std::uint8_t alpha, bool hole) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 40, 20, 32, SDL_PIXELFORMAT_RGBA32);
+    for (int y = 0; y < 20; ++y) {
+        auto* row = static_cast<std::uint8_t*>(s->pixels) + y * s->pitch;
+        for (int x = 0; x < 40; ++x) {
+            const bool left = x < 20;
+            const std::uint8_t px[4] = {std::uint8_t(left ? 255 : 0), 0, std::uint8_t(left ? 0 : 255),
+                                        (hole && left && y < 10) ? std::uint8_t(0) : alpha};
+            std::memcpy(row + x * 4, px, 4);
+        }
+    }
+    if (path.extension() == ".jpg") {
+        IMG_SaveJPG(s, path.c_str(), 100);
+    } else {
+        IMG_SavePNG(s, path.c_str());
+    }
+    SDL_FreeSurface(s);
+}
+
+// One picture over a white screen, its left edge at (left, top), `scale` output pixels a picture pixel.
+struct Scene {
+    Stage stage;
+    std::shared_ptr<Image> image;
+    Scene(const std::string& file, double left, double top, double scale, double alpha) {
+        auto white = Rect::create(kContentWidth, kContentHeight);
+        white->x = kContentWidth / 2.0;
+        white->y = kContentHeight / 2.0;
+        stage.root()->insert(white);
+        image = Image::create(file, 40 * scale, 20 * scale);
+        image->x = left + 20 * scale;
+        image->y = top + 10 * scale;
+        image->alpha = alpha;
+        stage.root()->insert(image);
+    }
+};
+
+void expectNear(Rgb got, Rgb want, const char* where, int tolerance = 3) {
+    SCOPED_TRACE(where);
+    EXPECT_NEAR(got.r, want.r, tolerance);
+    EXPECT_NEAR(got.g, want.g, tolerance);
+    EXPECT_NEAR(got.b, want.b, tolerance);
+}
+
+// Whichever way a picture is drawn (copied, stretched unblended, blended from a stretched copy, or cut to the
+// part on screen), it shows its own pixels where they land, blends when it is translucent or faded, and shows
+// what lies below through its clear pixels.
+TEST(PicturePainting, EveryWayOfDrawingShowsThePictureWhereItLands) {
+    struct Case {
+        const char* name;
+        const char* file;
+        std::uint8_t pictureAlpha;
+        bool hole;
+        double left, top, scale;  // on the 960 x 640 output
+        double alpha;
+    };
+    const Case cases[] = {
+        {"opaque, one to one", "opaque.png", 255, false, 100, 100, 1, 1},
+        {"opaque, stretched", "opaque.png", 255, false, 100, 100, 5, 1},
+        {"opaque, faded", "opaque.png", 255, false, 100, 100, 5, 0.5},
+        {"without alpha channel, faded", "opaque.jpg", 255, false, 100, 100, 5, 0.5},
+        {"opaque, larger than the screen", "opaque.png", 255, false, -500, -300, 50, 1},
+        {"with a clear corner, stretched", "holed.png", 255, true, 100, 100, 5, 1},
+        {"translucent, stretched", "half.png", 128, false, 100, 100, 5, 1},
+        {"translucent, half off the screen", "half.png", 128, false, -80, -40, 5, 1},
+        {"with a clear corner, larger than the screen", "holed.png", 255, true, -500, -300, 50, 1},
+    };
+    testing::TempDir dir;
+    for (const Case& c : cases) writePicture(dir / c.file, c.pictureAlpha, c.hole);
+    FontLibrary fonts(dir.path().string());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Offscreen out(kContentWidth, kContentHeight, dir.path().string(), fonts);
+        Scene scene(c.file, c.left, c.top, c.scale, c.alpha);
+        out.renderStage(scene.stage);
+        // Where the picture's colours and its clear corner land: a picture pixel in from each of them.
+        const double a = c.alpha * c.pictureAlpha / 255.0;
+        const int keep = int(std::lround(255 * (1 - a)));
+        const Rgb red{255, keep, keep}, blue{keep, keep, 255}, white{255, 255, 255};
+        const int seamX = int(c.left + 20 * c.scale), seamY = int(c.top + 10 * c.scale);
+        const int d = int(std::ceil(c.scale)) + 1;
+        // A JPEG does not keep pure red and blue exactly.
+        const int tolerance = std::string(c.file).ends_with(".jpg") ? 24 : 3;
+        expectNear(pixelAt(out, seamX - d, seamY + d), red, "left half", tolerance);
+        expectNear(pixelAt(out, seamX + d, seamY + d), blue, "right half", tolerance);
+        expectNear(pixelAt(out, seamX - d, seamY - d), c.hole ? white : red, "top left quarter", tolerance);
+        expectNear(pixelAt(out, seamX + d, seamY - d), blue, "top right quarter", tolerance);
+        // The seam itself lies where the whole picture would put it.
+        const Rgb before = pixelAt(out, seamX - 1, seamY + d), after = pixelAt(out, seamX + 1, seamY + d);
+        EXPECT_GT(before.r, after.r);
+        EXPECT_LT(before.b, after.b);
+        // Nothing outside the picture is touched.
+        const int right = int(c.left + 40 * c.scale);
+        if (right + 2 < kContentWidth) expectNear(pixelAt(out, right + 2, seamY + d), white, "right of it");
+    }
+}
+
+// A translucent picture is blended from a copy stretched to its size: when its size changes, the copy follows.
+TEST(PicturePainting, AStretchedPictureFollowsItsSize) {
+    testing::TempDir dir;
+    writePicture(dir / "half.png", 128, false);
+    FontLibrary fonts(dir.path().string());
+    Offscreen out(kContentWidth, kContentHeight, dir.path().string(), fonts);
+    Scene scene("half.png", 100, 100, 4, 1);
+    for (double scale : {4.0, 6.0, 4.0}) {
+        SCOPED_TRACE(scale);
+        scene.image->width = 40 * scale;
+        scene.image->height = 20 * scale;
+        scene.image->x = 100 + 20 * scale;
+        scene.image->y = 100 + 10 * scale;
+        out.renderStage(scene.stage);
+        const int right = int(100 + 40 * scale), bottom = int(100 + 20 * scale);
+        EXPECT_LT(pixelAt(out, right - 2, 110).r, 200) << "inside, right edge";
+        expectNear(pixelAt(out, right + 2, 110), {255, 255, 255}, "past the right edge");
+        EXPECT_LT(pixelAt(out, 110, bottom - 2).g, 200) << "inside, bottom edge";
+        expectNear(pixelAt(out, 110, bottom + 2), {255, 255, 255}, "below");
+    }
+}
+
+}  // namespace
+}  // namespace zorvath::engine
