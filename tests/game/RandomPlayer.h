@@ -1,0 +1,97 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "game/scene/GameState.h"
+
+namespace zorvath::testing {
+
+// A player who does anything at all, fast: taps, drags, turns, second fingers, cancelled touches, tool and
+// size choices, undo and reset, in an order the seed decides. Each step is a piece of headless script.
+class RandomPlayer {
+public:
+    RandomPlayer(const GameState& state, std::uint32_t seed) : state_(state), rng_(seed) {}
+
+    int Pick(int n) { return static_cast<int>(rng_() % static_cast<std::uint32_t>(n)); }
+
+    // On screen, and out of the top-left corner, whose buttons leave the editor.
+    static std::string Spot(double x, double y) {
+        x = std::clamp(x, 0.0, 959.0);
+        y = std::clamp(y, 0.0, 639.0);
+        if (x <= 2 * 86 && y <= 86) y += 87;
+        return std::to_string(x) + " " + std::to_string(y);
+    }
+    std::string AnyPoint() { return Spot(Pick(960), Pick(640)); }
+    static std::string CentreOf(const engine::DisplayObject& o) {
+        const engine::Bounds b = o.contentBounds();
+        return Spot((b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
+    }
+    // A tap at the middle of a button, wherever it is.
+    static std::string TapOn(const engine::DisplayObject& o) {
+        const engine::Bounds b = o.contentBounds();
+        return "tap " + std::to_string((b.xMin + b.xMax) / 2) + " " + std::to_string((b.yMin + b.yMax) / 2);
+    }
+    // A piece on screen, or any point when there is none.
+    std::string APiece() {
+        std::vector<PiecePtr> shown;
+        for (const auto* list : {&state_.lines, &state_.brickblocks}) {
+            for (const PiecePtr& p : *list) {
+                if (p->isVisible) shown.push_back(p);
+            }
+        }
+        return shown.empty() ? AnyPoint() : CentreOf(*shown[std::size_t(Pick(int(shown.size())))]);
+    }
+    std::string AToolButton() {
+        std::vector<engine::GroupPtr> buttons;
+        for (const auto& b : state_.toolbar.materialButtons) {
+            if (b) buttons.push_back(b);
+        }
+        buttons.push_back(state_.toolbar.eraseButton);
+        for (const auto& popup : {state_.toolbar.woodPopup, state_.toolbar.columnPopup}) {
+            if (!popup->isVisible) continue;
+            for (const auto& size : {popup->large, popup->medium, popup->small}) buttons.push_back(size);
+        }
+        return CentreOf(*buttons[std::size_t(Pick(int(buttons.size())))]);
+    }
+
+    // One step of building, as a script.
+    std::string Step() {
+        switch (Pick(12)) {
+            case 0:
+            case 1: return "tap " + AnyPoint();
+            case 2: return "tap " + AToolButton();
+            case 3:
+            case 4: return "drag " + APiece() + " " + AnyPoint() + " " + std::to_string(50 + Pick(300));
+            case 5: return "drag " + AnyPoint() + " " + AnyPoint() + " " + std::to_string(50 + Pick(300));
+            case 6: {
+                // Grab the knob when a piece is selected, and turn.
+                if (!state_.rotationHandle) return "tap " + APiece();
+                const auto& h = *state_.rotationHandle;
+                return "drag " + CentreOf(*h.knob) + " " + AnyPoint() + " 200";
+            }
+            case 7: return "tap " + CentreOf(*state_.toolbar.undoButton);
+            case 8: {
+                const std::string a = APiece(), b = AnyPoint();
+                return "down 1 " + a + "\nmove 1 " + AnyPoint() + "\ndown 2 " + b + "\nmove 2 " + AnyPoint() +
+                       "\nup " + std::to_string(1 + Pick(2)) + " " + AnyPoint() + "\nup 1 " + a + "\nup 2 " + b;
+            }
+            case 9: return "down 1 " + APiece() + "\nmove 1 " + AnyPoint() + "\ncancel 1 " + AnyPoint();
+            case 10: return "key ctrl+z";
+            default:
+                // Reset, answered yes or no.
+                if (Pick(4) != 0) return "tap " + APiece();
+                return "tap " + CentreOf(*state_.toolbar.resetButton) + "\nalert " + std::to_string(1 + Pick(2)) +
+                       "\nwait 50";
+        }
+    }
+
+private:
+    const GameState& state_;
+    std::mt19937 rng_;
+};
+
+}  // namespace zorvath::testing
