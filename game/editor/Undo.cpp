@@ -1,10 +1,10 @@
 #include "game/editor/Undo.h"
 
 #include "common/Sounds.h"
-#include "common/Tools.h"
 #include "game/editor/SelectionHandle.h"
 #include "game/scene/GameScreen.h"
 #include "game/toolbar/Budget.h"
+#include "game/toolbar/Toolbar.h"
 
 namespace zorvath {
 
@@ -13,13 +13,13 @@ namespace {
 // The button is on screen only in build mode, and out of reach while a finger holds the world: a keyboard
 // must not cut into a drag, a turn or a pinch either.
 bool UndoButtonReachable(const GameState& state) {
-    return state.isScreenReady && state.toolbar.undoButton && state.currentTool != SIM_MODE && !state.touch.isFocus;
+    return state.isScreenReady && state.toolbar.undoButton && BuildControlsAct(state) && !state.touch.isFocus;
 }
 
 }  // namespace
 
 bool UndoMode(GameScreen& screen, ui::ButtonEvent& event) {
-    if (event.phase == ui::ButtonPhase::Release) UndoStep(screen);
+    if (event.phase == ui::ButtonPhase::Release && BuildControlsAct(screen.state())) UndoStep(screen);
     return true;
 }
 

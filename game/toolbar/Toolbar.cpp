@@ -236,15 +236,17 @@ void UpdateBuildIconStatus(GameState& state) {
     if (tool == DELETE_MODE) SetButtonPressedState(toolbar.eraseButton.get());
 }
 
+bool BuildControlsAct(const GameState& state) { return state.currentTool != SIM_MODE; }
+
 bool MaterialMode(GameScreen& screen, int tool, const engine::TouchEvent& event) {
-    if (event.phase == engine::TouchPhase::Began) ChooseTool(screen, tool);
+    if (event.phase == engine::TouchPhase::Began && BuildControlsAct(screen.state())) ChooseTool(screen, tool);
     return true;
 }
 
 bool EraseMode(GameScreen& screen, const engine::TouchEvent& event) { return MaterialMode(screen, DELETE_MODE, event); }
 
 bool SizeMode(GameScreen& screen, SizePopup& popup, double length, const engine::TouchEvent& event) {
-    if (event.phase != engine::TouchPhase::Began) return true;
+    if (event.phase != engine::TouchPhase::Began || !BuildControlsAct(screen.state())) return true;
     const std::pair<ToolButton*, double> sizes[3] = {{popup.large.get(), LARGE_PLANK_LENGTH},
                                                      {popup.medium.get(), MEDIUM_PLANK_LENGTH},
                                                      {popup.small.get(), SMALL_PLANK_LENGTH}};
@@ -260,7 +262,7 @@ bool SizeMode(GameScreen& screen, SizePopup& popup, double length, const engine:
 }
 
 bool ClearDrawn(GameScreen& screen, ui::ButtonEvent& event) {
-    if (event.phase != ui::ButtonPhase::Release) return true;
+    if (event.phase != ui::ButtonPhase::Release || !BuildControlsAct(screen.state())) return true;
     PlayClick(screen.engine().audio(), screen.globals());
     // The answer comes on a later frame: only the level that asked is reset.
     std::weak_ptr<WorldGroup> asked = screen.state().drawingScreen;
@@ -268,6 +270,8 @@ bool ClearDrawn(GameScreen& screen, ui::ButtonEvent& event) {
         const auto world = asked.lock();
         if (index != 1 || !world || world->isRemoved()) return;
         GameState& state = screen.state();
+        // Answered after the start: the castle is in the attack now.
+        if (!BuildControlsAct(state)) return;
         for (engine::GroupPtr* layer : {&state.plankLayer, &state.blockLayer}) {
             const int at = world->indexOf(layer->get());
             (*layer)->removeSelf();

@@ -16,6 +16,10 @@ void LoadBuildModeButtons(GameScreen& screen);
 // Brings every pressed picture and both size pop-ups in line with `currentTool`.
 void UpdateBuildIconStatus(GameState& state);
 
+// The build controls stay in reach while they slide away after the start: from then on they do nothing,
+// since the castle they would edit has become bodies.
+bool BuildControlsAct(const GameState& state);
+
 // Tool buttons act when the touch begins and always consume it. Choosing the current tool again
 // deselects it.
 bool MaterialMode(GameScreen& screen, int tool, const engine::TouchEvent& event);

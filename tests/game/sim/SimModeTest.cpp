@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 
 #include "common/Tools.h"
@@ -12,7 +13,9 @@
 #include "game/editor/SelectionHandle.h"
 #include "game/view/Camera.h"
 #include "game/view/ScreenToWorld.h"
+#include "tests/game/BudgetInvariant.h"
 #include "tests/game/EditorFixture.h"
+#include "tests/game/RandomPlayer.h"
 
 namespace zorvath::testing {
 namespace {
@@ -44,10 +47,8 @@ protected:
     // The start button stands second in the top-left corner, the stop button first once it has slid in.
     void PressStart() { PressAt(s().toolbar.startButton.button); }
     void PressStop() { PressAt(s().toolbar.stopButton.button); }
-    void PressAt(const engine::DisplayPtr& button) {
-        const engine::Bounds b = button->contentBounds();
-        game.run("tap " + std::to_string((b.xMin + b.xMax) / 2) + " " + std::to_string((b.yMin + b.yMax) / 2));
-    }
+    void PressAt(const engine::DisplayPtr& button) { game.run(TapOn(button)); }
+    static std::string TapOn(const engine::DisplayPtr& button) { return RandomPlayer::TapOn(*button); }
 
     engine::PhysicsWorld& World() { return *s().sim.world; }
     std::map<std::string, int> BodiesByName() {
@@ -175,6 +176,32 @@ TEST_F(SimModeTest, StopRebuildsTheCastleAndItsHistoryExactly) {
     EXPECT_DOUBLE_EQ(s().drawingScreen->xScale, BUILD_ZOOM);
     EXPECT_NEAR(s().drawingScreen->x, worldX, 30);
     EXPECT_NEAR(s().drawingScreen->y, worldY, 30);
+}
+
+// The build controls take a while to slide away after the start, and stay in reach meanwhile: pressed then,
+// none of them may edit the castle that has become bodies, or spend or give back its material.
+TEST_F(SimModeTest, TheBuildControlsDoNothingOnceStarted) {
+    const nlohmann::json before = BuildState();
+    const std::vector<std::pair<std::string, std::function<std::string()>>> presses = {
+        {"undo", [this] { return TapOn(s().toolbar.undoButton); }},
+        {"reset, answered yes", [this] { return TapOn(s().toolbar.resetButton) + "\nalert 1\nwait 100"; }},
+        {"the stone tool, then the world",
+         [this] { return TapOn(s().toolbar.materialButtons[STONE_MODE]) + "\ntap 480 300"; }},
+        {"the eraser, then a piece",
+         [this] { return TapOn(s().toolbar.eraseButton) + "\n" + TapOn(s().brickblocks.front()); }},
+    };
+    for (const auto& [what, press] : presses) {
+        SCOPED_TRACE(what);
+        PressStart();
+        game.waitMs(100);
+        game.run(press());
+        EXPECT_EQ(s().currentTool, SIM_MODE);
+        game.waitMs(1700);
+        PressStop();
+        game.waitMs(1300);
+        EXPECT_EQ(BuildState(), before);
+        EXPECT_TRUE(BudgetHolds(s()));
+    }
 }
 
 TEST_F(SimModeTest, ASecondRunAddsNoSecondGroundAndStartCancelsTheWayBack) {
