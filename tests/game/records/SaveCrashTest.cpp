@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/records/SavedConstruction.h"
+#include "game/sim/SimMode.h"
 #include "game/toolbar/Budget.h"
 #include "tests/game/UndoScene.h"
 #include "tests/support/KilledSave.h"
@@ -73,6 +74,39 @@ TEST_F(SaveCrash, AKillAtAnyStepOfTheSaveLeavesTheOldOrTheNewConstruction) {
     }
     // Only the commit's end makes the new construction.
     EXPECT_EQ(old, points - 1);
+    RecordProperty("killPoints", points);
+}
+
+// The start button writes both records of the level, each a save of its own: a kill at any step of the two
+// leaves each record old or new, whole, and the rest of the store as it was.
+TEST_F(SaveCrash, AKillAtAnyStepOfTheStartsSavesLeavesEachRecordOldOrNew) {
+    KilledSave crash(store(), beforeBytes);
+    const auto start = [this] {
+        ui::ButtonEvent release;
+        release.phase = ui::ButtonPhase::Release;
+        SimMode(screen, release);
+    };
+    bool killed = true;
+    int points = 0;
+    std::vector<json> found;
+    for (int step = 1; killed; ++step) {
+        found.push_back(KilledSave::reopen(crash.atStep(step, start, killed)));
+        points += killed;
+    }
+    const json after = found.back();
+    ASSERT_NE(after["level1"], before["level1"]);
+    ASSERT_NE(after["temp_level1"], before["temp_level1"]);
+    // Between the two saves the store holds the stop's record new and the level's old.
+    json mixed = before;
+    mixed["temp_level1"] = after["temp_level1"];
+    int between = 0;
+    for (std::size_t i = 0; i + 1 < found.size(); ++i) {
+        KilledSave::expectOneOf(found[i], {before, mixed, after}, "killed at step " + std::to_string(i + 1));
+        between += found[i] == mixed;
+    }
+    // Kills came in both saves.
+    EXPECT_GT(between, 0);
+    EXPECT_EQ(found.front(), before);
     RecordProperty("killPoints", points);
 }
 
