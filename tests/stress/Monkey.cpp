@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <string>
+
+#include "common/Tools.h"
+#include "tests/game/Attack.h"
+#include "tests/game/BudgetInvariant.h"
+#include "tests/game/RandomPlayer.h"
+#include "tests/stress/Seeds.h"
+#include "tests/support/GameOnLevel.h"
+
+namespace zorvath::testing {
+namespace {
+
+constexpr int kEventsPerLevel = 10000;
+constexpr int kLevels = 5;
+constexpr std::size_t kKeptEvents = 300;
+
+// Random touches, keys and buttons over the five shipped levels, in build mode and while the attack runs.
+class Monkey : public GameOnLevel, public ::testing::WithParamInterface<int> {
+protected:
+    Monkey() : GameOnLevel(std::string()) {}
+
+    bool Building() { return s().currentTool != SIM_MODE && s().sim.simStopped; }
+
+    std::string Tap(const engine::DisplayPtr& object) { return RandomPlayer::TapOn(*object); }
+    // Anywhere at all, the corners' buttons included.
+    std::string Anywhere() { return std::to_string(player.Pick(960)) + " " + std::to_string(player.Pick(640)); }
+
+    // One event, as a script; `Building()` decides which kinds are likely.
+    std::string Event() {
+        const ToolbarButtons& bar = s().toolbar;
+        const int roll = player.Pick(100);
+        if (Building() && roll < 70) return player.Step();
+        switch (roll % 16) {
+            case 0: return Tap(bar.startButton.button);
+            case 1: return Tap(bar.stopButton.button);
+            case 2: return Tap(bar.stopButton.button) + "\n" + Tap(bar.startButton.button);
+            case 3: return player.Pick(8) == 0 ? Tap(bar.returnButton.button) : "tap " + Anywhere();
+            case 4: return Tap(bar.undoButton);
+            case 5: return "key ctrl+z";
+            case 6: return Tap(player.Pick(2) ? bar.zoomInButton : bar.zoomOutButton);
+            case 7: {
+                static const char* keys[] = {"left", "right", "up", "down", "+", "-", "escape", "back"};
+                return std::string("key ") + keys[player.Pick(8)] + (player.Pick(6) == 0 ? "\nalert 2" : "");
+            }
+            case 8: return "wheel " + Anywhere() + " " + std::to_string(player.Pick(9) - 4);
+            case 9: return "pinch " + Anywhere() + " " + std::to_string(0.5 + player.Pick(100) / 100.0);
+            case 10: return "drag " + Anywhere() + " " + Anywhere() + " " + std::to_string(20 + player.Pick(400));
+            case 11: return "tap " + Anywhere();
+            case 12: return "down 1 " + Anywhere() + "\ndown 2 " + Anywhere() + "\nmove 2 " + Anywhere() +
+                            "\nup 2 " + Anywhere() + "\nup 1 " + Anywhere();
+            case 13: return "wait " + std::to_string(player.Pick(3000));
+            default: return "frames " + std::to_string(1 + player.Pick(30));
+        }
+    }
+
+    std::string Recent() const {
+        std::string text;
+        for (const std::string& e : recent) text += e + "\n";
+        return text;
+    }
+
+    // Opens `level` and plays `kEventsPerLevel` events on it, checking after each one.
+    void PlayLevel(int level) {
+        OpenLevel(level);
+        for (int i = 0; i < kEventsPerLevel; ++i) {
+            if (returns != returnsSeen) {
+                returnsSeen = returns;
+                OpenLevel(level);
+            }
+            const std::string event = Event() + "\nwait 20";
+            game.run(event);
+            recent.push_back(event);
+            if (recent.size() > kKeptEvents) recent.pop_front();
+            const std::string where = "seed " + std::to_string(GetParam()) + ", level " + std::to_string(level) +
+                                      ", event " + std::to_string(i) + "; the last events:\n";
+            ASSERT_EQ(NonFiniteBody(s()), "") << where << Recent();
+            if (Building() && s().levelData) {
+                ASSERT_TRUE(BudgetHolds(s())) << where << Recent();
+            }
+        }
+        // Whatever was pressed, a running attack still comes to its end.
+        if (!Building() && returns == returnsSeen) {
+            const long limit = long(s().levelData->armory.size()) * 30 * 60 + 200;
+            long frames = 0;
+            for (; !AttackOver(s()) && frames < limit; ++frames) game.frames(1);
+            ASSERT_TRUE(AttackOver(s())) << "seed " << GetParam() << ", level " << level << ": the attack hangs at shot "
+                                         << s().siege.weaponIndex - 1 << "; the last events:\n" << Recent();
+        }
+        screen.ClearLevel();
+    }
+
+    RandomPlayer player{screen.state(), std::uint32_t(GetParam())};
+    std::deque<std::string> recent;
+    int returnsSeen = 0;
+};
+
+TEST_P(Monkey, NothingHangsBreaksOrLosesMaterial) {
+    for (int level = 1; level <= kLevels; ++level) {
+        ASSERT_NO_FATAL_FAILURE(PlayLevel(level));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, Monkey, SeedsFromEnvironment(4));
+
+}  // namespace
+}  // namespace zorvath::testing

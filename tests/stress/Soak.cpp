@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "common/Tools.h"
+#include "tests/game/Attack.h"
+#include "tests/game/RandomPlayer.h"
+#include "tests/stress/Seeds.h"
+#include "tests/support/GameOnLevel.h"
+
+namespace zorvath::testing {
+namespace {
+
+// A random castle of a shipped level, built through the editor as a player would, then the whole attack.
+class Soak : public GameOnLevel, public ::testing::WithParamInterface<int> {
+protected:
+    Soak() : GameOnLevel(std::string()) {}
+
+    // Runs one step of script and keeps it in the record of the run.
+    void Play(const std::string& step) {
+        game.run(step);
+        script += step + "\n";
+    }
+
+    std::string script;
+};
+
+TEST_P(Soak, TheAttackEndsAndRetryGivesTheCastleBack) {
+    const int seed = GetParam();
+    const int level = 1 + seed % 5;
+    OpenLevel(level);
+    RandomPlayer player(s(), std::uint32_t(seed));
+    const int steps = 20 + player.Pick(200);
+    for (int i = 0; i < steps; ++i) Play(player.Step() + "\nwait 20");
+    // The start discards a selected piece that overlaps: build on until none is, as a player would.
+    for (int i = 0; i < 100 && s().rotationHandle && s().rotationHandle->obj->isOverlap == true; ++i) {
+        Play(player.Step() + "\nwait 20");
+    }
+    const nlohmann::json before = CastleRecord(s());
+    const std::string replay = "level " + std::to_string(level) + ", seed " + std::to_string(seed) +
+                               "\nthe castle: " + before.dump() + "\nbuilt by:\n";
+    ASSERT_FALSE(s().rotationHandle && s().rotationHandle->obj->isOverlap == true) << replay << script;
+
+    Play(RandomPlayer::TapOn(*s().toolbar.startButton.button));
+    ASSERT_EQ(s().currentTool, SIM_MODE) << replay << script;
+    // Far longer than any shot's rules allow: 25 s of flight and checks plus the camera's moves, each.
+    const long limit = long(s().levelData->armory.size()) * 30 * 60 + 120;
+    long frames = 0;
+    for (; !AttackOver(s()) && frames < limit; ++frames) {
+        game.frames(1);
+        const std::string bad = NonFiniteBody(s());
+        ASSERT_EQ(bad, "") << "frame " << frames << " of the attack\n" << replay << script;
+    }
+    EXPECT_GT(frames, 60 * long(s().levelData->armory.size())) << "each shot takes more than a second\n" << replay;
+    ASSERT_TRUE(AttackOver(s())) << "the attack hangs at shot " << s().siege.weaponIndex - 1 << "\n"
+                                 << replay << script;
+
+    Play(RandomPlayer::TapOn(*s().toolbar.stopButton.button) + "\nwait 1500");
+    EXPECT_NE(s().currentTool, SIM_MODE) << replay << script;
+    EXPECT_EQ(CastleRecord(s()), before) << replay << script;
+}
+
+INSTANTIATE_TEST_SUITE_P(Castles, Soak, SeedsFromEnvironment(1000));
+
+}  // namespace
+}  // namespace zorvath::testing
