@@ -14,8 +14,10 @@
 #include <cstdlib>
 #include <numbers>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
+#include "engine/physics/ClosingSpeed.h"
 #include "engine/physics/CollisionForce.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/PolygonCheck.h"
@@ -233,11 +235,15 @@ struct Box2DCastle final : b2ContactListener {
             world.CreateJoint(&def);
         }
     }
+    void PreSolve(b2Contact* contact, const b2Manifold*) override { approach[contact] = engine::closingSpeed(*contact); }
+    void EndContact(b2Contact* contact) override { approach.erase(contact); }
     void PostSolve(b2Contact* contact, const b2ContactImpulse* impulse) override {
         const bool a = contact->GetFixtureA()->GetBody()->GetUserData().pointer != 0;
         const bool b = contact->GetFixtureB()->GetBody()->GetUserData().pointer != 0;
         if (!a && !b) return;
-        const double force = engine::collisionForce(std::span<const float>(impulse->normalImpulses, impulse->count), 0);
+        const auto closing = approach.find(contact);
+        const double force = engine::collisionForce(std::span<const float>(impulse->normalImpulses, impulse->count),
+                                                    closing == approach.end() ? 0 : closing->second);
         for (bool listens : {a, b}) {
             if (!listens) continue;
             if (force > 10) ++postSolves;
@@ -247,6 +253,7 @@ struct Box2DCastle final : b2ContactListener {
     void step() { world.Step(1.0f / 60.0f, 8, 3); }
 
     b2World world;
+    std::unordered_map<const b2Contact*, float> approach;
     long postSolves = 0;
 };
 

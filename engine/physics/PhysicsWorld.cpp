@@ -9,6 +9,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "engine/physics/ClosingSpeed.h"
 #include "engine/physics/CollisionForce.h"
 #include "engine/physics/PolygonCheck.h"
 #include "engine/runtime/Engine.h"
@@ -55,20 +56,8 @@ public:
         tellContact(contact, CollisionEvent::Phase::Ended);
     }
 
-    // Before the solver changes them: how fast the bodies close along the contact's normal.
-    void PreSolve(b2Contact* contact, const b2Manifold*) override {
-        const b2Body* a = contact->GetFixtureA()->GetBody();
-        const b2Body* b = contact->GetFixtureB()->GetBody();
-        b2WorldManifold manifold;
-        contact->GetWorldManifold(&manifold);
-        float closing = 0;
-        for (int i = 0; i < contact->GetManifold()->pointCount; ++i) {
-            const b2Vec2 p = manifold.points[i];
-            const b2Vec2 relative = b->GetLinearVelocityFromWorldPoint(p) - a->GetLinearVelocityFromWorldPoint(p);
-            closing = std::max(closing, -b2Dot(relative, manifold.normal));
-        }
-        approach_[contact] = closing;
-    }
+    // Before the solver changes them: how fast the bodies close at the contact.
+    void PreSolve(b2Contact* contact, const b2Manifold*) override { approach_[contact] = closingSpeed(*contact); }
 
     void PostSolve(b2Contact* contact, const b2ContactImpulse* impulse) override {
         PhysicsBody& a = bodyOf(contact->GetFixtureA());
