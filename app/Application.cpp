@@ -124,7 +124,10 @@ bool Application::SetAudio(TouchEvent& event) {
 
 // --- screen flow ---------------------------------------------------------------------------------------
 
+// The screen being left takes no touch from here on: not a new one (the blocker lies over it) and not one
+// already held on it, which is called off.
 void Application::raiseTouchBlocker() {
+    engine_.stage().cancelTouches();
     auto blocker = Rect::create(CONTENT_WIDTH, CONTENT_HEIGHT);
     blocker->x = CONTENT_WIDTH / 2;
     blocker->y = CONTENT_HEIGHT / 2;
@@ -142,6 +145,8 @@ void Application::dropTouchBlocker() {
 
 bool Application::OpenLevel(ui::ButtonEvent& event) {
     if (event.phase != ui::ButtonPhase::Release || event.id.value_or(-1) <= 0) return true;
+    // A second finger's release on another level button, once this switch is under way.
+    if (touchBlocker_) return true;
     musicStopped_ = true;
     stopMusic();
     raiseTouchBlocker();

@@ -52,7 +52,36 @@ bool Stage::deliver(DisplayObject& object, TouchEvent& event) {
     return object.dispatchTouch(event);
 }
 
+void Stage::cancelTouches() {
+    for (const auto& [id, start] : starts_) {
+        if (!cancelled_.insert(id).second || id == delivering_) continue;
+        const DisplayPtr holder = focusOf(id);
+        if (!holder) continue;
+        TouchEvent event;
+        event.phase = TouchPhase::Cancelled;
+        event.id = id;
+        event.x = latest_[id].x;
+        event.y = latest_[id].y;
+        event.xStart = start.x;
+        event.yStart = start.y;
+        deliver(*holder, event);
+    }
+    focus_.clear();
+    globalFocus_.reset();
+}
+
 bool Stage::touch(TouchPhase phase, long id, double x, double y, double time) {
+    const bool finished = phase == TouchPhase::Ended || phase == TouchPhase::Cancelled;
+    if (cancelled_.count(id) && phase != TouchPhase::Began) {
+        if (finished) {
+            cancelled_.erase(id);
+            starts_.erase(id);
+            latest_.erase(id);
+            if (primaryTouch_ == id) primaryTouch_ = -1;
+        }
+        return true;
+    }
+    cancelled_.erase(id);
     if (phase == TouchPhase::Began) {
         if (!multitouch_ && primaryTouch_ != -1 && primaryTouch_ != id) return false;
         if (!multitouch_) primaryTouch_ = id;
@@ -69,11 +98,15 @@ bool Stage::touch(TouchPhase phase, long id, double x, double y, double time) {
     event.yStart = starts_[id].y;
     event.id = id;
     event.time = time;
+    latest_[id] = {x, y};
+    delivering_ = id;
 
-    const bool finished = phase == TouchPhase::Ended || phase == TouchPhase::Cancelled;
     auto forget = [&] {
+        delivering_.reset();
         if (!finished) return;
+        cancelled_.erase(id);
         starts_.erase(id);
+        latest_.erase(id);
         focus_.erase(id);  // ids come back (the mouse is always one finger); the next touch starts free
         if (primaryTouch_ == id) primaryTouch_ = -1;
     };

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <map>
+#include <optional>
+#include <set>
 #include <memory>
 #include <vector>
 
@@ -31,6 +33,11 @@ public:
 
     void addRuntimeTouchListener(TouchListener listener) { runtimeListeners_.push_back(std::move(listener)); }
 
+    // Calls off every touch now down: whoever holds one gets it "cancelled", and its later events reach
+    // nobody until the finger lifts. The touch being delivered right now gets no such event (its own
+    // handler is the one calling), but its later events are dropped as well.
+    void cancelTouches();
+
     // Routes one raw touch in content coordinates. Returns true when something consumed it.
     bool touch(TouchPhase phase, long id, double x, double y, double time);
 
@@ -48,6 +55,9 @@ private:
     std::map<long, std::weak_ptr<DisplayObject>> focus_;
     std::weak_ptr<DisplayObject> globalFocus_;
     std::map<long, Point> starts_;
+    std::map<long, Point> latest_;  // each touch's last point, for the events that call it off
+    std::set<long> cancelled_;
+    std::optional<long> delivering_;
     std::vector<TouchListener> runtimeListeners_;
     bool multitouch_ = false;
     long primaryTouch_ = -1;

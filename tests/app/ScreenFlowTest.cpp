@@ -46,6 +46,40 @@ TEST(ScreenFlow, OpeningALevelSwapsTheScreensBehindABlocker) {
     EXPECT_EQ(run.t.engine().dump()["screen"], "game");
 }
 
+// A second finger held on a button of the level list while the first opens a level: once the switch has
+// begun, its release does nothing, whether it lifts in the switch's frame or later on the game screen.
+TEST(ScreenFlow, AFingerHeldOnTheLevelListDuringASwitchActsOnNothing) {
+    struct Case {
+        const char* what;
+        testing::Spot held;
+        long frames;  // between the first finger's release and the held one's
+    };
+    const Case cases[] = {
+        {"the close button", spots::kCloseButton, 0}, {"the help button", spots::kHelpButton, 0},
+        {"the info button", spots::kInfoButton, 5},   {"another level", spots::kLevelButton[1], 0},
+        {"another level later", spots::kLevelButton[1], 120},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FlowRun run;
+        const std::string held = std::to_string(c.held.x) + " " + std::to_string(c.held.y);
+        run.t.run("down 2 " + held + "\ndown 1 277 250\nup 1 277 250");
+        const auto game = run.app->gameScreenRoot();
+        ASSERT_NE(game, nullptr);
+        run.t.frames(c.frames);
+        run.t.run("up 2 " + held + "\nwait 100");
+        EXPECT_EQ(run.app->screenName(), "game");
+        EXPECT_EQ(run.app->gameScreenRoot(), game);
+        EXPECT_FALSE(game->isRemoved());
+        EXPECT_TRUE(run.alerts().empty());
+        EXPECT_EQ(run.app->levels().helpWindow(), nullptr);
+        EXPECT_EQ(run.app->levels().creditsWindow(), nullptr);
+        // One blocker came and went: nothing is left over the game screen.
+        EXPECT_EQ(run.app->touchBlocker(), nullptr);
+        EXPECT_EQ(run.root().numChildren(), 1);
+    }
+}
+
 TEST(ScreenFlow, ReturningShowsTheRebuiltListAtOnceAndSwallowsTouchesFor400Ms) {
     FlowRun run;
     run.t.run(tapAt(spots::kLevelButton[1]));
