@@ -58,6 +58,7 @@ GameScreen::GameScreen(engine::Engine& engine, const Globals& globals, std::func
     engine_.stage().setMultitouch(true);
     screenScope_.addDumpSection("game", [this] { return DumpGameScreen(*state_); });
     AddUndoShortcut(*this);
+    AddReturnShortcut(*this);
     AddRecordsDump(screenScope_, state_);
     AddDesktopControls(*this);
 }

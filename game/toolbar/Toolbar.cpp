@@ -311,4 +311,19 @@ bool ReturnMode(GameScreen& screen, ui::ButtonEvent& event) {
     return true;
 }
 
+void AddReturnShortcut(GameScreen& screen) {
+    screen.screenScope().addKeyListener([&screen](const engine::KeyEvent& key) {
+        GameState& state = screen.state();
+        if (key.keyName != "escape" || !state.levelData) return false;
+        const bool reachable = state.isScreenReady && state.toolbar.returnButton.isActive && !state.buttonHeld &&
+                               !state.touch.isFocus;
+        if (key.phase == engine::KeyEvent::Phase::Up && reachable) {
+            ui::ButtonEvent release{state.toolbar.returnButton.button.get(), std::nullopt, std::nullopt,
+                                    ui::ButtonPhase::Release};
+            ReturnMode(screen, release);
+        }
+        return true;
+    });
+}
+
 }  // namespace zorvath

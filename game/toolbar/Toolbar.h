@@ -35,5 +35,8 @@ bool ClearDrawn(GameScreen& screen, ui::ButtonEvent& event);
 void SaveLeavingLevel(GameScreen& screen);
 // Return: saves and leaves for the level list, once.
 bool ReturnMode(GameScreen& screen, ui::ButtonEvent& event);
+// Escape on the desktop presses the return button, when its release would act and no finger holds the
+// world. Escape belongs to the open level both ways, so the level list never sees the key that left.
+void AddReturnShortcut(GameScreen& screen);
 
 }  // namespace zorvath

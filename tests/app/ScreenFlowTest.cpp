@@ -166,6 +166,26 @@ TEST(ScreenFlow, DesktopLeavesWithEscapeNotBack) {
     EXPECT_EQ(run.alerts()[0].message, "Are you sure that you want to exit Zorvath?");
 }
 
+TEST(ScreenFlow, EscapeOnTheGameScreenIsTheReturnButton) {
+    FlowRun run;
+    run.t.run("tap 277 250\nwait 300\nkey escape");  // still in the opening move: no return button yet
+    EXPECT_EQ(run.app->screenName(), "game");
+    EXPECT_TRUE(run.alerts().empty());
+
+    run.t.run("wait 1400\ndown 1 480 300\nkey escape");  // nor while a finger holds the world
+    EXPECT_EQ(run.app->screenName(), "game");
+    run.t.run("up 1 480 300\nkey escape\nwait 500");
+    EXPECT_EQ(run.app->screenName(), "levels");
+    EXPECT_EQ(run.app->touchBlocker(), nullptr);
+    // Left as the return button leaves: the level's record is saved, and the list's own Escape, the exit
+    // dialog, never saw the key.
+    EXPECT_TRUE(run.alerts().empty());
+    EXPECT_TRUE(run.t.engine().store().openBox("level1").retrieve("material:wood").has_value());
+    run.t.run("key escape\nwait 50");
+    ASSERT_EQ(run.alerts().size(), 1u);
+    EXPECT_EQ(run.alerts()[0].message, "Are you sure that you want to exit Zorvath?");
+}
+
 TEST(ScreenFlow, ExitDialogYesEndsTheGameNoKeepsTheList) {
     {
         FlowRun run;
