@@ -64,6 +64,7 @@ void Engine::runGameFrame() {
     bool moved = deliverInput();
     services_.audio->update(now_);
     services_.alerts->update();
+    services_.urls->update();
 
     moved |= timers_.update(now_, frame_) > 0;
     moved |= transitions_.count() > 0;

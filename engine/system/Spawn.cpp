@@ -1,11 +1,9 @@
 #include "engine/system/Spawn.h"
 
 #include <spawn.h>
-#include <sys/wait.h>
 
 #include <cerrno>
 #include <cstring>
-#include <thread>
 
 extern char** environ;
 
@@ -21,13 +19,6 @@ Spawned spawnProcess(const std::vector<std::string>& argv) {
         return {-1, "Cannot start \"" + argv[0] + "\": " + std::strerror(error)};
     }
     return {pid, {}};
-}
-
-void reapInBackground(pid_t pid) {
-    std::thread([pid] {
-        while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
-        }
-    }).detach();
 }
 
 }  // namespace zorvath::engine

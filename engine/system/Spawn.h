@@ -15,7 +15,4 @@ struct Spawned {
 // Starts argv[0] (looked up on PATH) with exactly these arguments: no shell ever sees them.
 Spawned spawnProcess(const std::vector<std::string>& argv);
 
-// Waits for the child on a background thread, so it never lingers as a zombie.
-void reapInBackground(pid_t pid);
-
 }  // namespace zorvath::engine

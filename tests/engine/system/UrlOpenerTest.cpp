@@ -49,13 +49,6 @@ TEST(Spawn, AMissingProgramIsAMessageNamingIt) {
     EXPECT_THAT(child.error, HasSubstr("zorvath-no-such-program"));
 }
 
-TEST(Spawn, ABackgroundReapLeavesNoZombie) {
-    const Spawned child = spawnProcess({"true"});
-    ASSERT_GT(child.pid, 0);
-    reapInBackground(child.pid);
-    const std::filesystem::path proc = "/proc/" + std::to_string(child.pid);
-    EXPECT_TRUE(eventually([&] { return !std::filesystem::exists(proc); })) << "still a zombie";
-}
 
 TEST(DesktopUrlOpener, HandsTheLinkToTheProgramAsOneArgument) {
     zorvath::testing::TempDir dir;
@@ -64,10 +57,44 @@ TEST(DesktopUrlOpener, HandsTheLinkToTheProgramAsOneArgument) {
     EXPECT_TRUE(opener.open(target.string()));
     EXPECT_TRUE(eventually([&] { return std::filesystem::exists(target); }));
 
-    std::vector<std::string> log;
-    DesktopUrlOpener broken("zorvath-no-such-program", [&](const std::string& line) { log.push_back(line); });
-    EXPECT_FALSE(broken.open("https://example.org/"));
-    EXPECT_THAT(log, ElementsAre(HasSubstr("https://example.org/")));
+    std::vector<std::string> failed;
+    opener.setFailureListener([&](const std::string& url) { failed.push_back(url); });
+    for (int i = 0; i < 50; ++i) opener.update();
+    EXPECT_TRUE(failed.empty());
+}
+
+// No program, or a program that fails (xdg-open without a browser): the link is reported as not opened, on
+// a later update, and the ended program is waited for so that it lingers as no zombie.
+TEST(DesktopUrlOpener, ALinkThatDoesNotOpenIsReportedOnALaterUpdate) {
+    struct Case {
+        const char* program;
+        bool started;
+    };
+    for (const Case& c : {Case{"zorvath-no-such-program", false}, Case{"false", true}}) {
+        SCOPED_TRACE(c.program);
+        std::vector<std::string> log, failed;
+        DesktopUrlOpener opener(c.program, [&](const std::string& line) { log.push_back(line); });
+        opener.setFailureListener([&](const std::string& url) { failed.push_back(url); });
+        EXPECT_EQ(opener.open("https://example.org/"), c.started);
+        EXPECT_TRUE(failed.empty());
+        EXPECT_TRUE(eventually([&] {
+            opener.update();
+            return !failed.empty();
+        }));
+        EXPECT_THAT(failed, ElementsAre("https://example.org/"));
+        EXPECT_THAT(log, ElementsAre(HasSubstr("https://example.org/")));
+    }
+    // What succeeds is never reported, and is waited for too.
+    std::vector<std::string> failed;
+    DesktopUrlOpener opener("true");
+    opener.setFailureListener([&](const std::string& url) { failed.push_back(url); });
+    ASSERT_TRUE(opener.open("https://example.org/"));
+    const std::string children = "/proc/" + std::to_string(getpid()) + "/task/" + std::to_string(getpid()) + "/children";
+    EXPECT_TRUE(eventually([&] {
+        opener.update();
+        return zorvath::testing::readFile(children).empty();
+    })) << "still a zombie";
+    EXPECT_TRUE(failed.empty());
 }
 
 TEST(RecordingUrlOpener, KeepsEveryLinkInOrder) {
