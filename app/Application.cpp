@@ -5,6 +5,7 @@
 #include "common/Globals.h"
 #include "common/Layout.h"
 #include "common/Log.h"
+#include "common/Market.h"
 #include "common/SaveFailureAlert.h"
 #include "common/TouchBlocker.h"
 #include "engine/runtime/Log.h"
@@ -58,6 +59,7 @@ Application::Application(Engine& engine, Globals configuration)
     scale << "scaleX:" << globals_.scaleX << "\tscaleY:" << globals_.scaleY;
     Log(scale.str());
     addDumpSections();
+    TellLinksThatDoNotOpen(engine_);
 }
 
 void Application::main() {

@@ -12,7 +12,9 @@ bool openStoreLink(std::string_view phase, engine::Engine& engine, const Globals
                    const std::string& android, const std::string& apple) {
     if (!opensLink(phase)) return true;
     std::string link = apple;
-    if (globals.isAmazon) {
+    if (OnDesktop(engine)) {
+        link = globals.config.gamePage;
+    } else if (globals.isAmazon) {
         link = amazon;
     } else if (engine.device().platformName == ANDROID_PLATFORM) {
         link = android;
@@ -22,6 +24,18 @@ bool openStoreLink(std::string_view phase, engine::Engine& engine, const Globals
 }
 
 }  // namespace
+
+bool OnDesktop(const engine::Engine& engine) {
+    const std::string& platform = engine.device().platformName;
+    return platform == "Linux" || platform == "Windows" || platform == "macOS";
+}
+
+void TellLinksThatDoNotOpen(engine::Engine& engine) {
+    engine.urls().setFailureListener([&engine](const std::string& url) {
+        engine.alerts().show("Zorvath", "The link could not be opened here. You can visit it in a browser:\n" + url,
+                             {"OK"}, {});
+    });
+}
 
 bool ToMarket(std::string_view phase, engine::Engine& engine, const Globals& globals) {
     const Configuration& c = globals.config;

@@ -12,4 +12,11 @@ namespace zorvath {
 bool ToMarket(std::string_view phase, engine::Engine& engine, const Globals& globals);
 bool ToMarketLite(std::string_view phase, engine::Engine& engine, const Globals& globals);
 
+// A desktop has no app store: there every store link is the game's own page.
+bool OnDesktop(const engine::Engine& engine);
+
+// A link the system could not open (no browser) is told to the player in an alert that writes it out, so
+// that it can still be typed in.
+void TellLinksThatDoNotOpen(engine::Engine& engine);
+
 }  // namespace zorvath

@@ -191,7 +191,11 @@ bool LevelsScreen::LetsBuy(ui::ButtonEvent& event) {
     // Unlike ToMarket, the platform decides first: isAmazon only picks between the two Android stores.
     const Configuration& c = globals_.config;
     std::string link = c.ioslink;
-    if (engine_.device().platformName == ANDROID_PLATFORM) link = globals_.isAmazon ? c.amzlink : c.andlink;
+    if (OnDesktop(engine_)) {
+        link = c.gamePage;
+    } else if (engine_.device().platformName == ANDROID_PLATFORM) {
+        link = globals_.isAmazon ? c.amzlink : c.andlink;
+    }
     engine_.urls().open(link);
     return true;
 }

@@ -56,10 +56,12 @@ TEST(Shared, StoreLinksByStoreAndPlatformOnBeganOrRelease) {
         std::string Configuration::*full;
         std::string Configuration::*lite;
     } cases[] = {
-        {"Linux", false, &Configuration::ioslink, &Configuration::ioslinkLite},
+        {"iPhone OS", false, &Configuration::ioslink, &Configuration::ioslinkLite},
         {"Android", false, &Configuration::andlink, &Configuration::andlinkLite},
         {"Android", true, &Configuration::amzlink, &Configuration::amzlinkLite},
-        {"Linux", true, &Configuration::amzlink, &Configuration::amzlinkLite},
+        {"iPhone OS", true, &Configuration::amzlink, &Configuration::amzlinkLite},
+        {"Linux", false, &Configuration::gamePage, &Configuration::gamePage},
+        {"macOS", true, &Configuration::gamePage, &Configuration::gamePage},
     };
     for (const auto& c : cases) {
         TempDir dir;

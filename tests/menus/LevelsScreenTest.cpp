@@ -182,8 +182,12 @@ TEST(LevelsScreen, BuyButtonOpensTheFullEditionsPage) {
         bool isAmazon;
         std::string Configuration::*link;
     } cases[] = {
-        {"Linux", false, &Configuration::ioslink},
-        {"Linux", true, &Configuration::ioslink},
+        {"iPhone OS", false, &Configuration::ioslink},
+        {"iPhone OS", true, &Configuration::ioslink},
+        // A desktop has no app store: the game's own page.
+        {"Linux", false, &Configuration::gamePage},
+        {"Linux", true, &Configuration::gamePage},
+        {"Windows", false, &Configuration::gamePage},
         {"Android", false, &Configuration::andlink},
         {"Android", true, &Configuration::amzlink},
     };
@@ -194,6 +198,24 @@ TEST(LevelsScreen, BuyButtonOpensTheFullEditionsPage) {
         run.t.run(tapAt(spots::kBuyButton));
         EXPECT_EQ(run.t.urls().opened(), std::vector<std::string>{Configuration{}.*c.link}) << c.platform;
     }
+}
+
+TEST(LevelsScreen, ALinkThatDoesNotOpenIsToldWithTheLinkWrittenOut) {
+    AppRun run;
+    run.seedAllOpen();
+    run.start();
+    run.t.urls().refuseLinks(true);
+    run.t.run(tapAt(spots::kBuyButton) + "wait 50");
+    ASSERT_EQ(run.t.alerts().shown().size(), 1u);
+    const auto& alert = run.t.alerts().shown()[0];
+    EXPECT_EQ(alert.title, "Zorvath");
+    EXPECT_NE(alert.message.find(Configuration{}.gamePage), std::string::npos) << alert.message;
+    EXPECT_EQ(alert.buttons, std::vector<std::string>{"OK"});
+    // A link that opens says nothing.
+    run.t.urls().refuseLinks(false);
+    run.t.run("alert 1\n" + tapAt(spots::kBuyButton) + "wait 50");
+    EXPECT_EQ(run.t.alerts().shown().size(), 1u);
+    EXPECT_EQ(run.t.urls().opened().size(), 2u);
 }
 
 TEST(LevelsScreen, CreditsWindowLinksAndClose) {
@@ -207,7 +229,8 @@ TEST(LevelsScreen, CreditsWindowLinksAndClose) {
     EXPECT_EQ(credits->y, 320);
     // Visit on Facebook, then rate this edition; the veil swallows a tap on the level button below.
     run.t.run("tap 480 385\ntap 480 470\n" + tapAt(spots::kLevelButton[0]) + "wait 50");
-    EXPECT_EQ(run.t.urls().opened(), (std::vector<std::string>{Configuration{}.gameFBPage, Configuration{}.ioslinkLite}));
+    // On the desktop the rate button has no store to go to: the game's own page.
+    EXPECT_EQ(run.t.urls().opened(), (std::vector<std::string>{Configuration{}.gameFBPage, Configuration{}.gamePage}));
     EXPECT_EQ(run.app->screenName(), "levels");
     run.t.run("tap 862 272");
     EXPECT_EQ(run.app->levels().creditsWindow(), nullptr);

@@ -243,7 +243,8 @@ TEST_F(LevelComplete, NextOnTheLastLevelOpensThePromotionWhoseCloseButtonLeadsTo
     EXPECT_EQ(Outcome()["overlay"], "promo");
     Tap(200, 300);
     ASSERT_EQ(game.urls().opened().size(), 1u);
-    EXPECT_EQ(game.urls().opened().front(), globals.config.ioslink);
+    // The test device is a Linux desktop, which has no app store: the game's own page.
+    EXPECT_EQ(game.urls().opened().front(), globals.config.gamePage);
 
     Tap(850, 60);
     EXPECT_EQ(returns, 1);
