@@ -4,6 +4,8 @@
 #include <filesystem>
 
 #include "engine/audio/Audio.h"
+#include "engine/net/DesktopSocialClient.h"
+#include "engine/net/RecordingHttpClient.h"
 #include "engine/render/StageRenderer.h"
 #include "engine/runtime/Log.h"
 #include "engine/store/BoxStore.h"
@@ -15,9 +17,14 @@ namespace zorvath::engine {
 const char* keyPhaseName(KeyEvent::Phase phase) { return phase == KeyEvent::Phase::Down ? "down" : "up"; }
 
 Engine::Engine(EnginePaths paths, EngineServices services)
-    : paths_(std::move(paths)), services_(std::move(services)), fonts_(paths_.assetsDir) {}
+    : paths_(std::move(paths)), services_(std::move(services)), fonts_(paths_.assetsDir) {
+    if (!services_.http) services_.http = std::make_unique<RecordingHttpClient>();
+    social_ = std::make_unique<DesktopSocialClient>(*services_.http, *services_.urls, net_);
+}
 
 Engine::~Engine() {
+    // A network job may be waiting on the worker: stop it before anything it uses goes.
+    net_.shutdown();
     // The scene may hold sprites and callbacks that refer to the services: drop it first.
     stage_.root()->removeSelf();
 }
@@ -65,6 +72,8 @@ void Engine::runGameFrame() {
     services_.audio->update(now_);
     services_.alerts->update();
     services_.urls->update();
+    // What the network hands back usually changes the screen (a notice goes, an alert comes).
+    moved |= net_.update() > 0;
 
     moved |= timers_.update(now_, frame_) > 0;
     moved |= transitions_.count() > 0;

@@ -17,6 +17,9 @@
 #include "engine/scene/Stage.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/audio/Audio.h"
+#include "engine/net/HttpClient.h"
+#include "engine/net/NetTasks.h"
+#include "engine/net/SocialClient.h"
 #include "engine/store/BoxStore.h"
 #include "engine/system/Alerts.h"
 #include "engine/system/DeviceInfo.h"
@@ -37,14 +40,16 @@ struct EngineServices {
     std::unique_ptr<Alerts> alerts;
     std::unique_ptr<UrlOpener> urls;
     std::unique_ptr<BoxStore> store;
+    // Reaches no network when not given.
+    std::unique_ptr<HttpClient> http;
     DeviceInfo device;
 };
 
 // Everything the game calls on: the scene, time, input, sound, dialogs and storage. One thread.
 //
-// A game frame is 1/60 s: queued input, audio and alert completions, due timers, transitions, sprites,
-// per-frame listeners, the physics step, then the world changes deferred during it. The front end renders
-// afterwards. Engine time is the number of game frames run times 1/60 s, in the window as headless, so
+// A game frame is 1/60 s: queued input, audio, alert and network completions, due timers, transitions,
+// sprites, per-frame listeners, the physics step, then the world changes deferred during it. The front end
+// renders afterwards. Engine time is the number of game frames run times 1/60 s, in the window as headless, so
 // timers, transitions and bodies never drift apart whatever the wall clock does.
 class Engine {
 public:
@@ -65,6 +70,11 @@ public:
     Alerts& alerts() { return *services_.alerts; }
     UrlOpener& urls() { return *services_.urls; }
     BoxStore& store() { return *services_.store; }
+    HttpClient& http() { return *services_.http; }
+    // The social network client; its logins go through the URL opener.
+    SocialClient& social() { return *social_; }
+    // Network work off the frame loop, its completions delivered each frame.
+    NetTasks& net() { return net_; }
     const DeviceInfo& device() const { return services_.device; }
     const EnginePaths& paths() const { return paths_; }
 
@@ -146,6 +156,8 @@ private:
     std::vector<std::function<void()>> deferred_;
     bool insideStep_ = false;
     std::function<void()> quitListener_;
+    NetTasks net_;
+    std::unique_ptr<SocialClient> social_;
     Registry<std::pair<std::string, std::function<nlohmann::json()>>> dumpSections_;
     double now_ = 0;
     std::uint64_t frame_ = 0;

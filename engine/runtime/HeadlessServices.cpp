@@ -13,6 +13,9 @@ HeadlessServices HeadlessServices::make(const std::string& assetsDir, LogSink lo
     auto urls = std::make_unique<RecordingUrlOpener>();
     h.urls = urls.get();
     h.services.urls = std::move(urls);
+    auto http = std::make_unique<RecordingHttpClient>();
+    h.http = http.get();
+    h.services.http = std::move(http);
     return h;
 }
 
@@ -20,6 +23,7 @@ void HeadlessServices::addDumpSections(Engine& engine) const {
     engine.addDumpSection("sounds", [a = audio] { return a->toJson(); });
     engine.addDumpSection("alerts", [a = alerts] { return a->toJson(); });
     engine.addDumpSection("urlsOpened", [u = urls] { return u->toJson(); });
+    if (http) engine.addDumpSection("httpRequests", [h = http] { return h->toJson(); });
 }
 
 }  // namespace zorvath::engine

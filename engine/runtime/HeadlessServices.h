@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/audio/SilentAudio.h"
+#include "engine/net/RecordingHttpClient.h"
 #include "engine/runtime/Engine.h"
 #include "engine/system/LogSink.h"
 #include "engine/system/RecordingUrlOpener.h"
@@ -10,16 +11,17 @@
 
 namespace zorvath::engine {
 
-// The services of a run without a window: silent audio, scripted alerts and recorded links, each of which
-// shows in the dump. The store and the device are the caller's.
+// The services of a run without a window: silent audio, scripted alerts, recorded links and an HTTP client
+// that reaches no network, each of which shows in the dump. The store and the device are the caller's.
 struct HeadlessServices {
     EngineServices services;
     SilentAudio* audio = nullptr;
     ScriptedAlerts* alerts = nullptr;
     RecordingUrlOpener* urls = nullptr;
+    RecordingHttpClient* http = nullptr;
 
     static HeadlessServices make(const std::string& assetsDir, LogSink log = {});
-    // Call once the engine owns the services.
+    // Call once the engine owns the services. An HTTP client replaced before (`http` set to null) is left out.
     void addDumpSections(Engine& engine) const;
 };
 

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/audio/MixerAudio.h"
+#include "engine/net/CurlHttpClient.h"
 #include "engine/render/StageRenderer.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/HeadlessDriver.h"
@@ -124,6 +125,7 @@ int launch(int argc, char** argv, const std::string& version, const GameFactory&
         services.audio = std::move(headless.services.audio);
         services.alerts = std::move(headless.services.alerts);
         services.urls = std::move(headless.services.urls);
+        services.http = std::move(headless.services.http);
     } else {
         window = std::make_unique<WindowFrontEnd>(o);
         if (!window->ok()) {
@@ -137,6 +139,7 @@ int launch(int argc, char** argv, const std::string& version, const GameFactory&
         alerts->setParentWindow(window->window());
         services.alerts = std::move(alerts);
         services.urls = std::make_unique<DesktopUrlOpener>("xdg-open", logToEngine);
+        services.http = std::make_unique<CurlHttpClient>();
     }
 
     Engine engine(paths, std::move(services));

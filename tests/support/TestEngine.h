@@ -16,11 +16,13 @@
 namespace zorvath::testing {
 
 // A headless engine for scenario tests, on the virtual clock, with the built assets and a store in a folder
-// of its own (pass the same folder to a second TestEngine to play a "second launch").
+// of its own (pass the same folder to a second TestEngine to play a "second launch"). It reaches no network
+// unless given an HTTP client.
 class TestEngine {
 public:
     explicit TestEngine(const std::filesystem::path& dataDir, engine::DeviceInfo device = {"PC", "Linux"},
-                        const std::filesystem::path& assetsDir = ZORVATH_TEST_ASSETS_DIR) {
+                        const std::filesystem::path& assetsDir = ZORVATH_TEST_ASSETS_DIR,
+                        std::unique_ptr<engine::HttpClient> http = nullptr) {
         using namespace engine;
         EnginePaths paths{assetsDir.string(), dataDir.string(), (dataDir / "Documents").string()};
         HeadlessServices headless = HeadlessServices::make(paths.assetsDir);
@@ -28,6 +30,10 @@ public:
         alerts_ = headless.alerts;
         urls_ = headless.urls;
         EngineServices services = std::move(headless.services);
+        if (http) {
+            services.http = std::move(http);
+            headless.http = nullptr;
+        }
         BoxStore::Opened opened = BoxStore::open(dataDir / "zorvath.sqlite3");
         storeProblem_ = opened.problem;
         services.store = std::make_unique<BoxStore>(std::move(opened.store));

@@ -203,6 +203,7 @@ TEST(EngineFrame, MovedOnlyWhenSomethingRan) {
              id = e.frameListeners().add([&e, &id](double) { e.frameListeners().remove(id); });
          }},
         {"a deferred change", [&] { e.defer([] {}); }},
+        {"a network completion", [&] { e.net().deliverLater([] {}); }},
         {"a physics step", [&] { e.setPhysicsStep([&e](double) { e.setPhysicsStep({}); }); }},
     };
     for (const Case& c : cases) {
