@@ -53,8 +53,7 @@ Application::Application(Engine& engine, Globals configuration)
               menus::LevelsScreenHooks{[this](ui::ButtonEvent& e) { return OpenLevel(e); },
                                        [this](TouchEvent& e) { return SetAudio(e); },
                                        [this] { ShowExitConfirmation(); }}),
-      gameScreen_(engine, globals_, [this] { ReturnToLevels(); }),
-      scope_(engine) {
+      gameScreen_(engine, globals_, [this] { ReturnToLevels(); }), sharing_(engine, globals_), scope_(engine) {
     std::ostringstream scale;
     scale << "scaleX:" << globals_.scaleX << "\tscaleY:" << globals_.scaleY;
     Log(scale.str());

@@ -10,6 +10,7 @@
 #include "engine/runtime/Scope.h"
 #include "game/scene/GameScreen.h"
 #include "menus/LevelsScreen.h"
+#include "social/SocialShare.h"
 #include "ui/Button.h"
 
 namespace zorvath {
@@ -49,6 +50,8 @@ public:
     const Globals& globals() const { return globals_; }
     menus::LevelsScreen& levels() { return levels_; }
     GameScreen& gameScreen() { return gameScreen_; }
+    // What the level-complete screen's share button calls on.
+    social::SocialShare& sharing() { return sharing_; }
     // Null while the game screen is shown.
     const std::shared_ptr<menus::LevelsScreenGroup>& levelsScreen() const { return levelsScreen_; }
     const engine::GroupPtr& gameScreenRoot() const { return gameScreenRoot_; }
@@ -71,6 +74,7 @@ private:
     Globals globals_;
     menus::LevelsScreen levels_;
     GameScreen gameScreen_;
+    social::SocialShare sharing_;
 
     std::shared_ptr<menus::LevelsScreenGroup> levelsScreen_;
     engine::GroupPtr gameScreenRoot_;

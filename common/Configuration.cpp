@@ -13,6 +13,12 @@ bool isWebLink(const std::string& value) {
     return web && value.find_first_of(" \t") == std::string::npos;
 }
 
+// An id goes into web addresses as it stands.
+bool isIdentifier(const std::string& value) {
+    return !value.empty() && value.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"
+                                                     "0123456789-._~") == std::string::npos;
+}
+
 struct ConfigKey {
     std::string_view name;
     std::string Configuration::*value;
@@ -22,7 +28,9 @@ struct ConfigKey {
 
 constexpr std::string_view kWebLink = "a web link starting with https:// or http://";
 
-constexpr std::array<ConfigKey, 8> kKeys{{
+constexpr std::string_view kIdentifier = "letters, digits and \"-._~\" only";
+
+constexpr std::array<ConfigKey, 13> kKeys{{
     {"ioslink", &Configuration::ioslink, isWebLink, kWebLink},
     {"andlink", &Configuration::andlink, isWebLink, kWebLink},
     {"amzlink", &Configuration::amzlink, isWebLink, kWebLink},
@@ -31,6 +39,11 @@ constexpr std::array<ConfigKey, 8> kKeys{{
     {"amzlinkLite", &Configuration::amzlinkLite, isWebLink, kWebLink},
     {"gameFBPage", &Configuration::gameFBPage, isWebLink, kWebLink},
     {"gamePage", &Configuration::gamePage, isWebLink, kWebLink},
+    {"facebookSite", &Configuration::facebookSite, isWebLink, kWebLink},
+    {"facebookAuthorizeUrl", &Configuration::facebookAuthorizeUrl, isWebLink, kWebLink},
+    {"facebookTokenUrl", &Configuration::facebookTokenUrl, isWebLink, kWebLink},
+    {"facebookGraphUrl", &Configuration::facebookGraphUrl, isWebLink, kWebLink},
+    {"facebookAppId", &Configuration::facebookAppId, isIdentifier, kIdentifier},
 }};
 
 }  // namespace

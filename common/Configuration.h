@@ -19,6 +19,12 @@ struct Configuration {
     std::string gameFBPage = "https://www.facebook.com/ZorvathGame";
     // The game's own page: where the store links lead on a desktop, which has no app store.
     std::string gamePage = "https://zorvath.example.org/";
+    // The social service a won level's snapshot is shared on, and the game's application id there.
+    std::string facebookSite = "https://www.facebook.com/";
+    std::string facebookAuthorizeUrl = "https://www.facebook.com/dialog/oauth";
+    std::string facebookTokenUrl = "https://graph.facebook.com/oauth/access_token";
+    std::string facebookGraphUrl = "https://graph.facebook.com";
+    std::string facebookAppId = "1093477100735561";
 };
 
 // The file's values over the defaults. A line whose key is unknown or whose value does not fit its key is

@@ -40,6 +40,29 @@ TEST(Configuration, TheFilesLinksOverTheDefaultsBadLinesNamedAndIgnored) {
     EXPECT_EQ(problems[4], "zorvath.conf, line 5: \"colour\" is not a setting of Zorvath; the line is ignored");
 }
 
+TEST(Configuration, TheSharingServiceMayBeAnotherOneThatSpeaksTheSameWay) {
+    const engine::ConfigFile file = engine::ConfigFile::parse(
+        "facebookSite = https://social.example.com/\n"
+        "facebookAuthorizeUrl = https://social.example.com/oauth/authorize\n"
+        "facebookTokenUrl = https://social.example.com/oauth/token\n"
+        "facebookGraphUrl = https://api.social.example.com/v2\n"
+        "facebookAppId = zorvath-desktop.1\n"
+        "facebookAppId = 12&redirect_uri=https://evil.example.com\n"
+        "facebookTokenUrl = ftp://social.example.com/token\n",
+        "zorvath.conf");
+    std::vector<std::string> problems;
+    const Configuration config = ReadConfiguration(file, problems);
+    EXPECT_EQ(config.facebookSite, "https://social.example.com/");
+    EXPECT_EQ(config.facebookAuthorizeUrl, "https://social.example.com/oauth/authorize");
+    EXPECT_EQ(config.facebookTokenUrl, "https://social.example.com/oauth/token");
+    EXPECT_EQ(config.facebookGraphUrl, "https://api.social.example.com/v2");
+    // An id that would smuggle more into the login's address keeps the good value before it.
+    EXPECT_EQ(config.facebookAppId, "zorvath-desktop.1");
+    ASSERT_EQ(problems.size(), 2u);
+    EXPECT_NE(problems[0].find("line 6: \"facebookAppId\" must be letters, digits"), std::string::npos);
+    EXPECT_NE(problems[1].find("line 7: \"facebookTokenUrl\" must be a web link"), std::string::npos);
+}
+
 TEST(Configuration, TheGameOpensTheConfiguredLinkAndLogsTheBadLine) {
     engine::clearLoggedErrors();
     AppRun run({"PC", "Android"});

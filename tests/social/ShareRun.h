@@ -1,0 +1,78 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "engine/net/CurlHttpClient.h"
+#include "social/SocialShare.h"
+#include "tests/support/FakeSocialService.h"
+#include "tests/support/Multipart.h"
+#include "tests/support/TestBrowser.h"
+#include "tests/support/TestEngine.h"
+
+namespace zorvath::testing {
+
+// Short enough for a quick test, long enough for a loaded machine.
+inline social::ShareTimeouts fastTimeouts() { return {2000, 3000, 3000, 2000, 3000}; }
+
+// A headless engine with a real HTTP client, a fake service on loopback, the player's browser and a snapshot
+// in the documents folder: everything a share needs.
+class ShareRun {
+public:
+    explicit ShareRun(bool isAmazon = false, social::ShareTimeouts timeouts = fastTimeouts()) {
+        globals.isAmazon = isAmazon;
+        globals.config = service.configuration();
+        std::filesystem::create_directories(dir / "Documents");
+        // Bytes a text transfer would damage: a zero, line ends, high bytes.
+        picture = std::string("\xFF\xD8\xFF\xE0", 4) + std::string("\0\r\n\r\n--x\x80\xFE", 11);
+        for (int i = 0; i < 3000; ++i) picture += static_cast<char>((i * 37) & 0xFF);
+        writeFile(screenshotPath(), picture);
+        share = std::make_unique<social::SocialShare>(t.engine(), globals, timeouts);
+    }
+
+    std::filesystem::path screenshotPath() const { return dir / "Documents" / "screenshot.jpg"; }
+
+    // Runs frames until the share is over or the wall-clock limit passes; the player's browser visits each
+    // page the game opens, unless the player walked away.
+    void runUntilDone(double limitMs = 20000) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(long(limitMs));
+        while (std::chrono::steady_clock::now() < deadline) {
+            t.frames(1);
+            const auto& opened = t.urls().opened();
+            for (; browsed_ < opened.size(); ++browsed_) {
+                if (playerAnswers) browser.visit(opened[browsed_]);
+            }
+            if (!share->isSharing()) return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    }
+
+    std::vector<std::string> alertMessages() {
+        std::vector<std::string> out;
+        for (const auto& a : t.alerts().shown()) out.push_back(a.message);
+        return out;
+    }
+
+    std::string failureAlert(const std::string& reason) const {
+        return "Your snapshot could not be shared: " + reason + ".\n\nThe picture is kept at " +
+               screenshotPath().string() + ".";
+    }
+
+    TempDir dir;
+    FakeSocialService service;
+    TestEngine t{dir.path(), {"PC", "Linux"}, ZORVATH_TEST_ASSETS_DIR, std::make_unique<engine::CurlHttpClient>()};
+    Globals globals;
+    TestBrowser browser;
+    std::string picture;
+    bool playerAnswers = true;
+    std::unique_ptr<social::SocialShare> share;
+
+private:
+    size_t browsed_ = 0;
+};
+
+}  // namespace zorvath::testing
