@@ -89,9 +89,10 @@ TEST_P(WholeShare, PostsThePhotoFieldByFieldAndTellsOnlyOnceTheServiceSaysSo) {
     EXPECT_EQ(query["code_challenge_method"], "S256");
     EXPECT_EQ(query["redirect_uri"].rfind("http://127.0.0.1:", 0), 0u);
     EXPECT_GE(query["state"].size(), 32u);
-    ASSERT_EQ(run.browser.pages().size(), 1u);
-    EXPECT_EQ(run.browser.pages()[0].status, 200);
-    EXPECT_NE(run.browser.pages()[0].body.find("You are logged in."), std::string::npos);
+    const auto pages = run.browser.waitForPages(1);
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(pages[0].status, 200);
+    EXPECT_NE(pages[0].body.find("You are logged in."), std::string::npos);
 
     const auto uploads = run.service.server.requestsTo("/me/photos");
     ASSERT_EQ(uploads.size(), 1u);
@@ -134,14 +135,21 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.isAmazon ? "Amazon" : "OtherStores"; });
 
 TEST(SocialShare, WithoutAConnectionOnlyTheConnectionAlertAndNoBrowser) {
-    ShareRun run;
-    run.globals.config.facebookSite = deadAddress();
-    run.share->SharePhotoOnFB(1);
-    run.runUntilDone();
-    EXPECT_EQ(run.alertMessages(), std::vector<std::string>{kNoConnection});
-    EXPECT_TRUE(run.t.urls().opened().empty());
-    EXPECT_TRUE(run.service.server.requests().empty());
-    EXPECT_FALSE(run.t.engine().dump()["sharing"]["notice"]);
+    for (const bool siteHangs : {false, true}) {
+        ShareRun run;
+        if (siteHangs) {
+            run.service.siteHangs = true;  // reached, but the answer never comes: no connection worth the name
+        } else {
+            run.globals.config.facebookSite = deadAddress();
+        }
+        run.share->SharePhotoOnFB(1);
+        run.runUntilDone();
+        EXPECT_EQ(run.alertMessages(), std::vector<std::string>{kNoConnection}) << siteHangs;
+        EXPECT_TRUE(run.t.urls().opened().empty()) << siteHangs;
+        EXPECT_EQ(paths(run.service.server.requests()),
+                  siteHangs ? std::vector<std::string>{"GET /"} : std::vector<std::string>{});
+        EXPECT_FALSE(run.t.engine().dump()["sharing"]["notice"]);
+    }
 }
 
 TEST(SocialShare, ARefusedLoginIsToldAndNothingIsSent) {
@@ -162,8 +170,9 @@ TEST(SocialShare, ARedirectWithAWrongStateIsRefusedBeforeAnyTokenIsAskedFor) {
     EXPECT_EQ(run.alertMessages(), std::vector<std::string>{run.failureAlert(
                                        "the answer to the Facebook login did not come from this game")});
     EXPECT_EQ(paths(run.service.server.requests()), (std::vector<std::string>{"GET /", "GET /dialog/oauth"}));
-    ASSERT_EQ(run.browser.pages().size(), 1u);
-    EXPECT_EQ(run.browser.pages()[0].status, 400);
+    const auto pages = run.browser.waitForPages(1);
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(pages[0].status, 400);
 }
 
 TEST(SocialShare, AnUploadAnsweredWithAnErrorIsNotReportedAsShared) {
@@ -219,6 +228,22 @@ TEST(SocialShare, NoSecondShareWhileOneIsUnderWayAndTheNextReusesTheLogin) {
     // Logged in for the run: the browser opened once.
     EXPECT_EQ(run.t.urls().opened().size(), 1u);
     EXPECT_EQ(run.service.server.requestsTo("/me/photos").size(), 2u);
+}
+
+TEST(SocialShare, ATokenTheServiceNoLongerTakesMeansALoginThroughTheBrowserNextTime) {
+    ShareRun run;
+    run.share->SharePhotoOnFB(1);
+    run.runUntilDone();
+    run.service.upload = FakeSocialService::Upload::RejectToken;
+    run.share->SharePhotoOnFB(1);
+    run.runUntilDone();
+    EXPECT_EQ(run.alertMessages().back(), run.failureAlert("Facebook answered: Invalid OAuth access token."));
+    EXPECT_EQ(run.t.urls().opened().size(), 1u);
+    run.service.upload = FakeSocialService::Upload::Accept;
+    run.share->SharePhotoOnFB(1);
+    run.runUntilDone();
+    EXPECT_EQ(run.alertMessages().back(), kShared);
+    EXPECT_EQ(run.t.urls().opened().size(), 2u);
 }
 
 TEST(SocialShare, AMissingSnapshotIsToldAndNothingIsSent) {

@@ -18,7 +18,7 @@ namespace zorvath::testing {
 class FakeSocialService {
 public:
     enum class Login { Grant, Refuse, ForgeState };
-    enum class Upload { Accept, Error, Hang };
+    enum class Upload { Accept, Error, Hang, RejectToken };
 
     static constexpr const char* kAppId = "4242";
     static constexpr const char* kCode = "code-from-the-service";
@@ -26,6 +26,7 @@ public:
 
     std::atomic<Login> login{Login::Grant};
     std::atomic<Upload> upload{Upload::Accept};
+    std::atomic<bool> siteHangs{false};
 
     // The game's configuration pointed at this service.
     Configuration configuration() const {
@@ -42,9 +43,14 @@ public:
 
 private:
     static FakeAnswer json(int status, const nlohmann::json& body) { return {status, body.dump()}; }
+    static FakeAnswer never() {
+        FakeAnswer answer;
+        answer.hang = true;
+        return answer;
+    }
 
     FakeAnswer answer(const FakeRequest& r) {
-        if (r.path == "/") return {200, "<html>the service</html>", "text/html"};
+        if (r.path == "/") return siteHangs ? never() : FakeAnswer{200, "<html>the service</html>", "text/html"};
         if (r.path == "/dialog/oauth") return authorise(engine::parseQuery(r.query));
         if (r.path == "/oauth/access_token") return exchange(engine::parseQuery(r.body));
         if (r.path == "/me/photos") return photos(r);
@@ -78,7 +84,7 @@ private:
     }
 
     FakeAnswer photos(const FakeRequest& r) {
-        if (r.header("authorization") != std::string("Bearer ") + kToken) {
+        if (r.header("authorization") != std::string("Bearer ") + kToken || upload == Upload::RejectToken) {
             return json(401, {{"error", {{"message", "Invalid OAuth access token."}, {"code", 190}}}});
         }
         switch (upload.load()) {
@@ -86,11 +92,10 @@ private:
             case Upload::Error:
                 return json(400, {{"error",
                                    {{"message", "(#324) Requires upload file"}, {"type", "OAuthException"}, {"code", 324}}}});
-            case Upload::Hang: break;
+            case Upload::Hang:
+            case Upload::RejectToken: break;
         }
-        FakeAnswer never;
-        never.hang = true;
-        return never;
+        return never();
     }
 
     std::mutex mutex_;

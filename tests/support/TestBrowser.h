@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <chrono>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -50,6 +51,15 @@ public:
     std::vector<Page> pages() const {
         std::lock_guard lock(mutex_);
         return pages_;
+    }
+
+    // The pages of the first `n` visits once they have ended (the game may be done before the browser is).
+    std::vector<Page> waitForPages(size_t n) const {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (pages().size() < n && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return pages();
     }
 
 private:

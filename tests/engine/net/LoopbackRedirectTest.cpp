@@ -20,17 +20,10 @@ TEST(LoopbackRedirect, WaitsOnLoopbackForTheCallbackAndTurnsOtherVisitsAway) {
 
     testing::TestBrowser browser;
     const std::atomic<bool> stopping{false};
-    const auto waitForPages = [&browser](size_t n) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (browser.pages().size() < n && std::chrono::steady_clock::now() < deadline) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        return browser.pages().size() == n;
-    };
     // Another page of the same address is turned away, and the waiting goes on to its end.
     browser.visit(origin + "/favicon.ico");
     EXPECT_FALSE(redirect->wait(2000, stopping));
-    ASSERT_TRUE(waitForPages(1));
+    ASSERT_EQ(browser.waitForPages(1).size(), 1u);
     EXPECT_EQ(browser.pages()[0].status, 404);
 
     browser.visit(uri + "?code=a%20b&state=s1");
@@ -38,7 +31,7 @@ TEST(LoopbackRedirect, WaitsOnLoopbackForTheCallbackAndTurnsOtherVisitsAway) {
     ASSERT_TRUE(visit);
     EXPECT_EQ(visit->query(), (std::map<std::string, std::string>{{"code", "a b"}, {"state", "s1"}}));
     visit->answer(200, "Done.");
-    ASSERT_TRUE(waitForPages(2));
+    ASSERT_EQ(browser.waitForPages(2).size(), 2u);
     EXPECT_EQ(browser.pages()[1].status, 200);
     EXPECT_NE(browser.pages()[1].body.find("Done."), std::string::npos);
 }
