@@ -9,6 +9,7 @@
 #include "game/scene/Effects.h"
 #include "game/scene/GameScreen.h"
 #include "game/siege/Shot.h"
+#include "game/siege/ShotLog.h"
 #include "level/SpriteSheets.h"
 
 namespace zorvath {
@@ -60,6 +61,7 @@ void DetonateBomb(GameScreen& screen) {
     if (!bomb || bomb->isRemoved()) return;
     const double bx = bomb->x, by = bomb->y;
     StopFollowing(screen);
+    LogShotEnded(screen, SHOT_EXPLODED);
     PlaySound(screen.engine().audio(), screen.globals(), "explosion.mp3");
     LoadBlast(screen, bx, by);
 

@@ -7,6 +7,7 @@
 #include "game/sim/BodyNames.h"
 #include "game/siege/Bomb.h"
 #include "game/siege/Shot.h"
+#include "game/siege/ShotLog.h"
 #include "game/siege/Split.h"
 
 namespace zorvath {
@@ -26,6 +27,8 @@ void OnWeaponCollision(GameScreen& screen, Projectile& weapon, const engine::Col
     SiegeState& siege = screen.state().siege;
     if (!weapon.isHit && event.other.myName() != SENSOR_NAME) {
         weapon.isHit = true;
+        const engine::Point at = weapon.body ? weapon.body->position() : engine::Point{weapon.x, weapon.y};
+        LogShotLanding(screen, at.x, at.y, event.other.myName());
         if (IsAnimal(weapon)) {
             ShowPicture(weapon, 1);
             siege.weaponTimer = screen.levelScope().performWithDelay(
@@ -33,6 +36,7 @@ void OnWeaponCollision(GameScreen& screen, Projectile& weapon, const engine::Col
         } else if (weapon.type == "sticky") {
             PlaySound(screen.engine().audio(), screen.globals(), "mace-sticks-to-wall.mp3");
             StopFollowing(screen);
+            LogShotEnded(screen, SHOT_STUCK);
             siege.stuckWeapons.push_back(std::static_pointer_cast<Projectile>(weapon.shared_from_this()));
             siege.currentWeapon = nullptr;
             ReturnCameraAfter(screen, MACE_HOLD_MS);
@@ -52,7 +56,9 @@ void CheckWeaponSpeed(GameScreen& screen) {
     const ProjectilePtr weapon = siege.currentWeapon;
     if (!weapon || !weapon->body) return;
     const engine::Point v = weapon->body->linearVelocity();
-    if ((std::abs(v.x) < SLOW_SPEED && std::abs(v.y) < SLOW_SPEED) || std::abs(v.y) > FAST_FALL) {
+    const bool slow = std::abs(v.x) < SLOW_SPEED && std::abs(v.y) < SLOW_SPEED;
+    if (slow || std::abs(v.y) > FAST_FALL) {
+        LogShotEnded(screen, slow ? SHOT_CAME_TO_REST : SHOT_FELL_FAST);
         if (siege.weaponTimer) screen.engine().timers().cancel(*siege.weaponTimer);
         siege.weaponTimer = screen.levelScope().performWithDelay(SLOW_END_DELAY_MS, [&screen] {
             screen.state().siege.weaponTimer.reset();

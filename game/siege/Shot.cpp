@@ -12,6 +12,7 @@
 #include "game/sim/BodyNames.h"
 #include "game/sim/SimMode.h"
 #include "game/siege/Impact.h"
+#include "game/siege/ShotLog.h"
 #include "game/siege/Split.h"
 
 namespace zorvath {
@@ -34,6 +35,7 @@ void Release(GameScreen& screen) {
     weapon->x += FRAME10_DX;
     weapon->y += FRAME10_DY;
     ReleaseProjectile(screen, weapon, weapon->ximp, weapon->yimp);
+    LogShotReleased(screen, weapon->type, weapon->split);
     siege.follow = screen.levelScope().addFrameListener([&screen](double) { MoveScreen(screen); });
     siege.followX = weapon->x - screen.state().drawingScreen->x;
     siege.followY = weapon->y - screen.state().drawingScreen->y;
@@ -48,6 +50,7 @@ void Release(GameScreen& screen) {
 void LaunchAttack(GameScreen& screen) {
     SiegeState& siege = screen.state().siege;
     siege.weaponIndex = 1;
+    siege.shotLog.clear();
     siege.siegeEngineImg->isVisible = false;
     siege.siegeEngine->isVisible = true;
     siege.siegeEngine->setFrame(1);
@@ -148,10 +151,12 @@ void MoveScreen(GameScreen& screen) {
         }
         siege.followY = weapon->y - world->y;
         if (weapon->x > WEAPON_X_LIMIT && !siege.weaponSplits) {
+            LogShotEnded(screen, SHOT_LEFT_WORLD);
             removeWeapon(screen);
             return;
         }
         if (!siege.weaponSplits && IsLost(*weapon)) {
+            LogShotEnded(screen, SHOT_LOST);
             removeWeapon(screen);
             return;
         }
@@ -249,6 +254,7 @@ void StopAttack(GameScreen& screen) {
         move->reset();
     }
     StopFollowing(screen);
+    LogShotEnded(screen, SHOT_STOPPED);
     if (siege.siegeEngine) {
         siege.siegeEngine->setFrame(1);
         siege.siegeEngine->pause();

@@ -44,6 +44,7 @@ nlohmann::json DumpSiege(const GameState& state) {
             {"followY", siege.followY},
             {"weaponTimerPending", siege.weaponTimer.has_value()},
             {"cameraReturning", siege.returnWorld.has_value()},
+            {"shots", ShotLogJson(siege.shotLog)},
             {"siegeEngine", engineSprite}};
 }
 

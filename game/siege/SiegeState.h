@@ -10,6 +10,7 @@
 #include "engine/scene/Shapes.h"
 #include "engine/sprite/Sprite.h"
 #include "game/siege/Projectile.h"
+#include "game/siege/ShotLog.h"
 
 namespace zorvath {
 
@@ -32,6 +33,8 @@ struct SiegeState {
     std::optional<engine::TransitionId> returnWorld, returnBackground;
     // Whatever ends a shot must end it once.
     bool shotEnding = false;
+    // The shots of the current run, in firing order.
+    std::vector<ShotRecord> shotLog;
 };
 
 }  // namespace zorvath

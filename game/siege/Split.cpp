@@ -5,6 +5,7 @@
 #include "game/editor/Poof.h"
 #include "game/scene/GameScreen.h"
 #include "game/siege/Shot.h"
+#include "game/siege/ShotLog.h"
 
 namespace zorvath {
 
@@ -70,7 +71,10 @@ void CheckSplitWeaponTimer(GameScreen& screen) {
         RemoveProjectile(screen, piece, true);
     }
     siege.splitWeapons = std::move(watched);
-    if (siege.splitWeapons.empty()) removeWeapon(screen);
+    if (siege.splitWeapons.empty()) {
+        LogShotEnded(screen, SHOT_PIECES_DONE);
+        removeWeapon(screen);
+    }
 }
 
 }  // namespace zorvath
