@@ -47,14 +47,24 @@ void ReportUnsaved(const std::string& name, bool saved) {
     if (!saved) engine::logError("The construction could not be saved into \"" + name + "\".");
 }
 
-// A counter needs a whole number; anything else leaves the level file's count.
-void ReadCounters(const engine::Box& box, MaterialCounts& counts) {
+// What is left of each kind is the level file's count less the pieces that stand, so that the pieces of a
+// record skipped as damaged give their material back. A stored counter that says otherwise (damaged, larger
+// than the budget, not a number) is not believed, and the log says so.
+void SettleCounters(GameState& state, const engine::Box& box) {
     for (const PieceKind& kind : kPieceKinds) {
-        const std::optional<engine::BoxValue> value = box.retrieve(CounterKey(kind));
-        const double* number = value ? std::get_if<double>(&*value) : nullptr;
-        if (number && std::isfinite(*number) && *number == std::floor(*number) && std::abs(*number) < 1e9) {
-            counts.*kind.counter = int(*number);
+        const int start = state.initialMaterial.*kind.counter;
+        if (start < 0) continue;  // not offered in this level
+        int standing = 0;
+        for (const auto* list : {&state.lines, &state.brickblocks}) {
+            for (const PiecePtr& piece : *list) standing += piece->lineType == kind.lineType;
         }
+        const int left = start - standing;
+        const std::optional<engine::BoxValue> stored = box.retrieve(CounterKey(kind));
+        if (stored && *stored != engine::BoxValue(double(left))) {
+            engine::logError("The level record's \"" + CounterKey(kind) + "\" does not match the pieces that stand: " +
+                             std::to_string(left) + " are left.");
+        }
+        (*state.levelData).*kind.counter = left;
     }
 }
 
@@ -146,13 +156,20 @@ void SaveForUndo(GameScreen& screen) {
     }));
 }
 
+void SaveBothRecords(GameScreen& screen) {
+    screen.engine().store().transaction([&screen] {
+        SaveForUndo(screen);
+        SaveLevelData(screen);
+        return true;
+    });
+}
+
 void LoadLevelDataForUndo(GameScreen& screen, bool temporary) {
     GameState& state = screen.state();
     state.UndoStack.clear();
     if (!state.levelData) return;
     const engine::Box box = screen.engine().store().openBox(temporary ? TempRecordName(state.currentLevel)
                                                                       : LevelRecordName(state.currentLevel));
-    if (!temporary) ReadCounters(box, *state.levelData);
 
     for (const PieceRecord& record : ParseBlocksDataUndo(TextValue(box, "blocks"))) {
         PiecePtr block = CreateStone_MudBlock1(record.x, record.y, record.lineType, record.rotation);
@@ -166,7 +183,10 @@ void LoadLevelDataForUndo(GameScreen& screen, bool temporary) {
         Restore(state, plank, record);
         state.lines.push_back(plank);
     }
-    if (!temporary) return;
+    if (!temporary) {
+        SettleCounters(state, box);
+        return;
+    }
     for (int id : ParseUndoIds(TextValue(box, "undoids"))) {
         const PiecePtr* piece = FindById(state.lines, id);
         if (!piece) piece = FindById(state.brickblocks, id);

@@ -26,6 +26,8 @@ ConstructionRecord RecordOf(const GameState& state, bool withStack);
 void SaveLevelData(GameScreen& screen);
 // Writes the temporary record, with the history and the stack.
 void SaveForUndo(GameScreen& screen);
+// The start of the simulation: the temporary record, then the level record, together or not at all.
+void SaveBothRecords(GameScreen& screen);
 // Rebuilds `lines` and `brickblocks` from one record: from the level record also the counters, from the
 // temporary record also the undo stack. The undo stack starts empty either way.
 void LoadLevelDataForUndo(GameScreen& screen, bool temporary);

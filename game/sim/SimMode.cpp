@@ -156,8 +156,7 @@ bool SimMode(GameScreen& screen, ui::ButtonEvent& event) {
 
     SlideControlsAway(screen);
     state.currentTool = SIM_MODE;
-    SaveForUndo(screen);
-    SaveLevelData(screen);
+    SaveBothRecords(screen);
 
     state.gridLayer->isVisible = false;
     state.drawingScreen->setReferencePoint(0, 0);

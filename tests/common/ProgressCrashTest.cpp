@@ -52,7 +52,7 @@ TEST_F(ProgressCrash, AKillAtAnyStepOfTheWinsSaveLeavesTheProgressBeforeOrAfterI
     const json after = found.back();
     EXPECT_EQ(after[SETTINGS_BOX][levelKey(2)], 120.0);
     EXPECT_EQ(after[SETTINGS_BOX][levelmatKey(2)], 25.0);
-    EXPECT_GE(points, 11);  // began, nine rows, saved, committing, committed
+    EXPECT_EQ(points, 12);  // began, eight rows, saved, committing, committed
     for (std::size_t i = 0; i + 1 < found.size(); ++i) {
         KilledSave::expectOneOf(found[i], {before, after}, "killed at step " + std::to_string(i + 1));
     }

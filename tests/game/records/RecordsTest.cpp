@@ -142,10 +142,47 @@ TEST_F(Records, ADamagedRecordLosesOnlyItsBrokenParts) {
     ASSERT_EQ(s().lines.size(), 1u);
     EXPECT_EQ(s().lines[0]->id, 5);  // a record without an id takes the next new one
     EXPECT_EQ(s().nextPieceId, 6);
-    EXPECT_EQ(Count(WOOD_MODE), 7);
-    EXPECT_EQ(Count(STONE_MODE), 6);
+    // What is left is the budget less what stands: the skipped records give their material back, and the
+    // counters that do not match are not believed.
+    EXPECT_EQ(Count(WOOD_MODE), 9);
+    EXPECT_EQ(Count(STONE_MODE), 5);
     EXPECT_EQ(Count(ARCH_MODE), 2);
     EXPECT_TRUE(s().UndoStack.empty());  // the level record never fills the stack
+}
+
+TEST_F(Records, EveryCounterIsTheBudgetLessThePiecesThatStand) {
+    struct Case {
+        const char* name;
+        std::map<std::string, BoxValue> record;
+        int wood, stone;
+    };
+    const Case cases[] = {
+        // A castle of two planks and a block whose counters were written whole.
+        {"whole",
+         {{"track", BoxValue("1500,607.5$1:1:0:0:105^:#1500,645$2:1:0:0:105^:#")},
+          {"blocks", BoxValue("@1440,510$3:1:0:3^@")},
+          {"material:wood", BoxValue(8.0)},
+          {"material:stone", BoxValue(5.0)}},
+         8, 5},
+        // The second plank's record is damaged (a coordinate that is no number): its wood comes back.
+        {"damaged plank",
+         {{"track", BoxValue("1500,607.5$1:1:0:0:105^:#1e999,645$2:1:0:0:105^:#")},
+          {"blocks", BoxValue("@1440,510$3:1:inf:3^@")},
+          {"material:wood", BoxValue(8.0)},
+          {"material:stone", BoxValue(5.0)}},
+         9, 6},
+        // Counters larger than the budget, negative, or missing.
+        {"counters", {{"track", BoxValue("1500,607.5$1:1:0:0:105^:#")}, {"material:wood", BoxValue(500.0)},
+                      {"material:stone", BoxValue(-3.0)}},
+         9, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteLevelRecord(c.record);
+        EXPECT_EQ(Count(WOOD_MODE), c.wood);
+        EXPECT_EQ(Count(STONE_MODE), c.stone);
+        EXPECT_EQ(Count(ARCH_MODE), 2);
+    }
 }
 
 TEST_F(Records, ResetWithYesLeavesAnEmptyConstructionAfterReloading) {

@@ -66,7 +66,7 @@ TEST_F(SaveCrash, AKillAtAnyStepOfTheSaveLeavesTheOldOrTheNewConstruction) {
     EXPECT_EQ(after["level1"]["material:wood"], 8.0);
     EXPECT_EQ(after["level1"]["material:brick"], 3.0);
     EXPECT_NE(after["level1"]["blocks"].get<std::string>().find(":2^@"), std::string::npos);  // the mud brick
-    EXPECT_GE(points, 19);  // began, deleted, 13 rows, two box saves, committing, committed
+    EXPECT_EQ(points, 19);  // began, deleted, 13 rows, two box saves, committing, committed
     int old = 0;
     for (std::size_t i = 0; i + 1 < found.size(); ++i) {
         KilledSave::expectOneOf(found[i], {before, after}, "killed at step " + std::to_string(i + 1));
@@ -74,7 +74,25 @@ TEST_F(SaveCrash, AKillAtAnyStepOfTheSaveLeavesTheOldOrTheNewConstruction) {
     }
     // Only the commit's end makes the new construction.
     EXPECT_EQ(old, points - 1);
-    RecordProperty("killPoints", points);
+}
+
+TEST_F(SaveCrash, AKillAtAnyStepOfTheSimulationsSaveLeavesBothRecordsOldOrBothNew) {
+    KilledSave crash(store(), beforeBytes);
+    bool killed = true;
+    std::vector<json> found;
+    for (int step = 1; killed; ++step) found.push_back(KilledSave::reopen(crash.atStep(step, [this] {
+        SaveBothRecords(screen);
+    }, killed)));
+    const json after = found.back();
+    ASSERT_NE(after["level1"], before["level1"]);
+    ASSERT_NE(after["temp_level1"], before["temp_level1"]);
+    for (std::size_t i = 0; i + 1 < found.size(); ++i) {
+        SCOPED_TRACE("killed at step " + std::to_string(i + 1));
+        EXPECT_TRUE(found[i] == before || found[i] == after) << found[i].dump();
+    }
+    // Began; the temporary record deleted, three rows, saved; the level record deleted, three rows, saved, ten
+    // rows, saved; committing, committed: 24 kills, and the run that was not cut.
+    EXPECT_EQ(found.size(), 25u);
 }
 
 // The start button writes both records of the level, each a save of its own: a kill at any step of the two
