@@ -25,6 +25,9 @@ struct GroundPolygon {
     double bottom = 0;
 };
 
+// The largest count of one kind, either way, that a level file may give.
+constexpr int MAX_MATERIAL_COUNT = 10000;
+
 // The piece budget of a level; -1 where the level file names no such kind.
 struct MaterialCounts {
     int nWood = -1;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 
@@ -238,6 +239,12 @@ Outcome<MaterialCounts> ParseForMaterial(const std::vector<XmlElement>& items) {
             if (text.empty()) continue;
             std::optional<int> count = readWholeNumber(text);
             if (!count) return fault<MaterialCounts>(item, "count " + inQuotes(text) + " is not a whole number");
+            // Bounded, so that no sum of the counts can overflow.
+            if (std::abs(*count) > MAX_MATERIAL_COUNT) {
+                return fault<MaterialCounts>(item, "count " + inQuotes(text) + " is not between -" +
+                                                       std::to_string(MAX_MATERIAL_COUNT) + " and " +
+                                                       std::to_string(MAX_MATERIAL_COUNT));
+            }
             counts.*(counter->count) = *count;
             break;
         }
