@@ -76,28 +76,10 @@ TEST_F(SaveCrash, AKillAtAnyStepOfTheSaveLeavesTheOldOrTheNewConstruction) {
     EXPECT_EQ(old, points - 1);
 }
 
-TEST_F(SaveCrash, AKillAtAnyStepOfTheSimulationsSaveLeavesBothRecordsOldOrBothNew) {
-    KilledSave crash(store(), beforeBytes);
-    bool killed = true;
-    std::vector<json> found;
-    for (int step = 1; killed; ++step) found.push_back(KilledSave::reopen(crash.atStep(step, [this] {
-        SaveBothRecords(screen);
-    }, killed)));
-    const json after = found.back();
-    ASSERT_NE(after["level1"], before["level1"]);
-    ASSERT_NE(after["temp_level1"], before["temp_level1"]);
-    for (std::size_t i = 0; i + 1 < found.size(); ++i) {
-        SCOPED_TRACE("killed at step " + std::to_string(i + 1));
-        EXPECT_TRUE(found[i] == before || found[i] == after) << found[i].dump();
-    }
-    // Began; the temporary record deleted, three rows, saved; the level record deleted, three rows, saved, ten
-    // rows, saved; committing, committed: 24 kills, and the run that was not cut.
-    EXPECT_EQ(found.size(), 25u);
-}
-
-// The start button writes both records of the level, each a save of its own: a kill at any step of the two
-// leaves each record old or new, whole, and the rest of the store as it was.
-TEST_F(SaveCrash, AKillAtAnyStepOfTheStartsSavesLeavesEachRecordOldOrNew) {
+// The start button writes both records of the level in one transaction: a kill at any step leaves both
+// records old or both new, whole, and the rest of the store as it was. Never the stop's record new and the
+// level's old, which a start split into two saves leaves.
+TEST_F(SaveCrash, AKillAtAnyStepOfTheStartsSaveLeavesBothRecordsOldOrBothNew) {
     KilledSave crash(store(), beforeBytes);
     const auto start = [this] {
         ui::ButtonEvent release;
@@ -114,17 +96,17 @@ TEST_F(SaveCrash, AKillAtAnyStepOfTheStartsSavesLeavesEachRecordOldOrNew) {
     const json after = found.back();
     ASSERT_NE(after["level1"], before["level1"]);
     ASSERT_NE(after["temp_level1"], before["temp_level1"]);
-    // Between the two saves the store holds the stop's record new and the level's old.
-    json mixed = before;
-    mixed["temp_level1"] = after["temp_level1"];
-    int between = 0;
+    int old = 0;
     for (std::size_t i = 0; i + 1 < found.size(); ++i) {
-        KilledSave::expectOneOf(found[i], {before, mixed, after}, "killed at step " + std::to_string(i + 1));
-        between += found[i] == mixed;
+        SCOPED_TRACE("killed at step " + std::to_string(i + 1));
+        // The whole store, not box by box: a mix of old and new boxes is what must not happen.
+        EXPECT_TRUE(found[i] == before || found[i] == after) << found[i].dump();
+        old += found[i] == before;
     }
-    // Kills came in both saves.
-    EXPECT_GT(between, 0);
-    EXPECT_EQ(found.front(), before);
+    // Began; the temporary record deleted, three rows, saved; the level record deleted, three rows, saved, ten
+    // rows, saved; committing, committed. Only the commit's end makes the new records.
+    EXPECT_EQ(points, 24);
+    EXPECT_EQ(old, points - 1);
     RecordProperty("killPoints", points);
 }
 
