@@ -13,7 +13,7 @@ SilentAudio::SilentAudio(std::filesystem::path assetsDir, LogSink log, Recording
     : assetsDir_(std::move(assetsDir)), log_(std::move(log)), recording_(recording == Recording::On) {}
 
 void SilentAudio::record(AudioCall call) {
-    if (recording_) calls_.push_back(std::move(call));
+    if (recording_) calls_.add(std::move(call));
 }
 
 int SilentAudio::playSound(const std::string& file, Completion onComplete) {
@@ -99,7 +99,7 @@ void SilentAudio::setDuration(const std::string& file, double ms) { lengthMs_[fi
 
 nlohmann::json SilentAudio::toJson() const {
     nlohmann::json out = nlohmann::json::array();
-    for (const AudioCall& call : calls_) {
+    for (const AudioCall& call : calls_.kept()) {
         nlohmann::json entry = {{"what", call.what}, {"channel", call.channel}, {"timeMs", call.timeMs}};
         if (!call.file.empty()) entry["file"] = call.file;
         if (call.what == "setVolume") entry["volume"] = call.volume;

@@ -10,6 +10,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/ChannelPool.h"
+#include "engine/runtime/LatestEntries.h"
 #include "engine/system/LogSink.h"
 
 namespace zorvath::engine {
@@ -29,6 +30,8 @@ class SilentAudio : public Audio {
 public:
     static constexpr double kDefaultSoundMs = 500;
     static constexpr double kDefaultStreamMs = 60000;
+    // Calls kept for the dump and the tests: a long attack must not grow the log without end.
+    static constexpr size_t kKeptCalls = 1000;
 
     // Recording off is for a muted game, which may run for hours: nothing is kept.
     enum class Recording { On, Off };
@@ -44,7 +47,10 @@ public:
     // Overrides the length of a file (in ms) for the plays that follow.
     void setDuration(const std::string& file, double ms);
 
-    const std::vector<AudioCall>& calls() const { return calls_; }
+    // The latest calls.
+    const std::vector<AudioCall>& calls() const { return calls_.kept(); }
+    // Every call recorded, the ones no longer kept too.
+    size_t callCount() const { return calls_.count(); }
     nlohmann::json toJson() const;
 
 private:
@@ -68,7 +74,7 @@ private:
     std::vector<Playing> playing_;
     ChannelPool channels_;
     bool recording_;
-    std::vector<AudioCall> calls_;
+    LatestEntries<AudioCall> calls_{kKeptCalls};
     double nowMs_ = 0;
     std::uint64_t nextOrder_ = 0;
 };

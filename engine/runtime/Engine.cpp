@@ -132,6 +132,7 @@ nlohmann::json Engine::dump() const {
     out["device"] = {{"model", services_.device.model}, {"platformName", services_.device.platformName}};
     out["store"] = services_.store->toJson();
     out["errors"] = loggedErrors();
+    out["errorCount"] = loggedErrorCount();
     dumpSections_.visit([&out](const auto& named) { out[named.first] = named.second(); });
     return out;
 }

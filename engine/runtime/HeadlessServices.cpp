@@ -21,6 +21,7 @@ HeadlessServices HeadlessServices::make(const std::string& assetsDir, LogSink lo
 
 void HeadlessServices::addDumpSections(Engine& engine) const {
     engine.addDumpSection("sounds", [a = audio] { return a->toJson(); });
+    engine.addDumpSection("soundCount", [a = audio] { return a->callCount(); });
     engine.addDumpSection("alerts", [a = alerts] { return a->toJson(); });
     engine.addDumpSection("urlsOpened", [u = urls] { return u->toJson(); });
     if (http) engine.addDumpSection("httpRequests", [h = http] { return h->toJson(); });

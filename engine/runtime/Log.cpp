@@ -2,12 +2,14 @@
 
 #include <cstdio>
 
+#include "engine/runtime/LatestEntries.h"
+
 namespace zorvath::engine {
 
 namespace {
 struct LogState {
     bool debug = false;
-    std::vector<std::string> errors;
+    LatestEntries<std::string> errors{kKeptErrors};
 };
 LogState& state() {
     static LogState s;
@@ -24,13 +26,11 @@ void logDebug(const std::string& message) {
 
 void logError(const std::string& message) {
     std::fprintf(stderr, "zorvath: %s\n", message.c_str());
-    // Only the latest are kept: a long session must not grow without end.
-    auto& errors = state().errors;
-    if (errors.size() >= kKeptErrors) errors.erase(errors.begin());
-    errors.push_back(message);
+    state().errors.add(message);
 }
 
-const std::vector<std::string>& loggedErrors() { return state().errors; }
+const std::vector<std::string>& loggedErrors() { return state().errors.kept(); }
+size_t loggedErrorCount() { return state().errors.count(); }
 void clearLoggedErrors() { state().errors.clear(); }
 
 }  // namespace zorvath::engine

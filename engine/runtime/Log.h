@@ -15,6 +15,8 @@ bool debugLogging();
 void logDebug(const std::string& message);
 void logError(const std::string& message);
 const std::vector<std::string>& loggedErrors();
+// Every error logged, the ones no longer kept too.
+size_t loggedErrorCount();
 void clearLoggedErrors();
 
 }  // namespace zorvath::engine

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/audio/SilentAudio.h"
 #include "engine/runtime/HeadlessScript.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Options.h"
@@ -118,6 +119,48 @@ TEST(ErrorLog, KeepsOnlyTheLatestErrors) {
     ASSERT_EQ(loggedErrors().size(), kKeptErrors);
     EXPECT_EQ(loggedErrors().front(), "error 5");
     EXPECT_EQ(loggedErrors().back(), "error " + std::to_string(kKeptErrors + 4));
+    EXPECT_EQ(loggedErrorCount(), kKeptErrors + 5);
+    clearLoggedErrors();
+    EXPECT_EQ(loggedErrorCount(), 0u);
+}
+
+// A long session plays sounds and logs errors without end: the dump shows the latest of each and how many
+// there were in all.
+TEST(HeadlessRun, TheDumpKeepsTheLatestSoundsAndErrorsWithTheirCounts) {
+    clearLoggedErrors();
+    TempDir dir;
+    TestEngine t(dir.path());
+    auto button = Rect::create(100, 100);
+    button->x = 200;
+    button->y = 200;
+    t.engine().stage().root()->insert(button);
+    auto taps = std::make_shared<size_t>(0);
+    button->addTouchListener([&t, taps](TouchEvent& ev) {
+        if (ev.phase != TouchPhase::Ended) return true;
+        ++*taps;
+        t.engine().audio().playSound("click.mp3");
+        return true;
+    });
+    for (size_t i = 0; i < kKeptErrors + 3; ++i) logError("error " + std::to_string(i));
+    const size_t count = SilentAudio::kKeptCalls + 5;
+    std::string script = "tap 200 200\ndump\n";
+    for (size_t i = 1; i < count; ++i) script += "tap 200 200\n";
+    script += "dump\n";
+    ASSERT_EQ(t.run(script), 0);
+    const std::string out = t.output();
+    const auto first = nlohmann::json::parse(out.substr(0, out.find('\n')));
+    const auto last = nlohmann::json::parse(out.substr(out.find('\n') + 1));
+    ASSERT_EQ(first["sounds"].size(), 1u);
+    EXPECT_EQ(first["soundCount"], 1);
+
+    ASSERT_EQ(*taps, count);
+    EXPECT_EQ(last["soundCount"], count);
+    ASSERT_EQ(last["sounds"].size(), SilentAudio::kKeptCalls);
+    // The earliest plays are the ones let go.
+    EXPECT_GT(last["sounds"].front()["timeMs"].get<double>(), first["sounds"][0]["timeMs"].get<double>());
+    EXPECT_EQ(last["errorCount"], kKeptErrors + 3);
+    ASSERT_EQ(last["errors"].size(), kKeptErrors);
+    EXPECT_EQ(last["errors"].back(), "error " + std::to_string(kKeptErrors + 2));
     clearLoggedErrors();
 }
 
