@@ -17,7 +17,7 @@ namespace {
 
 bool IsCounterKey(const std::string& key) {
     return std::any_of(kPieceKinds.begin(), kPieceKinds.end(),
-                       [&](const PieceKind& kind) { return key == "material:" + std::string(kind.myName); });
+                       [&](const PieceKind& kind) { return key == CounterKey(kind); });
 }
 
 // The reader skips a record it cannot read; a castle file must not lose pieces that way.

@@ -14,9 +14,6 @@ namespace zorvath {
 
 namespace {
 
-// A kind's counter in the level record; the rope counter is not kept.
-std::string CounterKey(const PieceKind& kind) { return "material:" + std::string(kind.myName); }
-
 PieceRecord RecordOfPiece(const Piece& piece) {
     PieceRecord record;
     record.id = piece.id;
@@ -116,6 +113,7 @@ nlohmann::json RecordJson(const engine::Box& box) {
 }  // namespace
 
 std::string LevelRecordName(int level) { return "level" + std::to_string(level); }
+std::string CounterKey(const PieceKind& kind) { return "material:" + std::string(kind.myName); }
 std::string TempRecordName(int level) { return "temp_level" + std::to_string(level); }
 
 ConstructionRecord RecordOf(const GameState& state, bool withStack) {

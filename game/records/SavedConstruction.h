@@ -6,6 +6,7 @@
 
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Scope.h"
+#include "common/PieceKinds.h"
 #include "game/records/PieceRecord.h"
 #include "game/scene/GameState.h"
 
@@ -18,6 +19,8 @@ class GameScreen;
 
 std::string LevelRecordName(int level);
 std::string TempRecordName(int level);
+// A kind's counter in the level record; the rope counter is not kept.
+std::string CounterKey(const PieceKind& kind);
 
 // The pieces of the state as records; `withStack` adds the undo stack as ids.
 ConstructionRecord RecordOf(const GameState& state, bool withStack);

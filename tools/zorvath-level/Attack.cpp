@@ -23,6 +23,8 @@
 #include "game/outcome/EndSequence.h"
 #include "game/outcome/Kingdom.h"
 #include "game/records/CastleFile.h"
+#include "game/records/LevelManager.h"
+#include "game/records/SavedConstruction.h"
 #include "game/scene/GameScreen.h"
 #include "game/siege/ShotLog.h"
 #include "game/sim/SimMode.h"
@@ -146,8 +148,9 @@ json DamageLevels(const GameState& state, const std::vector<CastlePiece>& castle
 }
 
 // The castle as the editor would have let a player build it: each piece where a tap or a drag puts it, clear of
-// the ground, the other pieces, the figures and the restrict line, and the budget kept.
-json CastleProblems(const GameState& state, const std::vector<CastlePiece>& castle) {
+// the ground, the other pieces, the figures and the restrict line, and the budget kept. The game believes no
+// counter of a record (it counts what stands), so a file's counter that says otherwise is told from the file.
+json CastleProblems(const GameState& state, const std::vector<CastlePiece>& castle, const SavedCastle* file) {
     json problems = json::array();
     std::map<int, int> used;
     for (const CastlePiece& c : castle) {
@@ -168,13 +171,17 @@ json CastleProblems(const GameState& state, const std::vector<CastlePiece>& cast
     for (const PieceKind& kind : kPieceKinds) {
         const int budget = std::max(0, state.initialMaterial.*kind.counter);
         const int built = used[kind.lineType];
-        const int left = (*state.levelData).*kind.counter;
+        const double* left = nullptr;
+        if (file) {
+            const auto stored = file->find(CounterKey(kind));
+            if (stored != file->end()) left = std::get_if<double>(&stored->second);
+        }
         if (built > budget) {
             problems.push_back(std::to_string(built) + " " + std::string(kind.myName) + " built of a budget of " +
                                std::to_string(budget));
-        } else if (budget > 0 && left != budget - built) {
-            problems.push_back("the record leaves " + std::to_string(left) + " " + std::string(kind.myName) +
-                               ", the budget " + std::to_string(budget - built));
+        } else if (budget > 0 && left && *left != budget - built) {
+            problems.push_back("the record leaves " + LevelManager::RecordNumber(*left) + " " +
+                               std::string(kind.myName) + ", the budget " + std::to_string(budget - built));
         }
     }
     return problems;
@@ -330,7 +337,7 @@ int RunAttack(const AttackOptions& options, std::ostream& out, std::ostream& err
                     {{"file", options.castle ? json(*options.castle) : json(nullptr)},
                      {"pieces", pieces.size()},
                      {"materialLeft", MaterialJson(*state.levelData)},
-                     {"problems", CastleProblems(state, pieces)}}}};
+                     {"problems", CastleProblems(state, pieces, castle ? &*castle : nullptr)}}}};
 
     ui::ButtonEvent start;
     start.phase = ui::ButtonPhase::Release;
