@@ -23,6 +23,8 @@ public:
     // The completion (completed = false) is delivered on a later update(), never inside stop().
     virtual void stop(int channel) = 0;
     virtual void stopAll() = 0;
+    // Holds every sound and the music where they are, and lets them go on; a sound played meanwhile plays.
+    virtual void setPaused(bool paused) = 0;
     // Called once a frame on the main thread; the only place completions run.
     virtual void update(double nowMs) = 0;
 };

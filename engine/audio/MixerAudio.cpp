@@ -171,6 +171,16 @@ void MixerAudio::stopAll() {
     stop(kStreamChannel);
 }
 
+void MixerAudio::setPaused(bool paused) {
+    if (paused) {
+        Mix_Pause(-1);
+        Mix_PauseMusic();
+    } else {
+        Mix_Resume(-1);
+        Mix_ResumeMusic();
+    }
+}
+
 void MixerAudio::update(double) {
     std::vector<int> finished;
     {

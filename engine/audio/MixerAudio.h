@@ -33,6 +33,7 @@ public:
     void setVolume(int channel, double volume) override;
     void stop(int channel) override;
     void stopAll() override;
+    void setPaused(bool paused) override;
     void update(double nowMs) override;
 
 private:

@@ -79,6 +79,9 @@ void SilentAudio::stopAll() {
     for (Playing& p : playing_) stopPlaying(p);
 }
 
+// Nothing to hold: the clock passed to update() stands still while the game is paused.
+void SilentAudio::setPaused(bool paused) { record(AudioCall{paused ? "pause" : "resume", {}, 0, 0, nowMs_}); }
+
 void SilentAudio::update(double nowMs) {
     nowMs_ = nowMs;
     const auto split = std::stable_partition(playing_.begin(), playing_.end(),

@@ -17,7 +17,7 @@ namespace zorvath::engine {
 
 // One call made on the audio, as the silent backend saw it.
 struct AudioCall {
-    std::string what;  // "playSound", "playStream", "setVolume", "stop", "stopAll"
+    std::string what;  // "playSound", "playStream", "setVolume", "stop", "stopAll", "pause", "resume"
     std::string file;  // for the two plays
     int channel = 0;   // the channel given or handed out (0 when nothing played)
     double volume = 0; // for setVolume
@@ -42,6 +42,7 @@ public:
     void setVolume(int channel, double volume) override;
     void stop(int channel) override;
     void stopAll() override;
+    void setPaused(bool paused) override;
     void update(double nowMs) override;
 
     // Overrides the length of a file (in ms) for the plays that follow.

@@ -17,7 +17,7 @@ namespace zorvath::engine {
 const char* keyPhaseName(KeyEvent::Phase phase) { return phase == KeyEvent::Phase::Down ? "down" : "up"; }
 
 Engine::Engine(EnginePaths paths, EngineServices services)
-    : paths_(std::move(paths)), services_(std::move(services)), fonts_(paths_.assetsDir) {
+    : paths_(std::move(paths)), services_(std::move(services)), sounds_(*services_.audio), fonts_(paths_.assetsDir) {
     if (!services_.http) services_.http = std::make_unique<RecordingHttpClient>();
     social_ = std::make_unique<DesktopSocialClient>(*services_.http, *services_.urls, net_);
 }
@@ -44,14 +44,21 @@ void Engine::deliver(const InputEvent& event) {
 
 void Engine::runShownFrame() {
     moved_ = false;
+    sounds_.beginShownFrame(framesPerShownFrame_ > 1);
     if (framesPerShownFrame_ == 0) {
         moved_ = deliverInput();
+        services_.alerts->update();
         return;
     }
     for (int i = 0; i < framesPerShownFrame_ && !exitRequested(); ++i) runGameFrame();
 }
 
-void Engine::setFramesPerShownFrame(int frames) { framesPerShownFrame_ = std::max(0, frames); }
+void Engine::setFramesPerShownFrame(int frames) {
+    const bool wasPaused = framesPerShownFrame_ == 0;
+    framesPerShownFrame_ = std::max(0, frames);
+    const bool paused = framesPerShownFrame_ == 0;
+    if (paused != wasPaused) sounds_.setPaused(paused);
+}
 
 bool Engine::deliverInput() {
     auto input = std::move(input_);
@@ -129,6 +136,7 @@ nlohmann::json Engine::dump() const {
     nlohmann::json out = nlohmann::json::object();
     out["frame"] = frame_;
     out["timeMs"] = now_;
+    out["framesPerShownFrame"] = framesPerShownFrame_;
     out["device"] = {{"model", services_.device.model}, {"platformName", services_.device.platformName}};
     out["store"] = services_.store->toJson();
     out["errors"] = loggedErrors();

@@ -17,6 +17,7 @@
 #include "engine/scene/Stage.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/audio/Audio.h"
+#include "engine/audio/SoundMerger.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/NetTasks.h"
 #include "engine/net/SocialClient.h"
@@ -66,7 +67,7 @@ public:
     FrameListeners& frameListeners() { return frameListeners_; }
     SpriteAnimator& sprites() { return sprites_; }
     FontLibrary& fonts() { return fonts_; }
-    Audio& audio() { return *services_.audio; }
+    Audio& audio() { return sounds_; }
     Alerts& alerts() { return *services_.alerts; }
     UrlOpener& urls() { return *services_.urls; }
     BoxStore& store() { return *services_.store; }
@@ -87,9 +88,11 @@ public:
     std::uint64_t frameNumber() const { return frame_; }
 
     // What the front ends run for each 1/60 s of the player's time: `framesPerShownFrame()` game frames.
-    // While that is 0 (paused) only the queued input is delivered, so that the controls still answer.
+    // While that is 0 (paused) only the queued input and the alerts' answers are delivered, so that the
+    // controls still answer. Within a shown frame of several game frames a sound started again plays once.
     void runShownFrame();
-    // 1 unless changed: fast-forward runs several game frames per shown frame, pause none.
+    // 1 unless changed: fast-forward runs several game frames per shown frame, pause none. Pausing holds
+    // the sounds and the music where they are; going on lets them go on.
     void setFramesPerShownFrame(int frames);
     int framesPerShownFrame() const { return framesPerShownFrame_; }
     // False when the last shown frame cannot have changed the picture: no input, no timer fired, no
@@ -143,6 +146,7 @@ private:
 
     EnginePaths paths_;
     EngineServices services_;
+    SoundMerger sounds_;
     Stage stage_;
     Timers timers_;
     Transitions transitions_;

@@ -12,6 +12,8 @@ struct KeyEvent {
     std::string keyName;
     enum class Phase { Down, Up } phase = Phase::Down;
     bool ctrl = false;
+    // A key held down sends its down phase again and again.
+    bool repeat = false;
 };
 
 const char* keyPhaseName(KeyEvent::Phase phase);

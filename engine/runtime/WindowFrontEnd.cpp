@@ -172,6 +172,7 @@ int WindowFrontEnd::run(Engine& engine) {
                     k.keyName = keyName(e.key.keysym.sym, e.key.keysym.scancode);
                     k.phase = e.type == SDL_KEYDOWN ? KeyEvent::Phase::Down : KeyEvent::Phase::Up;
                     k.ctrl = (e.key.keysym.mod & KMOD_CTRL) != 0;
+                    k.repeat = e.key.repeat != 0;
                     engine.queueInput(k);
                     break;
                 }

@@ -131,6 +131,50 @@ TEST(EngineFrame, PauseRunsNoGameFrameButStillDeliversInput) {
     EXPECT_EQ(e.framesPerShownFrame(), 0);
 }
 
+// The sounds of one shown frame under fast-forward: what several game frames start again plays once, as it
+// would have sounded at 1x; pausing holds the sounds, and an alert still gets its answer.
+TEST(EngineFrame, FastForwardPlaysASoundOncePerShownFrameAndPauseHoldsTheSounds) {
+    TempDir dir;
+    TestEngine t(dir.path());
+    Engine& e = t.engine();
+    int completions = 0;
+    const FrameListenerId player =
+        e.frameListeners().add([&](double) { e.audio().playSound("click.mp3", [&](bool) { ++completions; }); });
+    auto plays = [&] {
+        int n = 0;
+        for (const AudioCall& call : t.audio().calls()) n += call.what == "playSound";
+        return n;
+    };
+    t.frames(4);
+    EXPECT_EQ(plays(), 4) << "at 1x every frame's sound plays";
+    e.setFramesPerShownFrame(4);
+    t.frames(2);
+    EXPECT_EQ(e.frameNumber(), 12u);
+    EXPECT_EQ(plays(), 6) << "at 4x once per shown frame";
+    e.frameListeners().remove(player);
+    e.setFramesPerShownFrame(1);
+    t.waitMs(2000);
+    EXPECT_EQ(completions, 12) << "every caller hears its sound end";
+
+    auto what = [&] {
+        std::vector<std::string> out;
+        for (const AudioCall& call : t.audio().calls()) {
+            if (call.what == "pause" || call.what == "resume") out.push_back(call.what);
+        }
+        return out;
+    };
+    e.setFramesPerShownFrame(0);
+    e.setFramesPerShownFrame(0);
+    int answer = 0;
+    e.alerts().show("Zorvath", "Sure?", {"Yes", "No"}, [&](int button) { answer = button; });
+    t.alerts().answerNext(2);
+    t.frames(1);
+    EXPECT_EQ(answer, 2) << "answered while paused";
+    e.setFramesPerShownFrame(2);
+    e.setFramesPerShownFrame(1);
+    EXPECT_EQ(what(), (std::vector<std::string>{"pause", "resume"}));
+}
+
 // The physics step locks the world: what its callbacks change waits for the deferred phase right after it,
 // within the same frame, in the order queued.
 TEST(EngineFrame, ChangesDeferredDuringTheStepRunRightAfterItInOrder) {
