@@ -95,6 +95,11 @@ void Button::setText(const std::string& text) {
     insert(label_);
 }
 
+void Button::setPictures(const std::string& normalFile, const std::string& pressedFile) {
+    normal_->file = normalFile;
+    pressed_->file = pressedFile;
+}
+
 void Button::showPressed(bool pressed) {
     normal_->isVisible = !pressed;
     pressed_->isVisible = pressed;

@@ -66,6 +66,8 @@ public:
     void SetScore(const std::string& text);
     // Replaces the label and its shadow.
     void setText(const std::string& text);
+    // Replaces the normal and the pressed picture; the one showing stays the one showing.
+    void setPictures(const std::string& normalFile, const std::string& pressedFile);
 
     double width() const { return width_; }
     double height() const { return height_; }

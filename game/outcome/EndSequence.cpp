@@ -12,6 +12,7 @@
 #include "game/siege/Camp.h"
 #include "game/siege/Shot.h"
 #include "game/sim/AddToPhysics.h"
+#include "game/sim/AttackSpeed.h"
 #include "game/sim/SimMode.h"
 
 namespace zorvath {
@@ -64,6 +65,8 @@ void resumeAfterLoading(GameScreen& screen) {
 
 void ShowAll(GameScreen& screen) {
     GameState& state = screen.state();
+    // What follows runs at its own pace, whatever the attack's was.
+    EndAttackControls(screen);
     RemoveSensors(screen);
     ScheduleStopNotify(screen, LEAVE_NOTIFY_MS);
     // It stays active: trying again stops the run through it.

@@ -16,6 +16,7 @@
 #include "game/scene/GameScreenDump.h"
 #include "game/scene/GridPicture.h"
 #include "game/scene/Ground.h"
+#include "game/sim/AttackSpeed.h"
 #include "game/toolbar/Toolbar.h"
 #include "game/touch/Touch.h"
 #include "game/touch/TouchDesktop.h"
@@ -61,6 +62,7 @@ GameScreen::GameScreen(engine::Engine& engine, const Globals& globals, std::func
     AddReturnShortcut(*this);
     AddRecordsDump(screenScope_, state_);
     AddDesktopControls(*this);
+    AddAttackSpeedKeys(*this);
 }
 
 GameScreen::~GameScreen() { ClearLevel(); }
@@ -104,6 +106,8 @@ engine::GroupPtr GameScreen::LoadLevel(int level, int region) {
 }
 
 void GameScreen::ClearLevel() {
+    // A level left while paused or fast must not leave the next screen so.
+    ResetAttackSpeed(*this);
     levelScope_.cancelAll();
     ReleaseTouchInput(*this);
     if (state_->gameScreenGroup) state_->gameScreenGroup->removeSelf();

@@ -19,7 +19,9 @@ nlohmann::json DumpSimulation(const GameState& state) {
                           {"sensors", sensors},
                           {"brokenPieces", broken},
                           {"stopCameraTransition", sim.stopCameraTransition.has_value()},
-                          {"stopNotifyPending", sim.stopNotifyTimer.has_value()}};
+                          {"stopNotifyPending", sim.stopNotifyTimer.has_value()},
+                          {"attackSpeed", sim.attackSpeed},
+                          {"isPaused", sim.isPaused}};
     if (sim.world) {
         out["world"] = sim.world->dump();
     } else {

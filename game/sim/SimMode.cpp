@@ -9,6 +9,7 @@
 #include "game/records/SavedConstruction.h"
 #include "game/scene/Figures.h"
 #include "game/scene/GameScreen.h"
+#include "game/sim/AttackSpeed.h"
 #include "game/sim/AddToPhysics.h"
 #include "game/siege/Shot.h"
 #include "game/toolbar/Toolbar.h"
@@ -182,6 +183,7 @@ void SimTransitionNotify(GameScreen& screen) {
     LaunchAttack(screen);
     Slide(screen.levelScope(), toolbar.stopButton.button, kStopButtonSlideMs, {},
           BoundsHeight(toolbar.stopButton.button) / 2);
+    ShowAttackControls(screen);
 }
 
 bool StopSimMode(GameScreen& screen, ui::ButtonEvent& event) {
@@ -194,6 +196,8 @@ bool StopSimMode(GameScreen& screen, ui::ButtonEvent& event) {
     toolbar.stopButton.isActive = false;
     toolbar.startButton.isActive = true;
     toolbar.returnButton.isActive = true;
+    // Also from a pause: what follows needs the frames running.
+    EndAttackControls(screen);
 
     StopAttack(screen);
     removeWeapon(screen);

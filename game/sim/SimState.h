@@ -9,6 +9,7 @@
 #include "engine/anim/Transitions.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/scene/Group.h"
 #include "engine/scene/Shapes.h"
 #include "level/ShapeTable.h"
 
@@ -44,6 +45,11 @@ struct SimState {
     std::optional<engine::TimerId> stopNotifyTimer;
     std::optional<engine::TransitionId> startCameraTransition;
     std::optional<engine::TransitionId> stopCameraTransition;
+    // The attack's pace: game frames run per shown frame (1, 2 or 4), and whether it stands still.
+    int attackSpeed = 1;
+    bool isPaused = false;
+    // The "Paused" notice while it is on screen.
+    engine::GroupPtr pausedNotice;
 };
 
 }  // namespace zorvath

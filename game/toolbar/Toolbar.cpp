@@ -13,6 +13,7 @@
 #include "game/editor/Undo.h"
 #include "game/records/SavedConstruction.h"
 #include "game/scene/GameScreen.h"
+#include "game/sim/AttackSpeed.h"
 #include "game/sim/SimMode.h"
 #include "game/toolbar/Budget.h"
 #include "game/view/Zoom.h"
@@ -213,6 +214,10 @@ void LoadBuildModeButtons(GameScreen& screen) {
     toolbar.stopButton = {ToolbarWidget(screen, "Icon_Stop.png", "Icon_Stop_Pressed.png", corner, -kStopAboveScreen,
                                         [&screen](ui::ButtonEvent& e) { return StopSimMode(screen, e); }),
                           false};
+    toolbar.speedButton = {ToolbarWidget(screen, "Icon_Speed1x.png", "Icon_Speed1x_Pressed.png",
+                                         TOOLBAR_BUTTON_SIZE + corner, -kStopAboveScreen,
+                                         [&screen](ui::ButtonEvent& e) { return SpeedMode(screen, e); }),
+                           false};
 
     for (const auto& group : {toolbar.buildGroup, toolbar.topRightGroup, toolbar.topLeftGroup}) {
         group->xpos = group->x;
@@ -220,6 +225,7 @@ void LoadBuildModeButtons(GameScreen& screen) {
         state.gameScreenGroup->insert(group);
     }
     state.gameScreenGroup->insert(toolbar.stopButton.button);
+    state.gameScreenGroup->insert(toolbar.speedButton.button);
 }
 
 void UpdateBuildIconStatus(GameState& state) {

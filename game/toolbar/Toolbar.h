@@ -5,7 +5,8 @@
 #include "ui/Button.h"
 
 // The build toolbar: the bottom bar with the material, erase and zoom buttons and the two size pop-ups, undo
-// and reset top right, return and start top left, and the stop button waiting out of sight above them.
+// and reset top right, return and start top left, and the stop and speed buttons waiting out of sight above
+// them.
 namespace zorvath {
 
 class GameScreen;

@@ -89,6 +89,8 @@ struct ToolbarButtons {
     std::shared_ptr<SizePopup> woodPopup, columnPopup;
     ui::ButtonPtr zoomInButton, zoomOutButton, undoButton, resetButton;
     GuardedButton returnButton, startButton, stopButton;
+    // Beside the stop button, active only while the attack is on.
+    GuardedButton speedButton;
     // The widget button whose press set `buttonHeld`, watched until that touch is over.
     std::weak_ptr<ui::Button> heldButton;
     // The shortage pop-up while it is on screen.

@@ -43,7 +43,9 @@ nlohmann::json DumpToolbar(const GameState& state) {
             {"buttonHeld", state.buttonHeld},
             {"returnActive", toolbar.returnButton.isActive},
             {"startActive", toolbar.startButton.isActive},
-            {"stopActive", toolbar.stopButton.isActive}};
+            {"stopActive", toolbar.stopButton.isActive},
+            {"speedActive", toolbar.speedButton.isActive},
+            {"speedPicture", toolbar.speedButton.button->normalPicture()->file}};
 }
 
 }  // namespace zorvath

@@ -133,15 +133,16 @@ TEST_F(Toolbar, EveryKindInTheTablesOrder) {
     EXPECT_EQ(material(SPIRE_MODE).count->text(), "    2");
 }
 
-TEST_F(Toolbar, CornerGroupsAndTheStopButtonLieOnTopInThatOrder) {
+TEST_F(Toolbar, CornerGroupsAndTheStopAndSpeedButtonsLieOnTopInThatOrder) {
     Load(kPlanksAndStones);
     const auto& root = *s().gameScreenGroup;
-    ASSERT_EQ(root.numChildren(), 6);
+    ASSERT_EQ(root.numChildren(), 7);
     EXPECT_EQ(root.child(2), s().drawingScreen);
     EXPECT_EQ(root.child(3), bar().buildGroup);
     EXPECT_EQ(root.child(4), bar().topRightGroup);
     EXPECT_EQ(root.child(5), bar().topLeftGroup);
     EXPECT_EQ(root.child(6), bar().stopButton.button);
+    EXPECT_EQ(root.child(7), bar().speedButton.button);
 
     struct Expected {
         const ui::ButtonPtr& button;
@@ -153,6 +154,7 @@ TEST_F(Toolbar, CornerGroupsAndTheStopButtonLieOnTopInThatOrder) {
                                 {bar().returnButton.button, "Icon_ToLevels.png", 43, 43},
                                 {bar().startButton.button, "Icon_Play.png", 129, 43},
                                 {bar().stopButton.button, "Icon_Stop.png", 43, -172},
+                                {bar().speedButton.button, "Icon_Speed1x.png", 129, -172},
                                 {bar().zoomInButton, "Icon_ZoomIn.png", bar().zoomInButton->x, 597}};
     for (const Expected& e : buttons) {
         const engine::Bounds b = e.button->contentBounds();
@@ -164,6 +166,7 @@ TEST_F(Toolbar, CornerGroupsAndTheStopButtonLieOnTopInThatOrder) {
     EXPECT_TRUE(bar().returnButton.isActive);
     EXPECT_TRUE(bar().startButton.isActive);
     EXPECT_FALSE(bar().stopButton.isActive);
+    EXPECT_FALSE(bar().speedButton.isActive);
     for (const auto& g : {bar().buildGroup, bar().topRightGroup, bar().topLeftGroup}) {
         EXPECT_EQ(g->xpos, g->x);
         EXPECT_EQ(g->ypos, g->y);

@@ -125,6 +125,20 @@ def _stop(cr, w, h):
           (0, 0, w, h), w * 0.04)
 
 
+def _speed(times):
+    """Fast-forward arrows, one more for each doubling, over the speed in the game font."""
+    def draw(cr, w, h):
+        arrows = {1: 1, 2: 2, 4: 3}[times]
+        tip_w, top, bottom = w * 0.2, h * 0.2, h * 0.52
+        left = w / 2 - tip_w * (1 + (arrows - 1) / 2) / 2
+        for i in range(arrows):
+            x = left + i * tip_w / 2
+            pts = [(x, top), (x + tip_w, (top + bottom) / 2), (x, bottom)]
+            solid(cr, lambda c, pts=pts: polygon(c, pts), paint.GOLD, (0, 0, w, h), w * 0.03)
+        paint.text(cr, f"{times}x", w / 2, h * 0.7, h * 0.3, fill=(1, 1, 1))
+    return draw
+
+
 def _levels(cr, w, h):
     for i in range(3):
         for j in range(3):
@@ -191,6 +205,7 @@ SYMBOLS = {
     "audio_on": lambda cr, w, h: _speaker(cr, w, h, True),
     "audio_off": lambda cr, w, h: _speaker(cr, w, h, False),
     "help": _glyph("?"), "info": _glyph("i"), "check": _check, "next": _next,
+    "speed1": _speed(1), "speed2": _speed(2), "speed4": _speed(4),
 }
 
 

@@ -1,0 +1,144 @@
+#include "game/sim/AttackSpeed.h"
+
+#include <iterator>
+
+#include "common/Layout.h"
+#include "common/Sounds.h"
+#include "engine/scene/Shapes.h"
+#include "game/scene/GameScreen.h"
+
+namespace zorvath {
+
+namespace {
+
+struct SpeedSetting {
+    int speed;
+    const char* picture;
+    const char* pressedPicture;
+};
+constexpr SpeedSetting kSpeeds[] = {{1, "Icon_Speed1x.png", "Icon_Speed1x_Pressed.png"},
+                                    {2, "Icon_Speed2x.png", "Icon_Speed2x_Pressed.png"},
+                                    {4, "Icon_Speed4x.png", "Icon_Speed4x_Pressed.png"}};
+
+// As fast as the stop button beside it.
+constexpr double kButtonSlideMs = 100;
+constexpr double kNoticeY = 43;
+constexpr double kNoticeWidth = 168, kNoticeHeight = 52, kNoticeCorner = 16;
+constexpr int kNoticeShade = 110;
+constexpr double kNoticeTextSize = 30;
+
+std::size_t SettingOf(int speed) {
+    for (std::size_t i = 0; i < std::size(kSpeeds); ++i) {
+        if (kSpeeds[i].speed == speed) return i;
+    }
+    return 0;
+}
+
+engine::GroupPtr MakePausedNotice(GameScreen& screen) {
+    auto notice = engine::Group::create();
+    notice->name = "pausedNotice";
+    notice->x = CONTENT_WIDTH / 2;
+    notice->y = kNoticeY;
+    auto shade = engine::Rect::create(kNoticeWidth, kNoticeHeight, kNoticeCorner);
+    shade->setFillColor(0, 0, 0, kNoticeShade);
+    notice->insert(shade);
+    auto words = engine::Text::create(screen.engine().fonts(), "Paused", "GROBOLD", kNoticeTextSize);
+    words->setTextColor(255, 243, 210);
+    words->style.outline = 2;
+    words->style.outlineColor = {40, 24, 10, 255};
+    notice->insert(words);
+    return notice;
+}
+
+// Brings the engine's pace, the button's picture and the notice in line with the state.
+void Apply(GameScreen& screen) {
+    GameState& state = screen.state();
+    SimState& sim = state.sim;
+    screen.engine().setFramesPerShownFrame(sim.isPaused ? 0 : sim.attackSpeed);
+    if (const ui::ButtonPtr& button = state.toolbar.speedButton.button) {
+        const SpeedSetting& setting = kSpeeds[SettingOf(sim.attackSpeed)];
+        button->setPictures(setting.picture, setting.pressedPicture);
+    }
+    if (sim.isPaused && !sim.pausedNotice && state.gameScreenGroup) {
+        sim.pausedNotice = MakePausedNotice(screen);
+        state.gameScreenGroup->insert(sim.pausedNotice);
+    } else if (!sim.isPaused && sim.pausedNotice) {
+        sim.pausedNotice->removeSelf();
+        sim.pausedNotice.reset();
+    }
+}
+
+void SlideSpeedButton(GameScreen& screen, double y) {
+    const ui::ButtonPtr& button = screen.state().toolbar.speedButton.button;
+    if (!button) return;
+    engine::TransitionSpec slide;
+    slide.time = kButtonSlideMs;
+    slide.easing = engine::Easing::Linear;
+    slide.y = y;
+    screen.levelScope().transitionTo(button, std::move(slide));
+}
+
+bool OnKey(GameScreen& screen, const engine::KeyEvent& key) {
+    if (key.phase != engine::KeyEvent::Phase::Down || key.ctrl) return false;
+    if (key.keyName != "f" && key.keyName != "space") return false;
+    if (!screen.state().toolbar.speedButton.isActive) return false;
+    // Held down, a key would flicker between settings.
+    if (key.repeat) return true;
+    if (key.keyName == "f") {
+        PlayClick(screen.engine().audio(), screen.globals());
+        CycleAttackSpeed(screen);
+    } else {
+        TogglePause(screen);
+    }
+    return true;
+}
+
+}  // namespace
+
+bool SpeedMode(GameScreen& screen, ui::ButtonEvent& event) {
+    if (event.phase != ui::ButtonPhase::Release || !screen.state().toolbar.speedButton.isActive) return true;
+    PlayClick(screen.engine().audio(), screen.globals());
+    CycleAttackSpeed(screen);
+    return true;
+}
+
+void AddAttackSpeedKeys(GameScreen& screen) {
+    screen.screenScope().addKeyListener([&screen](const engine::KeyEvent& key) { return OnKey(screen, key); });
+}
+
+void CycleAttackSpeed(GameScreen& screen) {
+    SimState& sim = screen.state().sim;
+    sim.attackSpeed = kSpeeds[(SettingOf(sim.attackSpeed) + 1) % std::size(kSpeeds)].speed;
+    Apply(screen);
+}
+
+void TogglePause(GameScreen& screen) {
+    SimState& sim = screen.state().sim;
+    sim.isPaused = !sim.isPaused;
+    Apply(screen);
+}
+
+void ShowAttackControls(GameScreen& screen) {
+    GuardedButton& speed = screen.state().toolbar.speedButton;
+    if (!speed.button) return;
+    speed.isActive = true;
+    ResetAttackSpeed(screen);
+    SlideSpeedButton(screen, speed.button->height() / 2);
+}
+
+void EndAttackControls(GameScreen& screen) {
+    GuardedButton& speed = screen.state().toolbar.speedButton;
+    ResetAttackSpeed(screen);
+    if (!speed.button || !speed.isActive) return;
+    speed.isActive = false;
+    SlideSpeedButton(screen, -2 * speed.button->height());
+}
+
+void ResetAttackSpeed(GameScreen& screen) {
+    SimState& sim = screen.state().sim;
+    sim.attackSpeed = 1;
+    sim.isPaused = false;
+    Apply(screen);
+}
+
+}  // namespace zorvath

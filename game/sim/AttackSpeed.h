@@ -1,0 +1,27 @@
+#pragma once
+
+#include "ui/Button.h"
+
+// The pace of the attack: the speed button beside the stop button cycles 1x, 2x and 4x, the key F does the
+// same, Space pauses and goes on. Faster means more of the same 1/60 s game frames per shown frame, so the
+// attack ends the same way at every speed; a pause runs none, and the whole screen stands still.
+namespace zorvath {
+
+class GameScreen;
+
+// The speed button: the next speed, after 4x 1x again.
+bool SpeedMode(GameScreen& screen, ui::ButtonEvent& event);
+// F and Space, heard only while the attack is on.
+void AddAttackSpeedKeys(GameScreen& screen);
+
+void CycleAttackSpeed(GameScreen& screen);
+void TogglePause(GameScreen& screen);
+
+// The attack has begun: the speed button slides in beside the stop button.
+void ShowAttackControls(GameScreen& screen);
+// The attack is over or stopped: 1x and running again, and the button slides away.
+void EndAttackControls(GameScreen& screen);
+// 1x and running again at once, the notice gone; the button stays where it is.
+void ResetAttackSpeed(GameScreen& screen);
+
+}  // namespace zorvath
