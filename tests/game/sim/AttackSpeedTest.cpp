@@ -151,7 +151,7 @@ TEST_F(AttackSpeed, TheButtonAndFCycleTheSpeedOnlyDuringTheAttack) {
     const Step steps[] = {{"button", 2, "Icon_Speed2x.png"}, {"key", 4, "Icon_Speed4x.png"},
                           {"button", 1, "Icon_Speed1x.png"}, {"key", 2, "Icon_Speed2x.png"}};
     for (const Step& step : steps) {
-        const auto clicks = game.audio().calls().size();
+        const auto clicks = game.audio().callCount();
         if (std::string(step.how) == "button") {
             Press(bar().speedButton.button);
         } else {
@@ -160,7 +160,7 @@ TEST_F(AttackSpeed, TheButtonAndFCycleTheSpeedOnlyDuringTheAttack) {
         EXPECT_EQ(Speed(), step.speed) << step.how;
         EXPECT_EQ(s().sim.attackSpeed, step.speed);
         EXPECT_EQ(bar().speedButton.button->normalPicture()->file, step.picture);
-        EXPECT_GT(game.audio().calls().size(), clicks) << "a click";
+        EXPECT_GT(game.audio().callCount(), clicks) << "a click";
     }
     // Two shown frames at 2x are four game frames.
     const auto frame = game.engine().frameNumber();
