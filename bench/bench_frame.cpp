@@ -3,21 +3,24 @@
 // output pixel once. Report: the time per frame, the ratio of the two, and the allocations a frame makes
 // (the game's and SDL's) once the scene is built.
 //
-// A scene is a name and a set-up over the headless game; the attack scenes join the table once the
-// simulation lands.
+// A scene is a name and a set-up over the headless game. The attack is measured apart: it moves on with every
+// frame, so its shown frames are timed through one whole attack each, at 1x, 2x and 4x.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
 #include <SDL_image.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <iostream>
 #include <memory>
 #include <new>
+#include <numeric>
 #include <random>
 #include <sstream>
 #include <vector>
@@ -32,6 +35,7 @@
 #include "game/pieces/Planks.h"
 #include "game/records/LevelManager.h"
 #include "game/records/SavedConstruction.h"
+#include "game/scene/GameScreen.h"
 #include "common/ProgressStore.h"
 
 namespace {
@@ -107,6 +111,7 @@ public:
         app_ = Application::start(*engine_, LaunchContext{});
     }
     void script(const std::string& text) { driver_->run(parseScript(text).commands); }
+    Application& app() { return *app_; }
 
     // One frame as the window runs it: the engine's frame, then the render. The render's allocations are
     // counted on their own.
@@ -166,6 +171,14 @@ void SaveLevelFiveCastle(BoxStore& store) {
     box.save();
 }
 
+// Level 5 open with its full castle, the toolbar in.
+void OpenLevelFiveBuilt(GameRun& run) {
+    SaveLevelFiveCastle(run.engine().store());
+    run.start();
+    // Level 5's button, then the opening camera move and the toolbar.
+    run.script("wait 1000\ntap 559 401\nwait 3000\n");
+}
+
 struct Scene {
     const char* name;
     std::function<void(GameRun&)> setUp;
@@ -177,12 +190,7 @@ const std::vector<Scene>& scenes() {
              run.start();
              run.script("wait 1000\n");
          }},
-        {"LevelFiveBuilt", [](GameRun& run) {
-             SaveLevelFiveCastle(run.engine().store());
-             run.start();
-             // Level 5's button, then the opening camera move and the toolbar.
-             run.script("wait 1000\ntap 559 401\nwait 3000\n");
-         }},
+        {"LevelFiveBuilt", OpenLevelFiveBuilt},
     };
     return all;
 }
@@ -224,6 +232,61 @@ void BM_Floor(benchmark::State& state, const Scene* scene, int width, int height
     SDL_FreeSurface(target);
 }
 
+// Level 5's full castle under its whole attack, from the first shot's wind-up to the end sequence, at `speed`:
+// each shown frame runs `speed` game frames and one render, as the window runs them. Report: shown frames per
+// second over the busiest second of the attack (the 60 shown frames in a row that took longest: the big rocks'
+// hits, fragments flying), over the whole attack, and the slowest shown frame. The time shown is the mean
+// shown frame.
+void BM_AttackShownFrame(benchmark::State& state, int speed, int width, int height) {
+    constexpr std::size_t kSecond = 60;
+    double busiestFps = 0, meanFps = 0, slowestMs = 0, shownFrames = 0;
+    for (auto _ : state) {
+        GameRun run(width, height);
+        OpenLevelFiveBuilt(run);
+        const ToolbarButtons& bar = run.app().gameScreen().state().toolbar;
+        const Bounds start = bar.startButton.button->contentBounds();
+        run.script("tap " + std::to_string((start.xMin + start.xMax) / 2) + " " +
+                   std::to_string((start.yMin + start.yMax) / 2) + "\n");
+        for (int i = 0; i < 600 && !bar.speedButton.isActive; ++i) run.frame();
+        if (!bar.speedButton.isActive) {
+            state.SkipWithError("the attack never began");
+            return;
+        }
+        for (int s = 1; s < speed; s *= 2) run.script("key f\n");
+        if (run.app().gameScreen().state().sim.attackSpeed != speed) {
+            state.SkipWithError("the speed was not taken");
+            return;
+        }
+        std::vector<double> frameSeconds;
+        // A cap far beyond any attack of the level, even at 1x.
+        while (bar.speedButton.isActive && frameSeconds.size() < 40000) {
+            const auto began = std::chrono::steady_clock::now();
+            run.frame();
+            frameSeconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count());
+        }
+        if (bar.speedButton.isActive || frameSeconds.size() < kSecond) {
+            state.SkipWithError("the attack did not end");
+            return;
+        }
+        const double total = std::accumulate(frameSeconds.begin(), frameSeconds.end(), 0.0);
+        double window = std::accumulate(frameSeconds.begin(), frameSeconds.begin() + kSecond, 0.0);
+        double busiest = window;
+        for (std::size_t i = kSecond; i < frameSeconds.size(); ++i) {
+            window += frameSeconds[i] - frameSeconds[i - kSecond];
+            busiest = std::max(busiest, window);
+        }
+        state.SetIterationTime(total / double(frameSeconds.size()));
+        busiestFps = double(kSecond) / busiest;
+        meanFps = double(frameSeconds.size()) / total;
+        slowestMs = *std::max_element(frameSeconds.begin(), frameSeconds.end()) * 1e3;
+        shownFrames = double(frameSeconds.size());
+    }
+    state.counters["busiestSecondFps"] = busiestFps;
+    state.counters["attackFps"] = meanFps;
+    state.counters["slowestFrameMs"] = slowestMs;
+    state.counters["shownFrames"] = shownFrames;
+}
+
 void registerScenes() {
     for (const Scene& scene : scenes()) {
         for (const auto& size : kSizes) {
@@ -233,6 +296,17 @@ void registerScenes() {
                                          size[1])
                 ->Unit(benchmark::kMillisecond);
             benchmark::RegisterBenchmark(("BM_Floor" + suffix.str()).c_str(), BM_Floor, &scene, size[0], size[1])
+                ->Unit(benchmark::kMillisecond);
+        }
+    }
+    for (const int speed : {1, 2, 4}) {
+        for (const auto& size : kSizes) {
+            std::ostringstream name;
+            name << "BM_AttackShownFrame/LevelFive/" << speed << "x/" << size[0] << "x" << size[1];
+            benchmark::RegisterBenchmark(name.str().c_str(), BM_AttackShownFrame, speed, size[0], size[1])
+                ->Iterations(1)
+                ->Repetitions(3)
+                ->UseManualTime()
                 ->Unit(benchmark::kMillisecond);
         }
     }
