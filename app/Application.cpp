@@ -57,6 +57,7 @@ Application::Application(Engine& engine, Globals configuration)
     std::ostringstream scale;
     scale << "scaleX:" << globals_.scaleX << "\tscaleY:" << globals_.scaleY;
     Log(scale.str());
+    gameScreen_.setSharePhotoOnFB([this](int level) { sharing_.SharePhotoOnFB(level); });
     addDumpSections();
     TellLinksThatDoNotOpen(engine_);
 }

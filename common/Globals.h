@@ -14,6 +14,9 @@ constexpr std::string_view KINDLE_FIRE_MODEL = "Kindle Fire";
 // How far the bottom controls are raised on that device.
 constexpr double KF_RAISE = 20;
 
+// The snapshot of a finished attack in the documents folder: the game screen writes it, sharing posts it.
+constexpr const char* SNAPSHOT_FILE = "screenshot.jpg";
+
 // The switches of one run. The configuration ones are fixed at start-up (tests start games with other
 // values); isAudioOn changes with the audio switch and is on again at every launch.
 struct Globals {

@@ -46,14 +46,14 @@ SocialShare::SocialShare(engine::Engine& engine, const Globals& globals, ShareTi
 }
 
 std::string SocialShare::screenshotPath() const {
-    return (std::filesystem::path(engine_.paths().documentsDir) / SCREENSHOT_FILE).string();
+    return (std::filesystem::path(engine_.paths().documentsDir) / SNAPSHOT_FILE).string();
 }
 
 void SocialShare::SharePhotoOnFB(int /*level*/) {
     if (isSharing()) return;
     std::error_code ec;
     if (!std::filesystem::is_regular_file(screenshotPath(), ec)) {
-        engine_.alerts().show(kTitle, "Your snapshot could not be shared: the picture \"" + std::string(SCREENSHOT_FILE) +
+        engine_.alerts().show(kTitle, "Your snapshot could not be shared: the picture \"" + std::string(SNAPSHOT_FILE) +
                                           "\" is missing from the folder " + engine_.paths().documentsDir + ".",
                               {"Ok"}, {});
         return;

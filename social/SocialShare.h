@@ -13,9 +13,6 @@
 
 namespace zorvath::social {
 
-// The snapshot of the game screen that the level-complete screen leaves in the documents folder.
-constexpr const char* SCREENSHOT_FILE = "screenshot.jpg";
-
 // Posting a won level's snapshot to the player's wall: a probe of the service's site, the login, one photo
 // upload, and the alerts that tell the player how it went. The network work runs off the frame loop; its
 // outcome comes back between frames.

@@ -1,5 +1,6 @@
 #include "game/outcome/EndSequence.h"
 
+#include "common/Globals.h"
 #include "common/Sounds.h"
 #include "engine/runtime/Log.h"
 #include "engine/sprite/Sprite.h"

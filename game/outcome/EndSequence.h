@@ -9,7 +9,6 @@ class GameScreen;
 constexpr double OVERVIEW_MOVE_MS = 1000;
 constexpr double LEVEL_COMPLETE_DELAY_MS = 3000;
 constexpr double BARBARIAN_REACTION_SCALE = 0.35;
-constexpr const char* SNAPSHOT_FILE = "screenshot.jpg";
 
 // After each shot's camera return: the kingdom has fallen, or the siege engine fires again, or the kingdom
 // has held out against the whole armory.

@@ -111,8 +111,8 @@ bool ToFaceBook(GameScreen& screen, ui::ButtonEvent& event) {
     return true;
 }
 
-bool ShareScoreOnFB(GameScreen&, ui::ButtonEvent&) {
-    // On release, SharePhotoOnFB of the sharing module posts "screenshot.jpg" here with the current level.
+bool ShareScoreOnFB(GameScreen& screen, ui::ButtonEvent& event) {
+    if (Released(event)) screen.SharePhotoOnFB(screen.state().currentLevel);
     return true;
 }
 

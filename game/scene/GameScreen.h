@@ -31,6 +31,12 @@ public:
     void ClearLevel();
     // Hands the player back to the level list; the screen has cleared itself first.
     void ReturnToLevels() { returnToLevels_(); }
+    // Posts the won level's snapshot through the sharing module, which the application hands over at start-up
+    // (the game screen knows nothing of it). Without one, the share button does nothing.
+    void setSharePhotoOnFB(std::function<void(int level)> share) { sharePhotoOnFB_ = std::move(share); }
+    void SharePhotoOnFB(int level) {
+        if (sharePhotoOnFB_) sharePhotoOnFB_(level);
+    }
 
     GameState& state() { return *state_; }
     const GameState& state() const { return *state_; }
@@ -56,6 +62,7 @@ private:
     engine::Engine& engine_;
     const Globals& globals_;
     std::function<void()> returnToLevels_;
+    std::function<void(int)> sharePhotoOnFB_;
     std::string levelsDir_;
     double screenWidth_;
     double screenHeight_;
