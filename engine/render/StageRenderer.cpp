@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/runtime/Log.h"
@@ -73,7 +74,12 @@ bool Offscreen::saveJpeg(const std::string& path, int quality) const {
 
 bool captureToJpeg(const DisplayObject& object, const std::string& path, const std::string& assetsDir,
                    FontLibrary& fonts) {
-    const Bounds b = object.contentBounds();
+    // What the player sees of it: parts slid off screen (a toolbar out of the way) are not in the picture.
+    Bounds b = object.contentBounds();
+    b.xMin = std::max(b.xMin, 0.0);
+    b.yMin = std::max(b.yMin, 0.0);
+    b.xMax = std::min(b.xMax, double(kContentWidth));
+    b.yMax = std::min(b.yMax, double(kContentHeight));
     if (b.empty() || b.width() < 1 || b.height() < 1) return false;
     Offscreen out(static_cast<int>(std::ceil(b.width())), static_cast<int>(std::ceil(b.height())), assetsDir,
                   fonts);

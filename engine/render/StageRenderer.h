@@ -47,7 +47,8 @@ private:
     std::unique_ptr<SdlPainter> painter_;
 };
 
-// Writes the object's on-screen area into a JPEG. False when it has no area or the file cannot be written.
+// Writes the object's area on screen, clipped to the content area, into a JPEG. False when none of it is on
+// screen or the file cannot be written.
 bool captureToJpeg(const DisplayObject& object, const std::string& path, const std::string& assetsDir,
                    FontLibrary& fonts);
 

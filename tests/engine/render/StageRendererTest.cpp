@@ -8,6 +8,8 @@
 #include <cstring>
 
 #include "engine/render/FontLibrary.h"
+#include "tests/support/Picture.h"
+#include "tests/support/TempDir.h"
 #include "engine/scene/Shapes.h"
 #include "engine/scene/Stage.h"
 
@@ -106,6 +108,41 @@ TEST(StageRenderer, AnOutlineIsADarkBandRoundTheTextWhereItStands) {
         // The fill lies over the band: a letter's stroke stays white.
         EXPECT_GT(redAt(out, 480, int(yMin + (yMax - yMin) / 2)), 200);
     }
+}
+
+// A capture holds what the player sees of the group: a part slid off screen, as the build toolbar is at the
+// end of an attack, is neither drawn nor makes the picture larger.
+TEST(StageRenderer, ACaptureIsThePartOfTheGroupOnScreen) {
+    FontLibrary fonts(ZORVATH_TEST_ASSETS_DIR);
+    testing::TempDir dir;
+    Stage stage;
+    auto group = Group::create();
+    stage.root()->insert(group);
+    auto onScreen = Rect::create(960, 640);
+    onScreen->x = 480;
+    onScreen->y = 320;
+    onScreen->setFillColor(255, 0, 0);
+    group->insert(onScreen);
+    for (const double x : {-400.0, 1500.0}) {
+        auto slidAway = Rect::create(300, 100);
+        slidAway->x = x;
+        slidAway->y = 900;
+        slidAway->setFillColor(0, 0, 255);
+        group->insert(slidAway);
+    }
+    const std::string path = (dir / "capture.jpg").string();
+    ASSERT_TRUE(captureToJpeg(*group, path, ZORVATH_TEST_ASSETS_DIR, fonts));
+    const testing::Picture picture = testing::Picture::read(path);
+    ASSERT_EQ(picture.width(), kContentWidth);
+    ASSERT_EQ(picture.height(), kContentHeight);
+    for (const auto& [x, y] : {std::pair{5, 5}, std::pair{954, 634}, std::pair{480, 320}}) {
+        EXPECT_GT(picture.at(x, y).r, 200) << x << ", " << y;
+        EXPECT_LT(picture.at(x, y).b, 60) << x << ", " << y;
+    }
+
+    // Nothing of it on screen: no picture.
+    onScreen->removeSelf();
+    EXPECT_FALSE(captureToJpeg(*group, (dir / "none.jpg").string(), ZORVATH_TEST_ASSETS_DIR, fonts));
 }
 
 }  // namespace
