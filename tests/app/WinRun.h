@@ -1,0 +1,116 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/Application.h"
+#include "common/Tools.h"
+#include "game/view/ScreenToWorld.h"
+#include "tests/app/AppRun.h"
+#include "tests/game/RandomPlayer.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/TestEngine.h"
+
+namespace zorvath::testing {
+
+// The built assets with level 1 replaced by tests/app/levels/Scene01.svg, a level that a small castle wins:
+// every other file is a link to the built one.
+class AssetsWithLevelToWin {
+public:
+    AssetsWithLevelToWin() {
+        for (const auto& entry : std::filesystem::directory_iterator(ZORVATH_TEST_ASSETS_DIR)) {
+            if (entry.path().filename() != kLevel) std::filesystem::create_symlink(entry.path(), dir / entry.path().filename().string());
+        }
+        std::filesystem::copy_file(std::string(ZORVATH_TEST_SOURCE_DIR) + "/tests/app/levels/" + kLevel, dir / kLevel);
+    }
+    const std::filesystem::path& path() const { return dir.path(); }
+
+private:
+    static constexpr const char* kLevel = "Scene01.svg";
+    TempDir dir;
+};
+
+// The whole game on that level, launched and launched again on one data folder, played through the level
+// list, the toolbar and the world with taps, as a player would.
+class WinRun {
+public:
+    // Before the first launch: a store set up earlier by the level list, holding these keys.
+    void seedSettings(const std::vector<std::pair<std::string, double>>& values) {
+        TestEngine seeding(data.path());
+        engine::Box settings = seeding.engine().store().openBox(SETTINGS_BOX);
+        settings.store("version", 1.0);
+        for (const auto& [key, value] : values) settings.store(key, value);
+        ASSERT_TRUE(settings.save());
+    }
+
+    // A fresh start of the game on the same data folder; `configuration` is the configuration file's text.
+    Application& launch(std::unique_ptr<engine::HttpClient> http = nullptr, const std::string& configuration = "") {
+        app.reset();
+        game.reset();
+        game = std::make_unique<TestEngine>(data.path(), engine::DeviceInfo{"PC", "Linux"}, assets.path(),
+                                            std::move(http));
+        engine::LaunchContext context;
+        context.config = engine::ConfigFile::parse(configuration);
+        app = Application::start(game->engine(), context);
+        return *app;
+    }
+
+    GameState& s() { return app->gameScreen().state(); }
+    nlohmann::json dump() { return game->engine().dump(); }
+    nlohmann::json outcome() { return dump()["game"]["outcome"]; }
+    void tap(double x, double y) { game->run("tap " + std::to_string(x) + " " + std::to_string(y)); }
+    void tapOn(const engine::DisplayObject& button) { game->run(RandomPlayer::TapOn(button)); }
+    // Into the build folder, where a person can look at it.
+    std::string screenshot(const std::string& name) {
+        const std::string path = std::string(ZORVATH_TEST_BINARY_DIR) + "/" + name + ".png";
+        EXPECT_EQ(game->run("screenshot " + path), 0) << path;
+        return path;
+    }
+
+    // From the level list into level 1, until its toolbar is up.
+    void openLevel1() {
+        game->run(tapAt(kLevelButton[0]));
+        game->waitMs(kToolbarShownMs);
+        ASSERT_EQ(dump()["screen"], "game");
+        ASSERT_TRUE(s().isScreenReady);
+    }
+
+    // The castle: a tower of two stone blocks between the rock's landing and the king. Leaves 2 planks and 2
+    // stones of 6 pieces.
+    void buildTower() {
+        tapOn(*s().toolbar.materialButtons[STONE_MODE]);
+        for (const Point at : {Point{975, 645}, Point{975, 585}}) {
+            const Point onScreen = WorldToScreenPoint(s(), at);
+            tap(onScreen.x, onScreen.y);
+        }
+        const nlohmann::json blocks = dump()["game"]["brickblocks"];
+        ASSERT_EQ(blocks.size(), 2u) << blocks.dump();
+        for (const auto& block : blocks) ASSERT_TRUE(block["isValid"].get<bool>()) << block.dump();
+    }
+
+    // Start, and let the attack run until the level-complete screen is up.
+    void attackUntilTheScreen() {
+        tapOn(*s().toolbar.startButton.button);
+        ASSERT_EQ(s().currentTool, SIM_MODE);
+        constexpr long kLimit = 60L * 60;  // a minute of game time; one rock takes well under half of it
+        for (long frame = 0; frame < kLimit && outcome()["overlay"] != "levelComplete"; ++frame) game->frames(1);
+        ASSERT_EQ(outcome()["overlay"], "levelComplete");
+    }
+
+    // The level list's entry of level N, as the dump shows it.
+    nlohmann::json levelButton(int n) { return dump()["levelsScreen"]["levels"][std::size_t(n - 1)]; }
+
+    TempDir data;
+    AssetsWithLevelToWin assets;
+    std::unique_ptr<TestEngine> game;
+    std::shared_ptr<Application> app;
+};
+
+}  // namespace zorvath::testing

@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "tests/app/WinRun.h"
+#include "tests/support/Picture.h"
+
+namespace zorvath::testing {
+namespace {
+
+// Whether the level-complete screen shows this picture.
+bool Shows(const nlohmann::json& outcome, const std::string& file) {
+    for (const auto& e : outcome["levelCompleteScreen"]) {
+        if (e.value("file", "") == file) return true;
+    }
+    return false;
+}
+
+// The tower holds the rock off: both royals unhurt, 2 planks and 2 stones of 6 pieces left, so
+// 50 + 50 + bonus 150 + 2 x 3 + 2 x 15 = 286 and two thirds of the budget, three coins.
+TEST(WinScenario, ACastleThatHoldsIsScoredStoredAndShownWonAfterARestart) {
+    WinRun run;
+    // Only level 1 is open: the win must open level 2.
+    run.seedSettings({{levelKey(1), LEVEL_OPEN}});
+    run.launch();
+    EXPECT_EQ(run.levelButton(2)["id"], -1);
+    run.openLevel1();
+    run.buildTower();
+    run.attackUntilTheScreen();
+
+    const nlohmann::json o = run.outcome();
+    EXPECT_EQ(o["levelWon"], true);
+    EXPECT_EQ(o["levelScore"], 286);
+    EXPECT_DOUBLE_EQ(o["materialPercentage"].get<double>(), 4 * 100.0 / 6);
+    EXPECT_EQ(o["coins"], 3);
+    EXPECT_EQ(o["newBest"], true);
+    EXPECT_EQ(o["progressSaved"], true);
+    EXPECT_TRUE(Shows(o, "A_New_HighScore.png"));
+    EXPECT_TRUE(Shows(o, "Coin3.png"));
+    const nlohmann::json figures = run.dump()["game"]["characters"];
+    for (const auto& figure : figures) EXPECT_FALSE(figure["isDead"].get<bool>());
+
+    const nlohmann::json settings = run.dump()["store"]["settings"];
+    EXPECT_EQ(settings[levelKey(1)], 286);
+    EXPECT_DOUBLE_EQ(settings[levelmatKey(1)].get<double>(), 4 * 100.0 / 6);
+    EXPECT_EQ(settings[levelKey(2)], LEVEL_OPEN);
+    EXPECT_FALSE(settings.contains(levelKey(3)));
+
+    // The snapshot that sharing posts: the screen as the player saw it when the outcome showed.
+    const Picture snapshot = Picture::read(run.data.path() / "Documents" / "screenshot.jpg");
+    EXPECT_EQ(snapshot.width(), 960);
+    EXPECT_EQ(snapshot.height(), 640);
+
+    run.game->waitMs(600);  // the coins have grown in
+    run.screenshot("scenario-win");
+
+    // All levels: the list shows the win at once, and again after the game has been closed and started anew.
+    run.tap(300, 365);
+    run.game->waitMs(500);
+    ASSERT_EQ(run.dump()["screen"], "levels");
+    for (const bool restarted : {false, true}) {
+        if (restarted) run.launch();
+        SCOPED_TRACE(restarted ? "after a restart" : "back on the list");
+        EXPECT_EQ(run.levelButton(1)["score"], "286");
+        EXPECT_EQ(run.levelButton(1)["coins"], "Coin3.png");
+        EXPECT_EQ(run.levelButton(2)["id"], 2);
+        EXPECT_EQ(run.levelButton(3)["id"], -1);
+    }
+}
+
+// Without the tower the rock reaches the king and hurts him badly (damage state 3): the level is won, but for
+// less than the best, 30 + 50 + bonus 50 + 2 x 3 + 4 x 15 = 196, with all of the material left.
+TEST(WinScenario, ALowerWinSaysGoodJobAndKeepsTheBestWhileTheThriftRises) {
+    WinRun run;
+    run.seedSettings({{levelKey(1), LEVEL_OPEN}});
+    run.launch();
+    run.openLevel1();
+    run.buildTower();
+    run.attackUntilTheScreen();
+    ASSERT_EQ(run.outcome()["levelScore"], 286);
+
+    // Try again, take the tower down, and let the rock come.
+    run.tap(660, 365);
+    run.game->waitMs(1300);
+    ASSERT_TRUE(run.s().toolbar.startButton.isActive);
+    run.tapOn(*run.s().toolbar.eraseButton);
+    for (const Point at : {Point{975, 585}, Point{975, 645}}) {
+        const Point onScreen = WorldToScreenPoint(run.s(), at);
+        run.tap(onScreen.x, onScreen.y);
+    }
+    const nlohmann::json blocks = run.dump()["game"]["brickblocks"];
+    for (const auto& block : blocks) ASSERT_FALSE(block["isVisible"].get<bool>());
+    run.attackUntilTheScreen();
+
+    const nlohmann::json o = run.outcome();
+    EXPECT_EQ(o["levelWon"], true);
+    EXPECT_EQ(o["levelScore"], 196);
+    EXPECT_EQ(o["newBest"], false);
+    EXPECT_TRUE(Shows(o, "Good_Job.png"));
+    EXPECT_FALSE(Shows(o, "A_New_HighScore.png"));
+    EXPECT_DOUBLE_EQ(o["materialPercentage"].get<double>(), 100);
+    const nlohmann::json settings = run.dump()["store"]["settings"];
+    EXPECT_EQ(settings[levelKey(1)], 286);
+    EXPECT_DOUBLE_EQ(settings[levelmatKey(1)].get<double>(), 100);
+    run.game->waitMs(600);
+    run.screenshot("scenario-win-good-job");
+}
+
+}  // namespace
+}  // namespace zorvath::testing
