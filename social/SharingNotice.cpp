@@ -7,9 +7,10 @@ namespace zorvath::social {
 
 namespace {
 
-constexpr double kWidth = 220;
-constexpr double kHeight = 52;
-constexpr double kTop = 16;
+// Above the level-complete screen's title, whose top edge is at 60.
+constexpr double kWidth = 210;
+constexpr double kHeight = 48;
+constexpr double kTop = 6;
 
 }  // namespace
 
@@ -22,7 +23,7 @@ void SharingNotice::show() {
     panel->setStrokeColor(250, 214, 120);
     panel->strokeWidth = 3;
     group_->insert(panel);
-    auto label = engine::Text::create(engine_.fonts(), "Sharing…", "GROBOLD", 28);
+    auto label = engine::Text::create(engine_.fonts(), "Sharing…", "GROBOLD", 26);
     label->setTextColor(255, 244, 214);
     group_->insert(label);
     group_->x = CONTENT_WIDTH / 2;

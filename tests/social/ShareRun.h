@@ -19,6 +19,22 @@ namespace zorvath::testing {
 // Short enough for a quick test, long enough for a loaded machine.
 inline social::ShareTimeouts fastTimeouts() { return {2000, 3000, 3000, 2000, 3000}; }
 
+// Runs frames until the share is over or the wall-clock limit passes: the network answers in real time. The
+// browser, if any, visits each page the game opened after the first `browsed` ones.
+inline void RunUntilShared(TestEngine& t, const social::SocialShare& share, TestBrowser* browser, size_t& browsed,
+                           double limitMs = 20000) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(long(limitMs));
+    while (std::chrono::steady_clock::now() < deadline) {
+        t.frames(1);
+        const auto& opened = t.urls().opened();
+        for (; browsed < opened.size(); ++browsed) {
+            if (browser) browser->visit(opened[browsed]);
+        }
+        if (!share.isSharing()) return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+}
+
 // A headless engine with a real HTTP client, a fake service on loopback, the player's browser and a snapshot
 // in the documents folder: everything a share needs.
 class ShareRun {
@@ -39,16 +55,7 @@ public:
     // Runs frames until the share is over or the wall-clock limit passes; the player's browser visits each
     // page the game opens, unless the player walked away.
     void runUntilDone(double limitMs = 20000) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(long(limitMs));
-        while (std::chrono::steady_clock::now() < deadline) {
-            t.frames(1);
-            const auto& opened = t.urls().opened();
-            for (; browsed_ < opened.size(); ++browsed_) {
-                if (playerAnswers) browser.visit(opened[browsed_]);
-            }
-            if (!share->isSharing()) return;
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
+        RunUntilShared(t, *share, playerAnswers ? &browser : nullptr, browsed_, limitMs);
     }
 
     std::vector<std::string> alertMessages() {

@@ -1,9 +1,6 @@
 #include "social/SocialShare.h"
 
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <filesystem>
 
@@ -31,19 +28,6 @@ bool anyFileHolds(const std::filesystem::path& dir, const std::string& text) {
         if (entry.is_regular_file() && testing::readFile(entry.path()).find(text) != std::string::npos) return true;
     }
     return false;
-}
-
-// A port on loopback where nothing listens.
-std::string deadAddress() {
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    close(fd);
-    return "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/";
 }
 
 struct MessageCase {
@@ -140,7 +124,7 @@ TEST(SocialShare, WithoutAConnectionOnlyTheConnectionAlertAndNoBrowser) {
         if (siteHangs) {
             run.service.siteHangs = true;  // reached, but the answer never comes: no connection worth the name
         } else {
-            run.globals.config.facebookSite = deadAddress();
+            run.globals.config.facebookSite = testing::DeadAddress();
         }
         run.share->SharePhotoOnFB(1);
         run.runUntilDone();
