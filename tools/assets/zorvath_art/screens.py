@@ -305,3 +305,9 @@ def promo(cr, w, h, entry, ctx):
     cr.translate(120, 90)
     board(cr, 720, 460, {"title": "The full Zorvath", "lines": entry["lines"]}, ctx)
     cr.restore()
+    # The store button the last line speaks of, inside the area whose touch opens the store.
+    bw, bh = 400, 80
+    cr.save()
+    cr.translate(w / 2 - bw / 2, 465 - bh / 2)
+    draw_art("icons:worded", cr, bw, bh, {"text": entry["button"], "tone": "GREEN"}, ctx)
+    cr.restore()
