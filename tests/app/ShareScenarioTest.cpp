@@ -30,7 +30,7 @@ void WinWithTheServiceAt(WinRun& run, const Configuration& service) {
     run.seedSettings({{levelKey(1), LEVEL_OPEN}});
     run.launch(std::make_unique<engine::CurlHttpClient>(), ConfigurationFile(service));
     ASSERT_EQ(run.app->globals().config.facebookSite, service.facebookSite);
-    run.openLevel1();
+    run.openLevel();
     run.buildTower();
     run.attackUntilTheScreen();
     ASSERT_EQ(run.outcome()["levelWon"], true);

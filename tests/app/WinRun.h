@@ -20,24 +20,27 @@
 
 namespace zorvath::testing {
 
-// The built assets with level 1 replaced by tests/app/levels/Scene01.svg, a level that a small castle wins:
-// every other file is a link to the built one.
+// The built assets with levels 1 and 5 (the first and the last) replaced by tests/app/levels/Scene01.svg, a
+// level that a small castle wins: every other file is a link to the built one.
 class AssetsWithLevelToWin {
 public:
     AssetsWithLevelToWin() {
         for (const auto& entry : std::filesystem::directory_iterator(ZORVATH_TEST_ASSETS_DIR)) {
-            if (entry.path().filename() != kLevel) std::filesystem::create_symlink(entry.path(), dir / entry.path().filename().string());
+            const std::string name = entry.path().filename().string();
+            if (name != kFirst && name != kLast) std::filesystem::create_symlink(entry.path(), dir / name);
         }
-        std::filesystem::copy_file(std::string(ZORVATH_TEST_SOURCE_DIR) + "/tests/app/levels/" + kLevel, dir / kLevel);
+        const std::string level = std::string(ZORVATH_TEST_SOURCE_DIR) + "/tests/app/levels/Scene01.svg";
+        for (const char* name : {kFirst, kLast}) std::filesystem::copy_file(level, dir / name);
     }
     const std::filesystem::path& path() const { return dir.path(); }
 
 private:
-    static constexpr const char* kLevel = "Scene01.svg";
+    static constexpr const char* kFirst = "Scene01.svg";
+    static constexpr const char* kLast = "Scene05.svg";
     TempDir dir;
 };
 
-// The whole game on that level, launched and launched again on one data folder, played through the level
+// The whole game on those levels, launched and launched again on one data folder, played through the level
 // list, the toolbar and the world with taps, as a player would.
 class WinRun {
 public:
@@ -74,9 +77,9 @@ public:
         return path;
     }
 
-    // From the level list into level 1, until its toolbar is up.
-    void openLevel1() {
-        game->run(tapAt(kLevelButton[0]));
+    // From the level list into level N (1 or 5, the level to win), until its toolbar is up.
+    void openLevel(int n = 1) {
+        game->run(tapAt(kLevelButton[n - 1]));
         game->waitMs(kToolbarShownMs);
         ASSERT_EQ(dump()["screen"], "game");
         ASSERT_TRUE(s().isScreenReady);

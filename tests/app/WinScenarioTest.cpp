@@ -24,7 +24,7 @@ TEST(WinScenario, ACastleThatHoldsIsScoredStoredAndShownWonAfterARestart) {
     run.seedSettings({{levelKey(1), LEVEL_OPEN}});
     run.launch();
     EXPECT_EQ(run.levelButton(2)["id"], -1);
-    run.openLevel1();
+    run.openLevel();
     run.buildTower();
     run.attackUntilTheScreen();
 
@@ -74,7 +74,7 @@ TEST(WinScenario, ALowerWinSaysGoodJobAndKeepsTheBestWhileTheThriftRises) {
     WinRun run;
     run.seedSettings({{levelKey(1), LEVEL_OPEN}});
     run.launch();
-    run.openLevel1();
+    run.openLevel();
     run.buildTower();
     run.attackUntilTheScreen();
     ASSERT_EQ(run.outcome()["levelScore"], 286);
@@ -104,6 +104,44 @@ TEST(WinScenario, ALowerWinSaysGoodJobAndKeepsTheBestWhileTheThriftRises) {
     EXPECT_DOUBLE_EQ(settings[levelmatKey(1)].get<double>(), 100);
     run.game->waitMs(600);
     run.screenshot("scenario-win-good-job");
+}
+
+// Next on the last level leads to the promotion, whose close button leads to the level list; the level opens
+// again with the castle it was attacked with.
+TEST(WinScenario, NextOnTheLastLevelShowsThePromotionThenTheListAndTheCastleStays) {
+    WinRun run;
+    std::vector<std::pair<std::string, double>> open;
+    for (int n = 1; n <= MAX_LEVELS; ++n) open.emplace_back(levelKey(n), LEVEL_OPEN);
+    run.seedSettings(open);
+    run.launch();
+    run.openLevel(MAX_LEVELS);
+    run.buildTower();
+    const nlohmann::json built = run.dump()["game"]["brickblocks"];
+    run.attackUntilTheScreen();
+    ASSERT_EQ(run.outcome()["levelWon"], true);
+    EXPECT_EQ(run.dump()["store"]["settings"][levelKey(MAX_LEVELS)], 286);
+
+    run.tap(845, 290);
+    ASSERT_EQ(run.outcome()["overlay"], "promo");
+    run.screenshot("scenario-promo");
+    run.tap(480, 600);  // outside the store's area: nothing
+    EXPECT_TRUE(run.game->urls().opened().empty());
+    run.tap(480, 465);  // the store button of the picture
+    ASSERT_EQ(run.game->urls().opened().size(), 1u);
+    EXPECT_EQ(run.game->urls().opened()[0], run.app->globals().config.gamePage);
+
+    run.tap(850, 60);
+    run.game->waitMs(500);
+    ASSERT_EQ(run.dump()["screen"], "levels");
+    EXPECT_EQ(run.levelButton(MAX_LEVELS)["score"], "286");
+    run.openLevel(MAX_LEVELS);
+    const nlohmann::json again = run.dump()["game"]["brickblocks"];
+    ASSERT_EQ(again.size(), built.size());
+    for (std::size_t i = 0; i < built.size(); ++i) {
+        for (const char* key : {"x", "y", "rotation", "lineType", "isVisible"}) {
+            EXPECT_EQ(again[i][key], built[i][key]) << key << " of block " << i;
+        }
+    }
 }
 
 }  // namespace

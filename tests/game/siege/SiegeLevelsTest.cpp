@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "common/ProgressStore.h"
+#include "game/outcome/EndSequence.h"
+#include "game/outcome/OutcomeDump.h"
 #include "game/sim/SimMode.h"
 #include "tests/support/GameOnLevel.h"
 
@@ -41,6 +44,10 @@ TEST_P(SiegeLevelsTest, EveryShotEndsAndTheAttackComesToItsEnd) {
     }
     // Undefended, the kingdom falls: no level can be won by building nothing.
     EXPECT_EQ(s.outcome.levelWon, false);
+    // Its screen follows, and a loss writes nothing of the progress.
+    game.waitMs(OVERVIEW_MOVE_MS + LEVEL_COMPLETE_DELAY_MS + 100);
+    EXPECT_EQ(DumpOutcome(s)["overlay"], "levelComplete");
+    EXPECT_FALSE(game.engine().dump()["store"].contains(SETTINGS_BOX));
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedLevels, SiegeLevelsTest, ::testing::Range(1, 6));
