@@ -4,7 +4,11 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+#include <fstream>
+#include <functional>
 
 #include "engine/runtime/Log.h"
 #include "engine/scene/Stage.h"
@@ -56,20 +60,74 @@ void Offscreen::renderObject(const DisplayObject& object, const Bounds& contentB
     SDL_RenderPresent(renderer_);
 }
 
-bool Offscreen::savePng(const std::string& path) const {
-    if (surface_ == nullptr || IMG_SavePNG(surface_, path.c_str()) != 0) {
+namespace {
+
+// An SDL stream over a growing string: the picture is encoded in memory first, since the image library does
+// not notice a write that fails.
+struct MemorySink {
+    std::string bytes;
+    std::size_t at = 0;
+
+    static MemorySink& of(SDL_RWops* rw) { return *static_cast<MemorySink*>(rw->hidden.unknown.data1); }
+
+    SDL_RWops* stream() {
+        SDL_RWops* rw = SDL_AllocRW();
+        if (rw == nullptr) return nullptr;
+        rw->type = SDL_RWOPS_UNKNOWN;
+        rw->hidden.unknown.data1 = this;
+        rw->size = [](SDL_RWops* r) -> Sint64 { return Sint64(of(r).bytes.size()); };
+        rw->seek = [](SDL_RWops* r, Sint64 offset, int whence) -> Sint64 {
+            MemorySink& sink = of(r);
+            const Sint64 from = whence == RW_SEEK_SET ? 0 : whence == RW_SEEK_CUR ? Sint64(sink.at) : Sint64(sink.bytes.size());
+            if (from + offset < 0) return -1;
+            sink.at = std::size_t(from + offset);
+            return Sint64(sink.at);
+        };
+        rw->read = [](SDL_RWops*, void*, std::size_t, std::size_t) -> std::size_t { return 0; };
+        rw->write = [](SDL_RWops* r, const void* data, std::size_t size, std::size_t count) -> std::size_t {
+            MemorySink& sink = of(r);
+            const std::size_t n = size * count;
+            if (sink.at + n > sink.bytes.size()) sink.bytes.resize(sink.at + n);
+            std::memcpy(sink.bytes.data() + sink.at, data, n);
+            sink.at += n;
+            return count;
+        };
+        rw->close = [](SDL_RWops* r) -> int {
+            SDL_FreeRW(r);
+            return 0;
+        };
+        return rw;
+    }
+};
+
+// Encodes the surface with `encode` and writes the file; a full disk or a folder that refuses the file is
+// logged and reported.
+bool savePicture(SDL_Surface* surface, const std::string& path, const std::function<int(SDL_RWops*)>& encode) {
+    MemorySink sink;
+    SDL_RWops* stream = surface == nullptr ? nullptr : sink.stream();
+    if (stream == nullptr || encode(stream) != 0) {
         logError("cannot write " + path + ": " + IMG_GetError());
+        return false;
+    }
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(sink.bytes.data(), std::streamsize(sink.bytes.size()));
+    out.close();
+    if (!out) {
+        logError("cannot write " + path + ": " + std::strerror(errno));
         return false;
     }
     return true;
 }
 
+}  // namespace
+
+bool Offscreen::savePng(const std::string& path) const {
+    return savePicture(surface_, path, [this](SDL_RWops* stream) { return IMG_SavePNG_RW(surface_, stream, 1); });
+}
+
 bool Offscreen::saveJpeg(const std::string& path, int quality) const {
-    if (surface_ == nullptr || IMG_SaveJPG(surface_, path.c_str(), quality) != 0) {
-        logError("cannot write " + path + ": " + IMG_GetError());
-        return false;
-    }
-    return true;
+    return savePicture(surface_, path,
+                       [this, quality](SDL_RWops* stream) { return IMG_SaveJPG_RW(surface_, stream, 1, quality); });
 }
 
 bool captureToJpeg(const DisplayObject& object, const std::string& path, const std::string& assetsDir,

@@ -125,7 +125,11 @@ void Engine::quit() {
 bool Engine::captureToDocuments(const DisplayObject& object, const std::string& fileName) {
     std::error_code ec;
     std::filesystem::create_directories(paths_.documentsDir, ec);
-    return captureToJpeg(object, paths_.documentsDir + "/" + fileName, paths_.assetsDir, fonts_);
+    const std::string path = paths_.documentsDir + "/" + fileName;
+    if (captureToJpeg(object, path, paths_.assetsDir, fonts_)) return true;
+    // Neither an older picture nor a half-written one may pass for this one.
+    std::filesystem::remove(path, ec);
+    return false;
 }
 
 RegistrationId Engine::addDumpSection(std::string name, std::function<nlohmann::json()> section) {

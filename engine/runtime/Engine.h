@@ -129,7 +129,8 @@ public:
     bool exitRequested() const { return exitStatus_ >= 0; }
     int exitStatus() const { return exitStatus_; }
 
-    // Writes the object's area on screen to a JPEG in the documents folder. False on failure.
+    // Writes the object's area on screen to a JPEG in the documents folder. False on failure, and then no file
+    // of that name is left.
     bool captureToDocuments(const DisplayObject& object, const std::string& fileName);
 
     // The headless dump: named sections filled by whoever owns the state; of two with one name the later

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/audio/SilentAudio.h"
 #include "engine/runtime/HeadlessScript.h"
 #include "engine/runtime/Log.h"
@@ -111,6 +113,17 @@ TEST(HeadlessRun, ADumpThatCannotBeWrittenFailsTheRun) {
     HeadlessDriver driver(t.engine(), offscreen, closed, {});
     EXPECT_EQ(driver.run(parseScript("wait 10\n").commands), 0);
     EXPECT_EQ(driver.run(parseScript("dump\nwait 10\n").commands), 1);
+}
+
+TEST(HeadlessRun, AScreenshotThatCannotBeWrittenFailsTheRun) {
+    TempDir dir;
+    TestEngine t(dir.path());
+    const std::string picture = (dir / "shot.png").string();
+    EXPECT_EQ(t.run("screenshot " + picture + "\n"), 0);
+    // On a full disk: a device that refuses every write for want of space.
+    std::filesystem::remove(picture);
+    std::filesystem::create_symlink("/dev/full", picture);
+    EXPECT_EQ(t.run("screenshot " + picture + "\n"), 1);
 }
 
 TEST(ErrorLog, KeepsOnlyTheLatestErrors) {
