@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -98,13 +99,20 @@ public:
         for (const auto& block : blocks) ASSERT_TRUE(block["isValid"].get<bool>()) << block.dump();
     }
 
-    // Start, and let the attack run until the level-complete screen is up.
-    void attackUntilTheScreen() {
+    void startAttack() {
         tapOn(*s().toolbar.startButton.button);
         ASSERT_EQ(s().currentTool, SIM_MODE);
-        constexpr long kLimit = 60L * 60;  // a minute of game time; one rock takes well under half of it
-        for (long frame = 0; frame < kLimit && outcome()["overlay"] != "levelComplete"; ++frame) game->frames(1);
-        ASSERT_EQ(outcome()["overlay"], "levelComplete");
+    }
+    // Start, and let the attack run until the level-complete screen is up.
+    void attackUntilTheScreen() {
+        startAttack();
+        runUntil([this] { return outcome()["overlay"] == "levelComplete"; });
+    }
+    // Frames until `done`, for at most a minute of game time: one rock's attack takes well under half of it.
+    void runUntil(const std::function<bool()>& done) {
+        constexpr long kLimit = 60L * 60;
+        for (long frame = 0; frame < kLimit && !done(); ++frame) game->frames(1);
+        ASSERT_TRUE(done());
     }
 
     // The level list's entry of level N, as the dump shows it.

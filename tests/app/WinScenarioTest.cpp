@@ -26,7 +26,12 @@ TEST(WinScenario, ACastleThatHoldsIsScoredStoredAndShownWonAfterARestart) {
     EXPECT_EQ(run.levelButton(2)["id"], -1);
     run.openLevel();
     run.buildTower();
-    run.attackUntilTheScreen();
+    run.startAttack();
+    // The barbarians sulk and the points pop up over the figures and the leftover material.
+    run.runUntil([&] { return !run.outcome()["scoreLabels"].empty(); });
+    run.game->frames(20);
+    run.screenshot("scenario-win-labels");
+    run.runUntil([&] { return run.outcome()["overlay"] == "levelComplete"; });
 
     const nlohmann::json o = run.outcome();
     EXPECT_EQ(o["levelWon"], true);
