@@ -27,14 +27,23 @@ constexpr double kShrinkAbove = 35;      // the second-to-last label passing thi
 constexpr int kHoldFrames = 50;
 constexpr double kGoneBelow = 3;
 constexpr double kSmallestSize = 0.5;    // a shrinking label never reaches a size of nothing
+// Light digits over sky and meadow: a dark band around them, growing with them, keeps them readable.
+constexpr double kOutlineShare = 0.1;
 
 // Text sizes are content units here, so only the world's zoom scales them.
 double LabelScale(const GameState& state) { return 1 / state.zoomFactor; }
+
+void SetLabelSize(engine::Text& label, double size) {
+    label.setSize(size);
+    label.style.outline = size * kOutlineShare;
+}
 
 void AddLabel(GameScreen& screen, const std::string& text, double x, double y, double largest) {
     OutcomeState& outcome = screen.state().outcome;
     auto label = engine::Text::create(screen.engine().fonts(), text, kLabelFont, kStartSize);
     label->setTextColor(255, 222, 89);
+    label->style.outlineColor = {40, 24, 10, 255};
+    SetLabelSize(*label, kStartSize);
     label->x = x;
     label->y = y;
     outcome.scoreLabelGroup->insert(label);
@@ -129,9 +138,11 @@ void ScoreAnim(GameScreen& screen) {
         for (std::size_t i = 0; i < labels.size(); ++i) {
             const double size = labels[i]->style.size;
             if (anim.growing) {
-                if (size + kSizeStep * s <= outcome.scoreLabelLargest[i] * s) labels[i]->setSize(size + kSizeStep * s);
+                if (size + kSizeStep * s <= outcome.scoreLabelLargest[i] * s) {
+                    SetLabelSize(*labels[i], size + kSizeStep * s);
+                }
             } else {
-                labels[i]->setSize(std::max(kSmallestSize, size - kSizeStep * s));
+                SetLabelSize(*labels[i], std::max(kSmallestSize, size - kSizeStep * s));
             }
         }
     }
