@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -21,23 +22,26 @@
 
 namespace zorvath::testing {
 
-// The built assets with levels 1 and 5 (the first and the last) replaced by tests/app/levels/Scene01.svg, a
-// level that a small castle wins: every other file is a link to the built one.
-class AssetsWithLevelToWin {
+// The built assets with three levels replaced from tests/app/levels/: levels 1 and 5 (the first and the last)
+// by Scene01.svg, which a small castle wins, and level 2 by Scene02.svg, which is lost without a castle. Every
+// other file is a link to the built one.
+class AssetsWithTestLevels {
 public:
-    AssetsWithLevelToWin() {
+    AssetsWithTestLevels() {
+        const std::string levels = std::string(ZORVATH_TEST_SOURCE_DIR) + "/tests/app/levels/";
+        const std::pair<const char*, const char*> replaced[] = {
+            {"Scene01.svg", "Scene01.svg"}, {"Scene05.svg", "Scene01.svg"}, {"Scene02.svg", "Scene02.svg"}};
         for (const auto& entry : std::filesystem::directory_iterator(ZORVATH_TEST_ASSETS_DIR)) {
             const std::string name = entry.path().filename().string();
-            if (name != kFirst && name != kLast) std::filesystem::create_symlink(entry.path(), dir / name);
+            const bool kept = std::none_of(std::begin(replaced), std::end(replaced),
+                                           [&](const auto& r) { return name == r.first; });
+            if (kept) std::filesystem::create_symlink(entry.path(), dir / name);
         }
-        const std::string level = std::string(ZORVATH_TEST_SOURCE_DIR) + "/tests/app/levels/Scene01.svg";
-        for (const char* name : {kFirst, kLast}) std::filesystem::copy_file(level, dir / name);
+        for (const auto& [name, source] : replaced) std::filesystem::copy_file(levels + source, dir / name);
     }
     const std::filesystem::path& path() const { return dir.path(); }
 
 private:
-    static constexpr const char* kFirst = "Scene01.svg";
-    static constexpr const char* kLast = "Scene05.svg";
     TempDir dir;
 };
 
@@ -78,7 +82,7 @@ public:
         return path;
     }
 
-    // From the level list into level N (1 or 5, the level to win), until its toolbar is up.
+    // From the level list into level N, until its toolbar is up.
     void openLevel(int n = 1) {
         game->run(tapAt(kLevelButton[n - 1]));
         game->waitMs(kToolbarShownMs);
@@ -119,7 +123,7 @@ public:
     nlohmann::json levelButton(int n) { return dump()["levelsScreen"]["levels"][std::size_t(n - 1)]; }
 
     TempDir data;
-    AssetsWithLevelToWin assets;
+    AssetsWithTestLevels assets;
     std::unique_ptr<TestEngine> game;
     std::shared_ptr<Application> app;
 };

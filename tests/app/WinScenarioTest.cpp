@@ -8,6 +8,13 @@
 namespace zorvath::testing {
 namespace {
 
+// The build state a try again must give back.
+nlohmann::json BuildState(WinRun& run) {
+    const nlohmann::json game = run.dump()["game"];
+    return {{"lines", game["lines"]}, {"brickblocks", game["brickblocks"]}, {"UndoStack", game["UndoStack"]},
+            {"levelData", game["levelData"]}, {"characters", game["characters"]}};
+}
+
 // Whether the level-complete screen shows this picture.
 bool Shows(const nlohmann::json& outcome, const std::string& file) {
     for (const auto& e : outcome["levelCompleteScreen"]) {
@@ -109,6 +116,36 @@ TEST(WinScenario, ALowerWinSaysGoodJobAndKeepsTheBestWhileTheThriftRises) {
     EXPECT_DOUBLE_EQ(settings[levelmatKey(1)].get<double>(), 100);
     run.game->waitMs(600);
     run.screenshot("scenario-win-good-job");
+}
+
+// The meadow's three rocks kill the king and the queen: the loss shows how the kingdom fell and writes nothing,
+// and trying again gives back the castle and its history as they were before the attack. The one stone block
+// lies far right of the kingdom, where no rock comes.
+TEST(WinScenario, ALossWritesNothingAndTryAgainGivesBackTheCastle) {
+    WinRun run;
+    run.seedSettings({{levelKey(1), LEVEL_OPEN}, {levelKey(2), LEVEL_OPEN}});
+    run.launch();
+    run.openLevel(2);
+    run.tapOn(*run.s().toolbar.materialButtons[STONE_MODE]);
+    const Point onScreen = WorldToScreenPoint(run.s(), {1605, 765});
+    run.tap(onScreen.x, onScreen.y);
+    const nlohmann::json before = BuildState(run);
+    ASSERT_EQ(before["brickblocks"].size(), 1u);
+    ASSERT_TRUE(before["brickblocks"][0]["isValid"].get<bool>());
+    ASSERT_EQ(before["UndoStack"].size(), 1u);
+    const nlohmann::json settingsBefore = run.dump()["store"]["settings"];
+
+    run.attackUntilTheScreen();
+    const nlohmann::json o = run.outcome();
+    EXPECT_EQ(o["levelWon"], false);
+    EXPECT_TRUE(Shows(o, "Title_Pillaged.png"));
+    EXPECT_TRUE(Shows(o, "Pillaged2.png"));
+    EXPECT_EQ(run.dump()["store"]["settings"], settingsBefore);
+
+    run.tap(660, 365);
+    run.game->waitMs(1300);
+    ASSERT_TRUE(run.s().toolbar.startButton.isActive);
+    EXPECT_EQ(BuildState(run), before);
 }
 
 // Next on the last level leads to the promotion, whose close button leads to the level list; the level opens
