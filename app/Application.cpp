@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "common/GameAlertStyle.h"
 #include "common/Globals.h"
 #include "common/Layout.h"
 #include "common/Log.h"
@@ -54,6 +55,7 @@ Application::Application(Engine& engine, Globals configuration)
                                        [this](TouchEvent& e) { return SetAudio(e); },
                                        [this] { ShowExitConfirmation(); }}),
       gameScreen_(engine, globals_, [this] { ReturnToLevels(); }), sharing_(engine, globals_), scope_(engine) {
+    engine_.alertPanel().setStyle(GameAlertStyle(engine_));
     std::ostringstream scale;
     scale << "scaleX:" << globals_.scaleX << "\tscaleY:" << globals_.scaleY;
     Log(scale.str());

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 
 #include "engine/runtime/Log.h"
 #include "engine/scene/Stage.h"
@@ -21,8 +22,9 @@ void renderStage(const Stage& stage, SdlPainter& painter, int outputWidth, int o
     SDL_RenderClear(r);
     const Affine toOutput =
         Affine::scale(double(outputWidth) / kContentWidth, double(outputHeight) / kContentHeight);
-    const Group& root = *stage.root();
-    if (root.isVisible) root.draw(painter, toOutput * root.localTransform(), root.alpha);
+    for (const Group* layer : {stage.root().get(), stage.overlay().get()}) {
+        if (layer->isVisible) layer->draw(painter, toOutput * layer->localTransform(), layer->alpha);
+    }
 }
 
 Offscreen::Offscreen(int width, int height, const std::string& assetsDir, FontLibrary& fonts)

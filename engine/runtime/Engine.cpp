@@ -9,7 +9,6 @@
 #include "engine/render/StageRenderer.h"
 #include "engine/runtime/Log.h"
 #include "engine/store/BoxStore.h"
-#include "engine/system/Alerts.h"
 #include "engine/system/UrlOpener.h"
 
 namespace zorvath::engine {
@@ -17,7 +16,8 @@ namespace zorvath::engine {
 const char* keyPhaseName(KeyEvent::Phase phase) { return phase == KeyEvent::Phase::Down ? "down" : "up"; }
 
 Engine::Engine(EnginePaths paths, EngineServices services)
-    : paths_(std::move(paths)), services_(std::move(services)), sounds_(*services_.audio), fonts_(paths_.assetsDir) {
+    : paths_(std::move(paths)), services_(std::move(services)), sounds_(*services_.audio), fonts_(paths_.assetsDir),
+      alertPanel_(alerts_, stage_, fonts_) {
     if (!services_.http) services_.http = std::make_unique<RecordingHttpClient>();
     social_ = std::make_unique<DesktopSocialClient>(*services_.http, *services_.urls, net_);
 }
@@ -27,6 +27,7 @@ Engine::~Engine() {
     net_.shutdown();
     // The scene may hold sprites and callbacks that refer to the services: drop it first.
     stage_.root()->removeSelf();
+    stage_.overlay()->removeSelf();
 }
 
 double Engine::contentWidth() const { return kContentWidth; }
@@ -36,8 +37,10 @@ void Engine::deliver(const InputEvent& event) {
     if (const auto* t = std::get_if<TouchInput>(&event)) {
         stage_.touch(t->phase, t->id, t->x, t->y, now_);
     } else if (const auto* k = std::get_if<KeyEvent>(&event)) {
+        if (alertPanel_.key(*k)) return;
         keyListeners_.callUntil([k](const auto& listener) { return listener(*k); });
     } else if (const auto* z = std::get_if<ZoomGesture>(&event)) {
+        if (alertPanel_.showing()) return;
         zoomListeners_.callUntil([z](const auto& listener) { return listener(*z); });
     }
 }
@@ -47,7 +50,7 @@ void Engine::runShownFrame() {
     sounds_.beginShownFrame(framesPerShownFrame_ > 1);
     if (framesPerShownFrame_ == 0) {
         moved_ = deliverInput();
-        services_.alerts->update();
+        alerts_.update();
         return;
     }
     for (int i = 0; i < framesPerShownFrame_ && !exitRequested(); ++i) runGameFrame();
@@ -77,7 +80,7 @@ void Engine::runGameFrame() {
 
     bool moved = deliverInput();
     services_.audio->update(now_);
-    services_.alerts->update();
+    alerts_.update();
     services_.urls->update();
     // What the network hands back usually changes the screen (a notice goes, an alert comes).
     moved |= net_.update() > 0;

@@ -22,7 +22,8 @@
 #include "engine/net/NetTasks.h"
 #include "engine/net/SocialClient.h"
 #include "engine/store/BoxStore.h"
-#include "engine/system/Alerts.h"
+#include "engine/system/AlertPanel.h"
+#include "engine/system/AlertQueue.h"
 #include "engine/system/DeviceInfo.h"
 #include "engine/system/UrlOpener.h"
 
@@ -38,7 +39,6 @@ struct EnginePaths {
 // The services that differ between the window and the headless run.
 struct EngineServices {
     std::unique_ptr<Audio> audio;
-    std::unique_ptr<Alerts> alerts;
     std::unique_ptr<UrlOpener> urls;
     std::unique_ptr<BoxStore> store;
     // Reaches no network when not given.
@@ -68,7 +68,9 @@ public:
     SpriteAnimator& sprites() { return sprites_; }
     FontLibrary& fonts() { return fonts_; }
     Audio& audio() { return sounds_; }
-    Alerts& alerts() { return *services_.alerts; }
+    // Alerts wait here for their answer; the panel shows them over every screen.
+    AlertQueue& alerts() { return alerts_; }
+    AlertPanel& alertPanel() { return alertPanel_; }
     UrlOpener& urls() { return *services_.urls; }
     BoxStore& store() { return *services_.store; }
     HttpClient& http() { return *services_.http; }
@@ -154,6 +156,8 @@ private:
     FrameListeners frameListeners_;
     SpriteAnimator sprites_;
     FontLibrary fonts_;
+    AlertQueue alerts_;
+    AlertPanel alertPanel_;
     std::vector<InputEvent> input_;
     Registry<std::function<bool(const KeyEvent&)>> keyListeners_;
     Registry<std::function<bool(const ZoomGesture&)>> zoomListeners_;

@@ -7,9 +7,6 @@ HeadlessServices HeadlessServices::make(const std::string& assetsDir, LogSink lo
     auto audio = std::make_unique<SilentAudio>(assetsDir, std::move(log));
     h.audio = audio.get();
     h.services.audio = std::move(audio);
-    auto alerts = std::make_unique<ScriptedAlerts>();
-    h.alerts = alerts.get();
-    h.services.alerts = std::move(alerts);
     auto urls = std::make_unique<RecordingUrlOpener>();
     h.urls = urls.get();
     h.services.urls = std::move(urls);
@@ -22,7 +19,8 @@ HeadlessServices HeadlessServices::make(const std::string& assetsDir, LogSink lo
 void HeadlessServices::addDumpSections(Engine& engine) const {
     engine.addDumpSection("sounds", [a = audio] { return a->toJson(); });
     engine.addDumpSection("soundCount", [a = audio] { return a->callCount(); });
-    engine.addDumpSection("alerts", [a = alerts] { return a->toJson(); });
+    engine.addDumpSection("alerts", [&engine] { return engine.alerts().toJson(); });
+    engine.addDumpSection("alertPanel", [&engine] { return engine.alertPanel().toJson(); });
     engine.addDumpSection("urlsOpened", [u = urls] { return u->toJson(); });
     if (http) engine.addDumpSection("httpRequests", [h = http] { return h->toJson(); });
 }

@@ -7,16 +7,15 @@
 #include "engine/runtime/Engine.h"
 #include "engine/system/LogSink.h"
 #include "engine/system/RecordingUrlOpener.h"
-#include "engine/system/ScriptedAlerts.h"
 
 namespace zorvath::engine {
 
-// The services of a run without a window: silent audio, scripted alerts, recorded links and an HTTP client
-// that reaches no network, each of which shows in the dump. The store and the device are the caller's.
+// The services of a run without a window: silent audio, recorded links and an HTTP client that reaches no
+// network, each of which shows in the dump, as do the alerts and the alert panel. The store and the device
+// are the caller's.
 struct HeadlessServices {
     EngineServices services;
     SilentAudio* audio = nullptr;
-    ScriptedAlerts* alerts = nullptr;
     RecordingUrlOpener* urls = nullptr;
     RecordingHttpClient* http = nullptr;
 

@@ -18,7 +18,7 @@
 #include "engine/store/DataPaths.h"
 #include "engine/store/InstanceLock.h"
 #include "engine/system/DesktopUrlOpener.h"
-#include "engine/system/MessageBoxAlerts.h"
+#include "engine/system/ErrorBox.h"
 
 namespace zorvath::engine {
 
@@ -76,19 +76,20 @@ int launch(int argc, char** argv, const std::string& version, const GameFactory&
         return 0;
     }
     setDebugLogging(o.debug);
+    // Started from a desktop, the player sees no console: until the game can draw, a box tells it too.
+    auto failBeforeDrawing = [&](const std::string& message) {
+        std::cerr << program << ": " << message << "\n";
+        if (!o.headless) showErrorBox("Zorvath", message);
+        return 1;
+    };
 
     EnginePaths paths;
     paths.assetsDir = o.assetsDir.empty() ? (executableDir() / "assets").string() : o.assetsDir;
     if (!fs::is_directory(paths.assetsDir)) {
-        std::cerr << program << ": the game's assets are not in " << paths.assetsDir
-                  << " (use --assets-dir DIR)\n";
-        return 1;
+        return failBeforeDrawing("the game's assets are not in " + paths.assetsDir + " (use --assets-dir DIR)");
     }
     const DataPaths data = DataPaths::resolve(o.dataDir.empty() ? std::nullopt : std::optional<fs::path>(o.dataDir));
-    if (const std::string problem = data.createFolders(); !problem.empty()) {
-        std::cerr << program << ": " << problem << "\n";
-        return 1;
-    }
+    if (const std::string problem = data.createFolders(); !problem.empty()) return failBeforeDrawing(problem);
     paths.dataDir = data.dataDir.string();
     paths.documentsDir = data.documentsDir().string();
 
@@ -123,21 +124,14 @@ int launch(int argc, char** argv, const std::string& version, const GameFactory&
         }
         headless = HeadlessServices::make(paths.assetsDir, logToEngine);
         services.audio = std::move(headless.services.audio);
-        services.alerts = std::move(headless.services.alerts);
         services.urls = std::move(headless.services.urls);
         services.http = std::move(headless.services.http);
     } else {
         window = std::make_unique<WindowFrontEnd>(o);
-        if (!window->ok()) {
-            std::cerr << program << ": no window could be opened; try --headless --script FILE\n";
-            return 1;
-        }
+        if (!window->ok()) return failBeforeDrawing("no window could be opened; try --headless --script FILE");
         services.audio = o.mute ? std::unique_ptr<Audio>(std::make_unique<SilentAudio>(paths.assetsDir, logToEngine,
                                                                                           SilentAudio::Recording::Off))
                                 : MixerAudio::open(paths.assetsDir, logToEngine);
-        auto alerts = std::make_unique<MessageBoxAlerts>(logToEngine);
-        alerts->setParentWindow(window->window());
-        services.alerts = std::move(alerts);
         services.urls = std::make_unique<DesktopUrlOpener>("xdg-open", logToEngine);
         services.http = std::make_unique<CurlHttpClient>();
     }
@@ -150,7 +144,7 @@ int launch(int argc, char** argv, const std::string& version, const GameFactory&
     if (o.headless) {
         Offscreen offscreen(kContentWidth, kContentHeight, paths.assetsDir, engine.fonts());
         HeadlessDriver driver(engine, offscreen, std::cout,
-                              [alerts = headless.alerts](int button) { alerts->answerNext(button); });
+                              [&engine](int button) { engine.alerts().answerNext(button); });
         return driver.run(script.commands);
     }
     return window->run(engine);

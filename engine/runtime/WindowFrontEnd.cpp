@@ -43,7 +43,8 @@ std::string keyName(SDL_Keycode key, SDL_Scancode scan) {
         case SDL_SCANCODE_DOWN: return "down";
         case SDL_SCANCODE_KP_PLUS: return "+";
         case SDL_SCANCODE_KP_MINUS: return "-";
-        case SDL_SCANCODE_RETURN: return "enter";
+        case SDL_SCANCODE_RETURN:
+        case SDL_SCANCODE_KP_ENTER: return "enter";
         case SDL_SCANCODE_SPACE: return "space";
         default: break;
     }

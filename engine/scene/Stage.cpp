@@ -4,7 +4,10 @@
 
 namespace zorvath::engine {
 
-Stage::Stage() : root_(Group::create()) { root_->name = "stage"; }
+Stage::Stage() : root_(Group::create()), overlay_(Group::create()) {
+    root_->name = "stage";
+    overlay_->name = "overlay";
+}
 
 void Stage::setFocus(const DisplayPtr& object, long touchId) {
     if (object) {
@@ -43,6 +46,7 @@ void Stage::collectHits(const DisplayPtr& object, const Affine& parentToScreen, 
 
 std::vector<DisplayPtr> Stage::hitTest(Point p) const {
     std::vector<DisplayPtr> out;
+    collectHits(overlay_, Affine{}, p, out);
     collectHits(root_, Affine{}, p, out);
     return out;
 }

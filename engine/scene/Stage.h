@@ -20,6 +20,9 @@ public:
     Stage();
 
     const GroupPtr& root() const { return root_; }
+    // Above the root, whatever the screens insert: drawn after it and hit before it. The engine's own
+    // layer (the alert panel), never a screen's.
+    const GroupPtr& overlay() const { return overlay_; }
 
     // Focus for one touch id, until that touch ends; a null object releases it.
     void setFocus(const DisplayPtr& object, long touchId);
@@ -52,6 +55,7 @@ private:
                      std::vector<DisplayPtr>& out) const;
 
     GroupPtr root_;
+    GroupPtr overlay_;
     std::map<long, std::weak_ptr<DisplayObject>> focus_;
     std::weak_ptr<DisplayObject> globalFocus_;
     std::map<long, Point> starts_;

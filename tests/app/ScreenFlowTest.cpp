@@ -19,7 +19,7 @@ struct FlowRun : AppRun {
         start();
     }
     engine::Group& root() { return *t.engine().stage().root(); }
-    const std::vector<engine::ScriptedAlerts::Shown>& alerts() { return t.alerts().shown(); }
+    const std::vector<engine::AlertQueue::Shown>& alerts() { return t.alerts().shown(); }
 };
 
 TEST(ScreenFlow, OpeningALevelSwapsTheScreensBehindABlocker) {

@@ -27,7 +27,6 @@ public:
         EnginePaths paths{assetsDir.string(), dataDir.string(), (dataDir / "Documents").string()};
         HeadlessServices headless = HeadlessServices::make(paths.assetsDir);
         audio_ = headless.audio;
-        alerts_ = headless.alerts;
         urls_ = headless.urls;
         EngineServices services = std::move(headless.services);
         if (http) {
@@ -39,6 +38,7 @@ public:
         services.store = std::make_unique<BoxStore>(std::move(opened.store));
         services.device = std::move(device);
         engine_ = std::make_unique<Engine>(paths, std::move(services));
+        alerts_ = &engine_->alerts();
         headless.addDumpSections(*engine_);
         offscreen_ = std::make_unique<Offscreen>(kContentWidth, kContentHeight, paths.assetsDir, engine_->fonts());
         driver_ = std::make_unique<HeadlessDriver>(*engine_, *offscreen_, out_,
@@ -47,7 +47,7 @@ public:
 
     engine::Engine& engine() { return *engine_; }
     engine::SilentAudio& audio() { return *audio_; }
-    engine::ScriptedAlerts& alerts() { return *alerts_; }
+    engine::AlertQueue& alerts() { return *alerts_; }
     engine::RecordingUrlOpener& urls() { return *urls_; }
     const std::string& storeProblem() const { return storeProblem_; }
 
@@ -72,7 +72,7 @@ private:
     std::unique_ptr<engine::HeadlessDriver> driver_;
     std::ostringstream out_;
     engine::SilentAudio* audio_ = nullptr;
-    engine::ScriptedAlerts* alerts_ = nullptr;
+    engine::AlertQueue* alerts_ = nullptr;
     engine::RecordingUrlOpener* urls_ = nullptr;
     std::string storeProblem_;
 };

@@ -297,3 +297,14 @@ def callout(cr, w, h, entry, ctx):
     cr.arc(18, 18, 16, math.pi, 3 * math.pi / 2)
     cr.close_path()
     paint.ink(cr, 2.5)
+
+
+@art(M, "panel")
+def panel(cr, w, h, entry, ctx):
+    """The alert panel: a cream sheet in a wooden frame, under a wooden band that carries the title."""
+    o = 3.0
+    band = entry.get("band", 80)
+    frame = 14
+    solid(cr, lambda c: rounded_rect(c, o, o, w - 2 * o, h - 2 * o, 30), paint.WOOD, (0, 0, w, h), o, rim=6)
+    solid(cr, lambda c: rounded_rect(c, frame, band, w - 2 * frame, h - band - frame, 18), paint.CREAM,
+          (0, band, w, h), 2.5, rim=4)

@@ -1,4 +1,4 @@
-#include "engine/system/ScriptedAlerts.h"
+#include "engine/system/AlertQueue.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -11,16 +11,16 @@ using ::testing::ElementsAre;
 
 const std::vector<std::string> kYesNo = {"Yes", "No"};
 
-class ScriptedAlertsTest : public ::testing::Test {
+class AlertQueueTest : public ::testing::Test {
 protected:
     Alerts::OnClick note(const std::string& name) {
         return [this, name](int index) { clicks.push_back(name + ":" + std::to_string(index)); };
     }
-    ScriptedAlerts alerts;
+    AlertQueue alerts;
     std::vector<std::string> clicks;
 };
 
-TEST_F(ScriptedAlertsTest, AQueuedAnswerIsGivenOnTheNextUpdateNotInsideShow) {
+TEST_F(AlertQueueTest, AQueuedAnswerIsGivenOnTheNextUpdateNotInsideShow) {
     alerts.answerNext(2);
     alerts.show("Zorvath", "Are you sure that you want to exit Zorvath?", kYesNo, note("exit"));
     EXPECT_TRUE(clicks.empty());
@@ -30,7 +30,7 @@ TEST_F(ScriptedAlertsTest, AQueuedAnswerIsGivenOnTheNextUpdateNotInsideShow) {
     EXPECT_THAT(clicks, ElementsAre("exit:2"));
 }
 
-TEST_F(ScriptedAlertsTest, AnAlertWaitsUntilItsAnswerArrivesAndAnswersGoInOrder) {
+TEST_F(AlertQueueTest, AnAlertWaitsUntilItsAnswerArrivesAndAnswersGoInOrder) {
     alerts.show("Zorvath", "first", kYesNo, note("first"));
     alerts.show("Zorvath", "second", {"OK"}, note("second"));
     alerts.update();
@@ -49,7 +49,7 @@ TEST_F(ScriptedAlertsTest, AnAlertWaitsUntilItsAnswerArrivesAndAnswersGoInOrder)
     EXPECT_THAT(clicks, ElementsAre("first:1", "second:1", "third:2"));
 }
 
-TEST_F(ScriptedAlertsTest, AnAlertShownByAnAnswerWaitsForTheFollowingUpdate) {
+TEST_F(AlertQueueTest, AnAlertShownByAnAnswerWaitsForTheFollowingUpdate) {
     alerts.show("Zorvath", "outer", kYesNo, [&](int index) {
         note("outer")(index);
         alerts.show("Zorvath", "inner", {"OK"}, note("inner"));
@@ -62,7 +62,7 @@ TEST_F(ScriptedAlertsTest, AnAlertShownByAnAnswerWaitsForTheFollowingUpdate) {
     EXPECT_THAT(clicks, ElementsAre("outer:1", "inner:1"));
 }
 
-TEST_F(ScriptedAlertsTest, EveryAlertShownIsInTheJsonWithItsAnswer) {
+TEST_F(AlertQueueTest, EveryAlertShownIsInTheJsonWithItsAnswer) {
     alerts.show("Zorvath", "Moved \"a\"\nto b", {"OK"}, {});
     alerts.show("Zorvath", "Are you sure that you want to exit Zorvath?", kYesNo, note("exit"));
     alerts.answerNext(1);
