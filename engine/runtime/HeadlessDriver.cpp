@@ -88,6 +88,7 @@ int HeadlessDriver::run(const std::vector<ScriptCommand>& commands) {
             }
             case Kind::Alert:
                 if (answerAlert_) answerAlert_(static_cast<int>(std::lround(n[0])));
+                advanceFrames(1);
                 break;
             case Kind::Dump:
                 // Text that is not UTF-8 (a file name, a stored value) shows with replacement characters.

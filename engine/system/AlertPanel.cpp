@@ -130,6 +130,8 @@ void AlertPanel::build(const AlertQueue::Shown& alert) {
         panel->insert(button);
         shown_.buttons.emplace_back(alert.buttons[i], button);
     }
+    // Fingers already down belong to the screen behind: they are called off.
+    stage_.cancelTouches();
     stage_.overlay()->insert(layer_);
 }
 

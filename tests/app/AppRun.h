@@ -60,6 +60,8 @@ constexpr Spot kCloseButton{48, 592}, kInfoButton{160, 592}, kBuyButton{480, 592
     kAudioSwitch{912, 592}, kHelpNext{835, 320};
 // The game screen's return button, there once the opening camera move has ended.
 constexpr Spot kReturnButton{43, 43};
+// The buttons of an alert panel: of two ("Yes", "No"), and the one of an "OK".
+constexpr Spot kAlertFirstOfTwo{381, 440}, kAlertLastOfTwo{579, 440}, kAlertOnly{480, 440};
 constexpr double kToolbarShownMs = OPENING_WAIT_MS + OPENING_MOVE_MS + 100;
 
 inline std::string tapAt(Spot s) { return "tap " + std::to_string(s.x) + " " + std::to_string(s.y) + "\n"; }

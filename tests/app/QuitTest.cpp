@@ -15,10 +15,12 @@ namespace spots = testing;
 
 // The game started with level 1 open on the game screen, and a plank built since it was opened.
 struct BuiltOnTheGameScreen : AppRun {
-    explicit BuiltOnTheGameScreen(const std::string& beforeOpening = "") {
+    explicit BuiltOnTheGameScreen(const std::string& opening = tapAt(spots::kLevelButton[0]),
+                                  engine::DeviceInfo device = {"PC", "Linux"})
+        : AppRun(std::move(device)) {
         seedAllOpen();
         start();
-        t.run(beforeOpening + tapAt(spots::kLevelButton[0]));
+        t.run(opening);
         t.waitMs(spots::kToolbarShownMs);
         EXPECT_EQ(app->screenName(), "game");
         GameState& s = state();
@@ -50,8 +52,9 @@ TEST(Quit, ClosingTheWindowOnTheGameScreenKeepsTheConstruction) {
 }
 
 TEST(Quit, TheExitDialogsYesOnTheGameScreenKeepsTheConstruction) {
-    // The dialog asked on the level list is still open when the level has been opened.
-    BuiltOnTheGameScreen run("key escape\n");
+    // The back key released in the frame the switch to the level begins: the dialog asked on the level list
+    // is open over the game screen.
+    BuiltOnTheGameScreen run("down 1 277 250\nup 1 277 250\nkey back up\n", {"Pixel", "Android"});
     ASSERT_EQ(run.t.alerts().waiting(), 1u);
     EXPECT_EQ(run.t.run("alert 1\nwait 100\n"), 0);
     EXPECT_TRUE(run.t.engine().exitRequested());
@@ -90,7 +93,7 @@ TEST(FailedSave, IsToldOncePerKindUntilASaveSucceedsAndTheGameGoesOn) {
     EXPECT_EQ(run.stored("track"), engine::BoxValue("(absent)"));
 
     disk.full = false;
-    run.t.run(tapAt(spots::kReturnButton) + "wait 500\n");
+    run.t.run("alert 1\n" + tapAt(spots::kReturnButton) + "wait 500\n");
     EXPECT_EQ(run.app->screenName(), "levels");
     run.expectThePlankKept();
     EXPECT_EQ(toldFull(), 1);
@@ -100,6 +103,7 @@ TEST(FailedSave, IsToldOncePerKindUntilASaveSucceedsAndTheGameGoesOn) {
     run.t.waitMs(spots::kToolbarShownMs);
     run.t.run(tapAt(spots::kReturnButton) + "wait 500\n");
     EXPECT_EQ(toldFull(), 2);
+    run.t.run("alert 1\nwait 500\n");
     EXPECT_EQ(run.app->screenName(), "levels");
 }
 

@@ -196,14 +196,17 @@ TEST(ScreenFlow, ExitDialogYesEndsTheGameNoKeepsTheList) {
     {
         FlowRun run;
         const auto levels = run.app->levelsScreen();
-        // A finger holds a level button while the dialog is answered "No": its focus is released.
-        run.t.run(tapAt(spots::kCloseButton) + "down 2 277 250");
+        // A finger holds the dialog's "Yes" while Escape answers "No": its focus is released, and its lift
+        // ends nothing.
+        run.t.run(tapAt(spots::kCloseButton) + "down 2 381 440");
         ASSERT_NE(run.t.engine().stage().focusOf(2), nullptr);
-        run.t.run("alert 2\nwait 50");
+        run.t.run("key escape\nwait 50");
         ASSERT_EQ(run.alerts().size(), 1u);
         EXPECT_EQ(run.alerts()[0].answer, 2);
         EXPECT_FALSE(run.t.engine().exitRequested());
         EXPECT_EQ(run.t.engine().stage().focusOf(2), nullptr);
+        run.t.run("up 2 381 440\nwait 50");
+        EXPECT_FALSE(run.t.engine().exitRequested());
         EXPECT_EQ(run.app->levelsScreen(), levels);
         EXPECT_FALSE(levels->isRemoved());
     }

@@ -10,6 +10,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/HeadlessDriver.h"
 #include "engine/runtime/HeadlessServices.h"
+#include "common/GameAlertStyle.h"
 #include "engine/store/BoxStore.h"
 #include "tests/support/TempDir.h"
 
@@ -39,6 +40,8 @@ public:
         services.device = std::move(device);
         engine_ = std::make_unique<Engine>(paths, std::move(services));
         alerts_ = &engine_->alerts();
+        // Alerts in the game's look, as the game shows them.
+        engine_->alertPanel().setStyle(GameAlertStyle(*engine_));
         headless.addDumpSections(*engine_);
         offscreen_ = std::make_unique<Offscreen>(kContentWidth, kContentHeight, paths.assetsDir, engine_->fonts());
         driver_ = std::make_unique<HeadlessDriver>(*engine_, *offscreen_, out_,
