@@ -54,8 +54,7 @@ AlertStyle plainStyle(Stage& stage, FontLibrary& fonts, const std::string& font)
     return style;
 }
 
-nlohmann::json boxJson(const DisplayObject& object) {
-    const Bounds b = object.contentBounds();
+nlohmann::json boxJson(const Bounds& b) {
     return {{"left", b.xMin}, {"top", b.yMin}, {"right", b.xMax}, {"bottom", b.yMax}};
 }
 
@@ -161,6 +160,7 @@ void AlertPanel::layOutMessage(const std::string& message, Group& panel) {
         line->style.color = style_.messageColor;
         line->y = firstY + step * double(i);
         panel.insert(line);
+        shown_.lineTexts.push_back(line);
     }
     shown_.lines = std::move(lines);
     shown_.messageSize = size;
@@ -185,14 +185,17 @@ nlohmann::json AlertPanel::toJson() const {
     if (!showing()) return nullptr;
     nlohmann::json buttons = nlohmann::json::array();
     for (const auto& [label, button] : shown_.buttons) {
-        nlohmann::json b = boxJson(*button);
+        nlohmann::json b = boxJson(button->contentBounds());
         b["label"] = label;
         buttons.push_back(std::move(b));
     }
+    Bounds message;
+    for (const DisplayPtr& line : shown_.lineTexts) message.add(line->contentBounds());
     return {{"title", shown_.title},
+            {"messageBounds", boxJson(message)},
             {"lines", shown_.lines},
             {"messageSize", shown_.messageSize},
-            {"bounds", boxJson(*shown_.background)},
+            {"bounds", boxJson(shown_.background->contentBounds())},
             {"buttons", std::move(buttons)}};
 }
 

@@ -36,7 +36,8 @@ public:
     bool key(const KeyEvent& event);
 
     // The panel on screen for the dump: null when none; else `title`, `lines` (the message as wrapped),
-    // `messageSize`, `bounds` and `buttons` (`label` and its box) in content units.
+    // `messageSize`, the boxes `bounds` (the panel) and `messageBounds`, and `buttons` (`label` and its box),
+    // in content units.
     nlohmann::json toJson() const;
 
 private:
@@ -45,6 +46,7 @@ private:
         std::vector<std::string> lines;
         double messageSize = 0;
         DisplayPtr background;
+        std::vector<DisplayPtr> lineTexts;
         std::vector<std::pair<std::string, DisplayPtr>> buttons;
     };
     void refresh();
