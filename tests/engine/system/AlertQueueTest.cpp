@@ -74,5 +74,38 @@ TEST_F(AlertQueueTest, EveryAlertShownIsInTheJsonWithItsAnswer) {
     ])"));
 }
 
+TEST_F(AlertQueueTest, ThePlayersChoiceAnswersOnlyTheAlertOnScreenAndOnlyOnce) {
+    alerts.answerFront(1);  // nothing on screen: kept for nobody
+    alerts.show("Zorvath", "first", kYesNo, note("first"));
+    alerts.show("Zorvath", "second", kYesNo, note("second"));
+    alerts.answerFront(3);  // no such button
+    alerts.answerFront(2);
+    alerts.answerFront(1);  // a second choice in the same frame
+    alerts.update();
+    EXPECT_THAT(clicks, ElementsAre("first:2"));
+    ASSERT_NE(alerts.front(), nullptr);
+    EXPECT_EQ(alerts.front()->message, "second");
+    alerts.update();
+    EXPECT_THAT(clicks, ElementsAre("first:2"));
+}
+
+TEST_F(AlertQueueTest, TheFrontListenerHearsEachChangeOfTheAlertOnScreenOutsideTheCallbacks) {
+    std::vector<std::string> fronts;
+    alerts.setFrontListener([&] { fronts.push_back(alerts.front() ? alerts.front()->message : "none"); });
+    alerts.show("Zorvath", "outer", {"OK"}, [&](int) {
+        EXPECT_TRUE(fronts.size() == 1u);  // not told inside the answer's callback
+        alerts.show("Zorvath", "inner", {"OK"}, {});
+    });
+    alerts.show("Zorvath", "behind", {"OK"}, {});  // waits behind: the front stays
+    EXPECT_THAT(fronts, ElementsAre("outer"));
+    alerts.answerFront(1);
+    alerts.update();
+    EXPECT_THAT(fronts, ElementsAre("outer", "behind"));
+    alerts.answerNext(1);
+    alerts.answerNext(1);
+    alerts.update();
+    EXPECT_THAT(fronts, ElementsAre("outer", "behind", "none"));
+}
+
 }  // namespace
 }  // namespace zorvath::engine
