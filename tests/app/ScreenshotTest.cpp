@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/scene/Stage.h"
 #include "game/toolbar/ToolbarButtons.h"
 #include "tests/app/AppRun.h"
@@ -140,6 +142,28 @@ TEST(ScreenShot, TheExitDialogIsTheGamesPanelCentredWithItsButtonsInside) {
     const testing::Picture with = testing::Picture::read(path), without = testing::Picture::read(before);
     const auto light = [](const testing::Picture::Rgba& c) { return c.r + c.g + c.b; };
     EXPECT_LT(light(with.at(kClear.x, kClear.y)), light(without.at(kClear.x, kClear.y)));
+}
+
+// A link that does not open is told with the link written out: the long message wraps inside the panel,
+// clear of its title band and its button, and the button shows.
+TEST(ScreenShot, ALongMessageWrapsInsideThePanel) {
+    Shot run;
+    run.t.urls().refuseLinks(true);
+    run.t.run(tapAt(spots::kBuyButton) + "wait 50\n");
+    const std::string path = run.take("alert-link");
+    const nlohmann::json shown = run.t.engine().alertPanel().toJson();
+    ASSERT_FALSE(shown.is_null());
+    EXPECT_GE(shown["lines"].size(), 3u);
+    const std::vector<engine::DisplayPtr> parts = AlertParts(run.t.engine().stage());
+    ASSERT_EQ(parts.size(), 2u);
+    const engine::Bounds panel = parts[0]->contentBounds(), button = parts[1]->contentBounds();
+    const nlohmann::json& m = shown["messageBounds"];
+    // The title band is the top 80 units of the panel picture.
+    EXPECT_GE(m["top"].get<double>(), panel.yMin + 80);
+    EXPECT_LE(m["bottom"].get<double>(), button.yMin);
+    EXPECT_GE(m["left"].get<double>(), panel.xMin);
+    EXPECT_LE(m["right"].get<double>(), panel.xMax);
+    ExpectScreenshotShows(run.t, path, *parts[1], kClear);
 }
 
 // The level list of a later launch: every level button and its number whole on screen and drawn.
