@@ -60,6 +60,10 @@ def code_files(entry):
 
 def data_files(entry, ctx):
     reads = [os.path.join(ctx.root, "assets", path) for path in entry.get("reads", [])]
+    # A copy is made from its file under assets/: an edited level file must be copied again.
+    copied = os.path.join(ctx.root, "assets", entry.get("source", ""))
+    if entry["rule"] == "copy" and not _source_file(entry) and os.path.isfile(copied):
+        reads.append(copied)
     return [ctx.table_path(t) for t in entry.get("tables", [])] + reads
 
 
