@@ -25,10 +25,15 @@ bool IsAnimal(const Projectile& weapon) { return weapon.type == "cow" || weapon.
 void OnWeaponCollision(GameScreen& screen, Projectile& weapon, const engine::CollisionEvent& event) {
     if (event.phase != engine::CollisionEvent::Phase::Began) return;
     SiegeState& siege = screen.state().siege;
-    if (!weapon.isHit && event.other.myName() != SENSOR_NAME) {
-        weapon.isHit = true;
+    const std::string& other = event.other.myName();
+    // Where it comes down: its first touch of the kingdom, not of the rock it split from.
+    if (!weapon.landed && other != SENSOR_NAME && other != WEAPON_NAME) {
+        weapon.landed = true;
         const engine::Point at = weapon.body ? weapon.body->position() : engine::Point{weapon.x, weapon.y};
-        LogShotLanding(screen, at.x, at.y, event.other.myName());
+        LogShotLanding(screen, at.x, at.y, other);
+    }
+    if (!weapon.isHit && other != SENSOR_NAME) {
+        weapon.isHit = true;
         if (IsAnimal(weapon)) {
             ShowPicture(weapon, 1);
             siege.weaponTimer = screen.levelScope().performWithDelay(

@@ -20,6 +20,7 @@ public:
     int split = 1;
     bool isSplit = false;
     bool isHit = false;
+    bool landed = false;  // it has touched something other than a sensor or another projectile
     std::vector<std::shared_ptr<engine::Image>> images;
     engine::BodyPtr body;
     // Frames since it was released: a flight that no other rule ends ends after a while.
