@@ -212,6 +212,10 @@ TEST_P(MireIslandLevel, FiguresLeaveRoomForABlockOnEitherSide) {
         }
         EXPECT_FALSE(boxInGround(level, box(left - kBlock, f.at.y - kBlock, left, f.at.y))) << "no room on the left";
         EXPECT_FALSE(boxInGround(level, box(right, f.at.y - kBlock, right + kBlock, f.at.y))) << "no room on the right";
+        // And the block stands there: both its bottom corners on the ground, not one over a slope.
+        for (const double x : {left - kBlock, right + kBlock}) {
+            EXPECT_LT(distanceToGround(level, {x, f.at.y}), kOnSurface) << "a block at " << x << " would not stand";
+        }
         EXPECT_GE(left - kBlock, restrictLineX(level)) << "a block on the left would cross the restrict line";
     }
 }
