@@ -34,6 +34,7 @@ void OnWeaponCollision(GameScreen& screen, Projectile& weapon, const engine::Col
     }
     if (!weapon.isHit && other != SENSOR_NAME) {
         weapon.isHit = true;
+        weapon.hitFrame = screen.engine().frameNumber();
         if (IsAnimal(weapon)) {
             ShowPicture(weapon, 1);
             siege.weaponTimer = screen.levelScope().performWithDelay(
@@ -51,7 +52,7 @@ void OnWeaponCollision(GameScreen& screen, Projectile& weapon, const engine::Col
                 DetonateBomb(screen);
             });
         }
-    } else if (weapon.isHit && IsAnimal(weapon)) {
+    } else if (weapon.isHit && IsAnimal(weapon) && screen.engine().frameNumber() > weapon.hitFrame) {
         ShowPicture(weapon, 2);
     }
 }

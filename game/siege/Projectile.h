@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +22,8 @@ public:
     bool isSplit = false;
     bool isHit = false;
     bool landed = false;  // it has touched something other than a sensor or another projectile
+    // The frame of the first hit: its other contacts, one per shape part, belong to the same hit.
+    std::uint64_t hitFrame = 0;
     std::vector<std::shared_ptr<engine::Image>> images;
     engine::BodyPtr body;
     // Frames since it was released: a flight that no other rule ends ends after a while.
