@@ -105,8 +105,10 @@ void LoadNextWeapon(GameScreen& screen) {
     weapon->x = siege.siegeEngine->x + LOAD_DX;
     weapon->y = siege.siegeEngine->y + LOAD_DY;
     siege.currentWeapon = weapon;
-    screen.levelScope().performWithDelay(kReloadPauseMs, [&screen] {
-        if (!screen.state().sim.simStopped) screen.state().siege.siegeEngine->play();
+    siege.reloadTimer = screen.levelScope().performWithDelay(kReloadPauseMs, [&screen] {
+        SiegeState& s = screen.state().siege;
+        s.reloadTimer.reset();
+        if (!screen.state().sim.simStopped) s.siegeEngine->play();
     });
     siege.weaponIndex += 1;
 }
@@ -245,7 +247,7 @@ void ReturnCameraAfter(GameScreen& screen, double delayMs) {
 void StopAttack(GameScreen& screen) {
     SiegeState& siege = screen.state().siege;
     engine::Engine& engine = screen.engine();
-    for (auto* timer : {&siege.weaponTimer, &siege.returnTimer}) {
+    for (auto* timer : {&siege.weaponTimer, &siege.reloadTimer, &siege.returnTimer}) {
         if (*timer) engine.timers().cancel(**timer);
         timer->reset();
     }

@@ -26,6 +26,9 @@ struct SiegeState {
     std::vector<ProjectilePtr> stuckWeapons;
     // The shot's one pending check: the repeating speed or split check, or the bomb's fuse.
     std::optional<engine::TimerId> weaponTimer;
+    // The siege engine's pause while the projectile is made; a stop calls it off, even one followed at once
+    // by a new start.
+    std::optional<engine::TimerId> reloadTimer;
     // A shot that has ended waits for this before the camera goes back (a mace's hold, a blast's dust).
     std::optional<engine::TimerId> returnTimer;
     double followX = 0, followY = 0;
