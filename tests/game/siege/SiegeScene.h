@@ -46,6 +46,12 @@ struct SceneFolder {
 
 // A test level written for the test, then played through the start and stop buttons and time.
 class Siege : public SceneFolder, public Editor {
+public:
+    const SiegeState& Attack() { return s().siege; }
+    const ProjectilePtr& Weapon() { return s().siege.currentWeapon; }
+    const engine::SpritePtr& Engine() { return s().siege.siegeEngine; }
+    bool StopShown() { return s().toolbar.stopButton.isActive; }
+
 protected:
     Siege() : Editor(levels.path().string()) {}
     void SetUp() override {}
