@@ -77,7 +77,11 @@ protected:
 TEST_P(Blast, BlowsAwayCracksAndKillsByDistanceAndClearsTheFragments) {
     const Castle& c = GetParam();
     Open({R"(<circle name="bomb" ximp="60" yimp="-33"/>)", 800, c.kingX, 1560});
-    for (const auto& [tool, at] : c.pieces) ASSERT_NE(Tap(tool, at), nullptr);
+    s().pieceLength = SMALL_PLANK_LENGTH;
+    for (const auto& [tool, at] : c.pieces) {
+        const PiecePtr piece = Tap(tool, at);
+        ASSERT_TRUE(piece && !piece->isOverlap.value_or(false)) << "tool " << tool << " at " << at.x;
+    }
     ASSERT_TRUE(StartAndRelease());
     const ProjectilePtr bomb = Flying();
     ASSERT_TRUE(RunUntil([&bomb] { return bomb->isHit; }, 5000));
@@ -188,14 +192,21 @@ INSTANTIATE_TEST_SUITE_P(
                              1500,
                              {{STONE_MODE, {540, 770}},
                               {STONE_MODE, {600, 770}},
-                              {MUD_MODE, {660, 785}},
-                              {STONE_MODE, {720, 770}},
-                              {WOOD_MODE, {810, 785}}},
+                              {MUD_MODE, {690, 785}},
+                              {STONE_MODE, {780, 770}},
+                              {WOOD_MODE, {885, 785}}},
                              true, true, true, false},
                       Castle{"AKingBesideIt",
                              540,
-                             {{STONE_MODE, {615, 770}}, {MUD_MODE, {675, 785}}, {WOOD_MODE, {810, 785}}},
-                             false, true, true, true}),
+                             {{STONE_MODE, {615, 770}}, {MUD_MODE, {705, 785}}, {WOOD_MODE, {840, 785}}},
+                             false, true, true, true},
+                      Castle{"AKingJustOutOfReach",
+                             600,
+                             {{STONE_MODE, {540, 770}},
+                              {STONE_MODE, {660, 770}},
+                              {MUD_MODE, {765, 785}},
+                              {WOOD_MODE, {900, 785}}},
+                             true, false, true, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
