@@ -5,9 +5,9 @@
 
 namespace zorvath {
 
-void PlayGridEffect(GameScreen& screen, const GridSheet& grid, double x, double y, double durationMs) {
+engine::SpritePtr PlayGridEffect(GameScreen& screen, const GridSheet& grid, double x, double y, double durationMs) {
     GameState& state = screen.state();
-    if (!state.characterLayer) return;
+    if (!state.characterLayer) return nullptr;
     // The frames lie in one row.
     auto sheet = engine::SpriteSheet::fromGrid(std::string(grid.image), grid.frameWidth, grid.frameHeight,
                                                grid.frameCount, grid.frameCount);
@@ -23,6 +23,7 @@ void PlayGridEffect(GameScreen& screen, const GridSheet& grid, double x, double 
         if (e.phase == engine::SpriteEvent::Phase::End) e.sprite->sheet()->release();
     });
     sprite->play();
+    return sprite;
 }
 
 }  // namespace zorvath

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/sprite/Sprite.h"
 #include "level/SpriteSheets.h"
 
 namespace zorvath {
@@ -7,7 +8,7 @@ namespace zorvath {
 class GameScreen;
 
 // A grid sheet's animation played once at a world point, above the figures; when it ends it takes its
-// sheet, and so itself, away. `durationMs` replaces the sequence's own time when given.
-void PlayGridEffect(GameScreen& screen, const GridSheet& grid, double x, double y, double durationMs = 0);
+// sheet, and so itself, away. `durationMs` replaces the sequence's own time when given. Null without a world.
+engine::SpritePtr PlayGridEffect(GameScreen& screen, const GridSheet& grid, double x, double y, double durationMs = 0);
 
 }  // namespace zorvath

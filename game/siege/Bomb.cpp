@@ -112,6 +112,8 @@ void DetonateBomb(GameScreen& screen) {
     ReturnCameraAfter(screen, BLAST_AFTER_MS);
 }
 
-void LoadBlast(GameScreen& screen, double x, double y) { PlayGridEffect(screen, EXPLOSION_SHEET, x, y); }
+void LoadBlast(GameScreen& screen, double x, double y) {
+    if (const engine::SpritePtr blast = PlayGridEffect(screen, EXPLOSION_SHEET, x, y)) blast->setScale(BLAST_SCALE);
+}
 
 }  // namespace zorvath

@@ -8,6 +8,8 @@ class GameScreen;
 constexpr double BLAST_RADIUS = 200;
 constexpr double BLAST_MAX_FORCE = 10000;
 constexpr double BLAST_AFTER_MS = 4000;
+// The sheet's 64-unit frames drawn large enough that the fireball covers what the blast blows away.
+constexpr double BLAST_SCALE = 3;
 
 struct BlastPush {
     double angle;  // radians, from the blast to the body
