@@ -39,6 +39,15 @@ inline std::string SceneFile(const SiegeScene& scene) {
            "<g id=\"armory\">" + scene.armory + "</g></svg>";
 }
 
+// A shipped level, its ground, figures and picture, with an armory of the test's own.
+inline std::string ShippedWithArmory(int level, const std::string& armory) {
+    std::string file = readFile(std::filesystem::path(ZORVATH_TEST_ASSETS_DIR) / (LevelFileStem(level) + ".svg"));
+    const std::size_t from = file.find("<g id=\"armory\">");
+    const std::size_t to = file.find("</g>", from);
+    if (from == std::string::npos || to == std::string::npos) return {};
+    return file.replace(from, to - from, "<g id=\"armory\">" + armory);
+}
+
 // The folder the test's level is written to; a base of its own, so that it exists before the screen.
 struct SceneFolder {
     TempDir levels;
@@ -56,8 +65,9 @@ protected:
     Siege() : Editor(levels.path().string()) {}
     void SetUp() override {}
 
-    void Open(const SiegeScene& scene) {
-        writeFile(levels / "Scene01.svg", SceneFile(scene));
+    void Open(const SiegeScene& scene) { OpenFile(SceneFile(scene)); }
+    void OpenFile(const std::string& level) {
+        writeFile(levels / "Scene01.svg", level);
         OpenLevel(1);
     }
 
