@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "level/ProjectileKinds.h"
+
 namespace zorvath {
 
 namespace {
@@ -10,20 +12,21 @@ constexpr double kProjectileSize = 52;
 constexpr double kLostBelowY = 1060;
 constexpr double kFlightLimitFrames = 20 * 60;
 
-constexpr std::array<ProjectileKind, 6> kProjectileKinds{{
-    {"rock", "Object_03", 2, true},
-    {"bigrock", "Object_02", 2, true},
-    {"cow", "Object_Cow", 3, false},
-    {"chicken", "Object_Chicken", 3, false},
-    {"sticky", "Object_01", 1, false},
-    {"bomb", "Object_Bomb", 1, false},
+constexpr std::array<ProjectileRule, 6> kProjectileRules{{
+    {"rock", 2, true},
+    {"bigrock", 2, true},
+    {"cow", 3, false},
+    {"chicken", 3, false},
+    {"sticky", 1, false},
+    {"bomb", 1, false},
 }};
 
 }  // namespace
 
-const ProjectileKind* FindProjectileKind(const std::string& type) {
-    for (const ProjectileKind& kind : kProjectileKinds) {
-        if (type == kind.type) return &kind;
+const ProjectileRule* FindProjectileKind(const std::string& type) {
+    if (!projectileKind(type)) return nullptr;
+    for (const ProjectileRule& rule : kProjectileRules) {
+        if (type == rule.type) return &rule;
     }
     return nullptr;
 }
@@ -32,11 +35,11 @@ bool IsLost(const Projectile& projectile) {
     return projectile.y > kLostBelowY || projectile.x < 0 || projectile.flightFrames > kFlightLimitFrames;
 }
 
-ProjectilePtr MakeProjectile(const ProjectileKind& kind) {
+ProjectilePtr MakeProjectile(const ProjectileRule& kind) {
     auto projectile = Projectile::create();
-    projectile->name = kind.stem;
+    const std::string stem(projectileKind(kind.type)->imageBase);
+    projectile->name = stem;
     projectile->type = kind.type;
-    const std::string stem = kind.stem;
     std::vector<std::string> files{stem + ".png"};
     if (kind.pictures == 2) files.push_back(stem + "_Cracked.png");
     if (kind.pictures == 3) {

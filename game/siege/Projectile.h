@@ -36,22 +36,22 @@ private:
 
 using ProjectilePtr = std::shared_ptr<Projectile>;
 
-// The armory's kinds: the picture stem and how many pictures (the first shown, the rest hidden).
-struct ProjectileKind {
+// What the siege makes of each of the armory's kinds: how many pictures (the first shown, the rest hidden)
+// and whether it splits in flight. The picture stem is the level reader's.
+struct ProjectileRule {
     const char* type;
-    const char* stem;
     int pictures;  // 1: the stem alone; 2: and "_Cracked"; 3: and "_Slight", "_Extreme"
     bool splits;
 };
 
 // Null for a name the armory does not know.
-const ProjectileKind* FindProjectileKind(const std::string& type);
+const ProjectileRule* FindProjectileKind(const std::string& type);
 
 // A flight that the kinds' rules would never end: below the world's bottom sensor, left of the world, or
 // 20 seconds in the air.
 bool IsLost(const Projectile& projectile);
 
 // The group of the kind's pictures, 52 x 52 each, centred on its origin.
-ProjectilePtr MakeProjectile(const ProjectileKind& kind);
+ProjectilePtr MakeProjectile(const ProjectileRule& kind);
 
 }  // namespace zorvath

@@ -90,7 +90,7 @@ void LoadNextWeapon(GameScreen& screen) {
     const std::vector<ArmoryEntry>& armory = state.levelData->armory;
     if (siege.weaponIndex < 1 || siege.weaponIndex > int(armory.size())) return;
     const ArmoryEntry& entry = armory[std::size_t(siege.weaponIndex - 1)];
-    const ProjectileKind* kind = FindProjectileKind(entry.name);
+    const ProjectileRule* kind = FindProjectileKind(entry.name);
     if (kind == nullptr) {
         // The level file names a kind the siege engine does not have: it throws a rock.
         engine::logError("The armory has no projectile \"" + entry.name + "\"; a rock is thrown instead.");

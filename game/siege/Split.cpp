@@ -30,7 +30,7 @@ void Split(GameScreen& screen, const SplitRule& rule) {
     siege.splitWeapons.push_back(rock);
     if (rock->split > 1) LoadPoof(screen, rock->x, rock->y);
     double dy = rule.firstDy;
-    const ProjectileKind& kind = *FindProjectileKind(rock->type);
+    const ProjectileRule& kind = *FindProjectileKind(rock->type);
     for (int i = 1; i < rock->split; ++i) {
         ProjectilePtr copy = MakeProjectile(kind);
         copy->x = rock->x;
