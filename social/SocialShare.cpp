@@ -122,10 +122,11 @@ void SocialShare::Finish() {
     notice_.hide();
 }
 
+// The folder on a line of its own, so that a long path is not broken inside a word.
 void SocialShare::ShowFailure(const std::string& reason) {
     engine_.alerts().show(kTitle,
-                          "Your snapshot could not be shared: " + reason + ".\n\nThe picture is kept at " +
-                              screenshotPath() + ".",
+                          "Your snapshot could not be shared: " + reason + ".\nThe picture \"" +
+                              std::string(SNAPSHOT_FILE) + "\" is kept in\n" + engine_.paths().documentsDir,
                           {"Ok"}, {});
 }
 

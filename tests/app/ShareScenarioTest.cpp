@@ -68,6 +68,8 @@ TEST(ShareScenario, TheShareButtonPostsTheSnapshotOfTheWinAndTellsOnceTheService
     TestBrowser browser;
     size_t browsed = 0;
     RunUntilShared(*run.game, run.app->sharing(), &browser, browsed);
+    run.game->frames(1);
+    run.screenshot("scenario-shared-alert");
     EXPECT_EQ(AlertMessages(run), std::vector<std::string>{kShared});
     EXPECT_EQ(run.game->alerts().shown().at(0).title, "Zorvath");
     EXPECT_EQ(run.dump()["sharing"], (nlohmann::json{{"phase", "idle"}, {"notice", false}}));
@@ -96,6 +98,8 @@ TEST(ShareScenario, WithTheServiceDownThePlayerIsToldAndNoBrowserOpens) {
     run.tap(kShareX, kShareY);
     size_t browsed = 0;
     RunUntilShared(*run.game, run.app->sharing(), nullptr, browsed);
+    run.game->frames(1);
+    run.screenshot("scenario-no-connection-alert");
     EXPECT_EQ(AlertMessages(run), std::vector<std::string>{kNoConnection});
     EXPECT_TRUE(run.game->urls().opened().empty());
     EXPECT_EQ(run.dump()["sharing"]["notice"], false);

@@ -65,8 +65,8 @@ public:
     }
 
     std::string failureAlert(const std::string& reason) const {
-        return "Your snapshot could not be shared: " + reason + ".\n\nThe picture is kept at " +
-               screenshotPath().string() + ".";
+        return "Your snapshot could not be shared: " + reason + ".\nThe picture \"screenshot.jpg\" is kept in\n" +
+               (dir / "Documents").string();
     }
 
     TempDir dir;
