@@ -2,11 +2,13 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "game/scene/GameScreenDump.h"
 #include "game/scene/GameState.h"
+#include "ui/Button.h"
 
 namespace zorvath::testing {
 
@@ -15,6 +17,28 @@ inline bool AttackOver(const GameState& s) {
     const SiegeState& siege = s.siege;
     return s.outcome.levelWon.has_value() && !siege.currentWeapon &&
            !siege.weaponTimer && !siege.returnTimer && !siege.returnWorld && siege.splitWeapons.empty();
+}
+
+// The buttons of the screen shown over the game at the end of a level: the promotion screen's when it is up,
+// else the level-complete screen's; none while neither is shown.
+inline std::vector<ui::ButtonPtr> OverlayButtons(const GameState& s) {
+    const auto shown = [](const engine::GroupPtr& group) { return group && !group->isRemoved(); };
+    const OutcomeState& outcome = s.outcome;
+    const engine::GroupPtr& overlay = shown(outcome.promoScreen) ? outcome.promoScreen : outcome.levelCompleteScreen;
+    std::vector<ui::ButtonPtr> buttons;
+    if (!shown(overlay)) return buttons;
+    for (const engine::DisplayPtr& child : overlay->children()) {
+        if (auto button = std::dynamic_pointer_cast<ui::Button>(child)) buttons.push_back(std::move(button));
+    }
+    return buttons;
+}
+
+// The overlay's button whose normal picture is `file`, or null.
+inline ui::ButtonPtr OverlayButton(const GameState& s, const std::string& file) {
+    for (ui::ButtonPtr& button : OverlayButtons(s)) {
+        if (button->normalPicture() && button->normalPicture()->file == file) return button;
+    }
+    return nullptr;
 }
 
 // The first body whose position or velocity is not a finite number, as "name (x, y) v (vx, vy)"; empty when none.

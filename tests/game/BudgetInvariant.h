@@ -27,4 +27,16 @@ inline ::testing::AssertionResult BudgetHolds(const GameState& state) {
     return ::testing::AssertionSuccess();
 }
 
+// A finite budget never runs below nothing: every counter the level offers stays at 0 or above.
+inline ::testing::AssertionResult NoCounterNegative(const GameState& state) {
+    if (!state.levelData) return ::testing::AssertionFailure() << "no level is open";
+    for (const PieceKind& kind : kPieceKinds) {
+        const int counter = (*state.levelData).*kind.counter;
+        if (state.initialMaterial.*kind.counter >= 0 && counter < 0) {
+            return ::testing::AssertionFailure() << kind.myName << ": the counter is " << counter;
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
 }  // namespace zorvath::testing

@@ -28,11 +28,15 @@ protected:
     // Anywhere at all, the corners' buttons included.
     std::string Anywhere() { return std::to_string(player.Pick(960)) + " " + std::to_string(player.Pick(640)); }
 
-    // One event, as a script; `Building()` decides which kinds are likely.
+    // One event, as a script; `Building()` and the screen shown at the end decide which kinds are likely.
     std::string Event() {
         const ToolbarButtons& bar = s().toolbar;
         const int roll = player.Pick(100);
         if (Building() && roll < 70) return player.Step();
+        // Retry, next, all levels, share or visit; the promotion screen's close.
+        if (const auto buttons = OverlayButtons(s()); !buttons.empty() && roll < 40) {
+            return Tap(buttons[std::size_t(player.Pick(int(buttons.size())))]);
+        }
         switch (roll % 16) {
             case 0: return Tap(bar.startButton.button);
             case 1: return Tap(bar.stopButton.button);
@@ -78,6 +82,7 @@ protected:
                                       ", event " + std::to_string(i) + "; the last events:\n";
             ASSERT_EQ(NonFiniteBody(s()), "") << where << Recent();
             if (Building() && s().levelData) {
+                ASSERT_TRUE(NoCounterNegative(s())) << where << Recent();
                 ASSERT_TRUE(BudgetHolds(s())) << where << Recent();
             }
         }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/Tools.h"
+#include "game/outcome/EndSequence.h"
 #include "tests/game/Attack.h"
 #include "tests/game/RandomPlayer.h"
 #include "tests/stress/Seeds.h"
@@ -25,7 +26,7 @@ protected:
     std::string script;
 };
 
-TEST_P(Soak, TheAttackEndsAndRetryGivesTheCastleBack) {
+TEST_P(Soak, TheAttackEndsInItsOutcomeAndRetryGivesTheCastleBack) {
     const int seed = GetParam();
     const int level = 1 + seed % 5;
     OpenLevel(level);
@@ -55,8 +56,22 @@ TEST_P(Soak, TheAttackEndsAndRetryGivesTheCastleBack) {
     ASSERT_TRUE(AttackOver(s())) << "the attack hangs at shot " << s().siege.weaponIndex - 1 << "\n"
                                  << replay << script;
 
-    Play(RandomPlayer::TapOn(*s().toolbar.stopButton.button) + "\nwait 1500");
+    // Then the zoom-out, the barbarians' reaction and the level-complete screen.
+    const long screenLimit = long((OVERVIEW_MOVE_MS + LEVEL_COMPLETE_DELAY_MS) * 60 / 1000) + 60;
+    for (long f = 0; OverlayButtons(s()).empty() && f < screenLimit; ++f) {
+        game.frames(1);
+        ASSERT_EQ(NonFiniteBody(s()), "") << "frame " << f << " after the attack\n" << replay << script;
+    }
+    const bool won = s().outcome.levelWon.value_or(false);
+    const ui::ButtonPtr retry = OverlayButton(s(), "Btn_TryAgain_Normal.png");
+    ASSERT_NE(retry, nullptr) << "no level-complete screen after the attack\n" << replay << script;
+    EXPECT_NE(OverlayButton(s(), won ? "IconSmall_Next.png" : "Btn_VisitOnFB_normal.png"), nullptr)
+        << (won ? "a win" : "a loss") << " without its button\n" << replay;
+
+    Play(RandomPlayer::TapOn(*retry) + "\nwait 1500");
+    EXPECT_TRUE(OverlayButtons(s()).empty()) << replay << script;
     EXPECT_NE(s().currentTool, SIM_MODE) << replay << script;
+    EXPECT_TRUE(s().toolbar.startButton.isActive) << replay << script;
     EXPECT_EQ(CastleRecord(s()), before) << replay << script;
 }
 
