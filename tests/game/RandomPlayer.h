@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "common/PieceKinds.h"
 #include "game/scene/GameState.h"
+#include "game/view/ScreenToWorld.h"
 
 namespace zorvath::testing {
 
@@ -89,9 +91,36 @@ public:
         }
     }
 
+    // One step of a player bent on building: a material that is left, then a tap on a grid point around the
+    // royal family, from the ground up. The placement rules judge it as they judge any tap.
+    std::string Build() {
+        std::vector<engine::GroupPtr> left;
+        for (const PieceKind& kind : kPieceKinds) {
+            const auto& button = state_.toolbar.materialButtons[std::size_t(kind.lineType)];
+            if (button && (*state_.levelData).*kind.counter > 0) left.push_back(button);
+        }
+        if (left.empty()) return Step();
+        constexpr int kReach = 25;  // grid steps either side of the figures' centre, and upwards
+        const Point world{state_.kingdomCenterX + gridStep * (Pick(2 * kReach + 1) - kReach),
+                          state_.kingdomCenterY + gridStep * (2 - Pick(kReach))};
+        const Point at = WorldToScreenPoint(state_, world);
+        return "tap " + CentreOf(*left[std::size_t(Pick(int(left.size())))]) + "\nwait 20\ntap " + Spot(at.x, at.y);
+    }
+
 private:
     const GameState& state_;
     std::mt19937 rng_;
 };
+
+// A random castle as the soak program builds it: building mostly, editing between, then on until no selected
+// piece is left overlapping, which the start would discard. `play` runs each step's script.
+template <class Play>
+void BuildRandomCastle(RandomPlayer& player, const GameState& state, Play&& play) {
+    const int steps = 20 + player.Pick(200);
+    for (int i = 0; i < steps; ++i) play((player.Pick(3) != 0 ? player.Build() : player.Step()) + "\nwait 20");
+    for (int i = 0; i < 100 && state.rotationHandle && state.rotationHandle->obj->isOverlap == true; ++i) {
+        play(player.Step() + "\nwait 20");
+    }
+}
 
 }  // namespace zorvath::testing

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <iostream>
+#include <map>
 #include <string>
 
 #include "common/Tools.h"
@@ -24,7 +26,17 @@ protected:
 
     bool Building() { return s().currentTool != SIM_MODE && s().sim.simStopped; }
 
-    std::string Tap(const engine::DisplayPtr& object) { return RandomPlayer::TapOn(*object); }
+    // The screen shown over the game at the end, as counted: "end screens" or "promotions"; empty when none.
+    std::string Overlay() {
+        const auto shown = [](const engine::GroupPtr& group) { return group && !group->isRemoved(); };
+        if (shown(s().outcome.promoScreen)) return "promotions";
+        return shown(s().outcome.levelCompleteScreen) ? "end screens" : "";
+    }
+
+    // A button's middle; anywhere while the button is not made yet (the toolbar comes after the opening move).
+    std::string Tap(const engine::DisplayPtr& object) {
+        return object ? RandomPlayer::TapOn(*object) : "tap " + Anywhere();
+    }
     // Anywhere at all, the corners' buttons included.
     std::string Anywhere() { return std::to_string(player.Pick(960)) + " " + std::to_string(player.Pick(640)); }
 
@@ -32,15 +44,19 @@ protected:
     std::string Event() {
         const ToolbarButtons& bar = s().toolbar;
         const int roll = player.Pick(100);
-        if (Building() && roll < 70) return player.Step();
+        if (Building() && s().isScreenReady && roll < 70) return roll < 45 ? player.Build() : player.Step();
         // Retry, next, all levels, share or visit; the promotion screen's close.
         if (const auto buttons = OverlayButtons(s()); !buttons.empty() && roll < 40) {
-            return Tap(buttons[std::size_t(player.Pick(int(buttons.size())))]);
+            const ui::ButtonPtr& button = buttons[std::size_t(player.Pick(int(buttons.size())))];
+            ++seen[button->normalPicture()->file];
+            return Tap(button);
         }
+        // A patient player lets the attack run to its end.
+        const bool mayStop = !patient || Building();
         switch (roll % 16) {
             case 0: return Tap(bar.startButton.button);
-            case 1: return Tap(bar.stopButton.button);
-            case 2: return Tap(bar.stopButton.button) + "\n" + Tap(bar.startButton.button);
+            case 1: return mayStop ? Tap(bar.stopButton.button) : "frames 30";
+            case 2: return mayStop ? Tap(bar.stopButton.button) + "\n" + Tap(bar.startButton.button) : "wait 500";
             case 3: return player.Pick(8) == 0 ? Tap(bar.returnButton.button) : "tap " + Anywhere();
             case 4: return Tap(bar.undoButton);
             case 5: return "key ctrl+z";
@@ -74,8 +90,15 @@ protected:
                 returnsSeen = returns;
                 OpenLevel(level);
             }
+            const bool wasBuilding = Building();
+            const std::string wasShown = Overlay();
             const std::string event = Event() + "\nwait 20";
             game.run(event);
+            if (wasBuilding && !Building()) {
+                ++seen["attacks"];
+                patient = player.Pick(2) == 0;
+            }
+            if (const std::string shown = Overlay(); !shown.empty() && shown != wasShown) ++seen[shown];
             recent.push_back(event);
             if (recent.size() > kKeptEvents) recent.pop_front();
             const std::string where = "seed " + std::to_string(GetParam()) + ", level " + std::to_string(level) +
@@ -100,12 +123,18 @@ protected:
     RandomPlayer player{screen.state(), std::uint32_t(GetParam())};
     std::deque<std::string> recent;
     int returnsSeen = 0;
+    bool patient = false;
+    // How often each thing happened: attacks started, end screens shown, and each end-screen button pressed.
+    std::map<std::string, int> seen;
 };
 
 TEST_P(Monkey, NothingHangsBreaksOrLosesMaterial) {
     for (int level = 1; level <= kLevels; ++level) {
         ASSERT_NO_FATAL_FAILURE(PlayLevel(level));
     }
+    std::cout << "seed " << GetParam() << ":";
+    for (const auto& [what, count] : seen) std::cout << " " << what << " " << count << ";";
+    std::cout << "\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, Monkey, SeedsFromEnvironment(4));

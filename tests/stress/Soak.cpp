@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <string>
 
 #include "common/Tools.h"
@@ -31,12 +32,7 @@ TEST_P(Soak, TheAttackEndsInItsOutcomeAndRetryGivesTheCastleBack) {
     const int level = 1 + seed % 5;
     OpenLevel(level);
     RandomPlayer player(s(), std::uint32_t(seed));
-    const int steps = 20 + player.Pick(200);
-    for (int i = 0; i < steps; ++i) Play(player.Step() + "\nwait 20");
-    // The start discards a selected piece that overlaps: build on until none is, as a player would.
-    for (int i = 0; i < 100 && s().rotationHandle && s().rotationHandle->obj->isOverlap == true; ++i) {
-        Play(player.Step() + "\nwait 20");
-    }
+    BuildRandomCastle(player, s(), [this](const std::string& step) { Play(step); });
     const nlohmann::json before = CastleRecord(s());
     const std::string replay = "level " + std::to_string(level) + ", seed " + std::to_string(seed) +
                                "\nthe castle: " + before.dump() + "\nbuilt by:\n";
@@ -67,6 +63,11 @@ TEST_P(Soak, TheAttackEndsInItsOutcomeAndRetryGivesTheCastleBack) {
     ASSERT_NE(retry, nullptr) << "no level-complete screen after the attack\n" << replay << script;
     EXPECT_NE(OverlayButton(s(), won ? "IconSmall_Next.png" : "Btn_VisitOnFB_normal.png"), nullptr)
         << (won ? "a win" : "a loss") << " without its button\n" << replay;
+
+    // One line a castle, for the run's tally.
+    std::cout << "castle " << seed << ", level " << level << ": " << (won ? "won" : "lost") << ", "
+              << before["lines"].size() + before["brickblocks"].size() << " pieces, " << frames
+              << " frames of attack\n";
 
     Play(RandomPlayer::TapOn(*retry) + "\nwait 1500");
     EXPECT_TRUE(OverlayButtons(s()).empty()) << replay << script;
