@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <iostream>
 #include <string>
 
@@ -13,6 +14,8 @@
 namespace zorvath::testing {
 namespace {
 
+constexpr long kPictureEvery = 120;  // frames between two pictures of the attack
+
 // A random castle of a shipped level, built through the editor as a player would, then the whole attack.
 class Soak : public GameOnLevel, public ::testing::WithParamInterface<int> {
 protected:
@@ -22,6 +25,14 @@ protected:
     void Play(const std::string& step) {
         game.run(step);
         script += step + "\n";
+    }
+
+    // With ZORVATH_SOAK_SHOTS set to a folder, the run's pictures go there: "soak-<seed>-<moment>.png".
+    void Picture(const std::string& moment) {
+        const char* folder = std::getenv("ZORVATH_SOAK_SHOTS");
+        if (!folder || !*folder) return;
+        const std::string file = std::string(folder) + "/soak-" + std::to_string(GetParam()) + "-" + moment + ".png";
+        EXPECT_TRUE(game.screenshot(file)) << file;
     }
 
     std::string script;
@@ -38,6 +49,7 @@ TEST_P(Soak, TheAttackEndsInItsOutcomeAndRetryGivesTheCastleBack) {
                                "\nthe castle: " + before.dump() + "\nbuilt by:\n";
     ASSERT_FALSE(s().rotationHandle && s().rotationHandle->obj->isOverlap == true) << replay << script;
 
+    Picture("built");
     Play(RandomPlayer::TapOn(*s().toolbar.startButton.button));
     ASSERT_EQ(s().currentTool, SIM_MODE) << replay << script;
     // Far longer than any shot's rules allow: 25 s of flight and checks plus the camera's moves, each.
@@ -45,6 +57,7 @@ TEST_P(Soak, TheAttackEndsInItsOutcomeAndRetryGivesTheCastleBack) {
     long frames = 0;
     for (; !AttackOver(s()) && frames < limit; ++frames) {
         game.frames(1);
+        if (frames % kPictureEvery == kPictureEvery - 1) Picture("attack-" + std::to_string(frames + 1));
         const std::string bad = NonFiniteBody(s());
         ASSERT_EQ(bad, "") << "frame " << frames << " of the attack\n" << replay << script;
     }
@@ -58,6 +71,7 @@ TEST_P(Soak, TheAttackEndsInItsOutcomeAndRetryGivesTheCastleBack) {
         game.frames(1);
         ASSERT_EQ(NonFiniteBody(s()), "") << "frame " << f << " after the attack\n" << replay << script;
     }
+    Picture("outcome");
     const bool won = s().outcome.levelWon.value_or(false);
     const ui::ButtonPtr retry = OverlayButton(s(), "Btn_TryAgain_Normal.png");
     ASSERT_NE(retry, nullptr) << "no level-complete screen after the attack\n" << replay << script;
@@ -70,6 +84,7 @@ TEST_P(Soak, TheAttackEndsInItsOutcomeAndRetryGivesTheCastleBack) {
               << " frames of attack\n";
 
     Play(RandomPlayer::TapOn(*retry) + "\nwait 1500");
+    Picture("retried");
     EXPECT_TRUE(OverlayButtons(s()).empty()) << replay << script;
     EXPECT_NE(s().currentTool, SIM_MODE) << replay << script;
     EXPECT_TRUE(s().toolbar.startButton.isActive) << replay << script;
