@@ -9,7 +9,6 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -25,11 +24,10 @@
 #include <sstream>
 #include <vector>
 
-#include "app/Application.h"
+#include "bench/HeadlessGame.h"
 #include "common/Tools.h"
 #include "engine/render/StageRenderer.h"
 #include "engine/runtime/Engine.h"
-#include "engine/runtime/HeadlessDriver.h"
 #include "engine/runtime/HeadlessServices.h"
 #include "engine/scene/Shapes.h"
 #include "game/pieces/Planks.h"
@@ -75,61 +73,24 @@ void* countedRealloc(void* p, size_t size) {
 // The window sizes measured: the default window and a full-HD one.
 constexpr int kSizes[][2] = {{kContentWidth, kContentHeight}, {1920, 1080}};
 
-// The headless game in a data folder of its own, rendered offscreen at the window size.
-class GameRun {
+// The headless game; each frame's render counts its allocations on its own.
+class GameRun : public zorvath::bench::HeadlessGame {
 public:
-    GameRun(int width, int height)
-        : dir_(std::filesystem::temp_directory_path() / ("zorvath-bench-frame-" + std::to_string(::getpid()))) {
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-        EnginePaths paths{ZORVATH_BENCH_ASSETS_DIR, dir_.string(), (dir_ / "Documents").string()};
-        HeadlessServices headless = HeadlessServices::make(paths.assetsDir);
-        EngineServices services = std::move(headless.services);
-        services.store = std::make_unique<BoxStore>(std::move(BoxStore::open(dir_ / "zorvath.sqlite3").store));
-        services.device = {"PC", "Linux"};
-        engine_ = std::make_unique<Engine>(paths, std::move(services));
-        offscreen_ = std::make_unique<Offscreen>(width, height, paths.assetsDir, engine_->fonts());
-        driver_ = std::make_unique<HeadlessDriver>(*engine_, *offscreen_, out_, [](int) {});
-    }
-    ~GameRun() {
-        app_.reset();
-        driver_.reset();
-        offscreen_.reset();
-        engine_.reset();
-        std::filesystem::remove_all(dir_);
-    }
+    GameRun(int width, int height) : HeadlessGame(width, height, "frame") {}
 
-    Engine& engine() { return *engine_; }
-    Offscreen& offscreen() { return *offscreen_; }
-
-    // Every level open and the help already seen, then the game starts on the level list.
     void start() {
-        Box settings = engine_->store().openBox(SETTINGS_BOX);
-        settings.store("version", 1.0);
-        for (int n = 1; n <= MAX_LEVELS; ++n) settings.store(levelKey(n), LEVEL_OPEN);
-        settings.save();
-        app_ = Application::start(*engine_, LaunchContext{});
+        openEveryLevel();
+        HeadlessGame::start();
     }
-    void script(const std::string& text) { driver_->run(parseScript(text).commands); }
-    Application& app() { return *app_; }
-
     // One frame as the window runs it: the engine's frame, then the render. The render's allocations are
     // counted on their own.
     void frame() {
-        driver_->advanceFrames(1);
+        driver().advanceFrames(1);
         const long before = allocations.load();
-        offscreen_->renderStage(engine_->stage());
+        offscreen().renderStage(engine().stage());
         drawAllocations += allocations.load() - before;
     }
     long drawAllocations = 0;
-
-private:
-    std::filesystem::path dir_;
-    std::unique_ptr<Engine> engine_;
-    std::unique_ptr<Offscreen> offscreen_;
-    std::unique_ptr<HeadlessDriver> driver_;
-    std::ostringstream out_;
-    std::shared_ptr<Application> app_;
 };
 
 // Level 5 with the whole budget standing: 5 planks, 8 stone blocks, 5 mud bricks, 4 columns, 3 arches,

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "app/Application.h"
+#include "common/ProgressStore.h"
+#include "engine/render/StageRenderer.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/HeadlessDriver.h"
+#include "engine/runtime/HeadlessServices.h"
+
+namespace zorvath::bench {
+
+// The headless game of the benchmarks, in a data folder of its own, rendered offscreen at the window size.
+class HeadlessGame {
+public:
+    HeadlessGame(int width, int height, const std::string& tag = "game")
+        : dir_(std::filesystem::temp_directory_path() /
+               ("zorvath-bench-" + tag + "-" + std::to_string(::getpid()))) {
+        using namespace engine;
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+        EnginePaths paths{ZORVATH_BENCH_ASSETS_DIR, dir_.string(), (dir_ / "Documents").string()};
+        HeadlessServices headless = HeadlessServices::make(paths.assetsDir);
+        EngineServices services = std::move(headless.services);
+        services.store = std::make_unique<BoxStore>(std::move(BoxStore::open(dir_ / "zorvath.sqlite3").store));
+        services.device = {"PC", "Linux"};
+        engine_ = std::make_unique<Engine>(paths, std::move(services));
+        offscreen_ = std::make_unique<Offscreen>(width, height, paths.assetsDir, engine_->fonts());
+        driver_ = std::make_unique<HeadlessDriver>(*engine_, *offscreen_, out_, [](int) {});
+    }
+    HeadlessGame(const HeadlessGame&) = delete;
+    HeadlessGame& operator=(const HeadlessGame&) = delete;
+    ~HeadlessGame() {
+        app_.reset();
+        driver_.reset();
+        offscreen_.reset();
+        engine_.reset();
+        std::filesystem::remove_all(dir_);
+    }
+
+    engine::Engine& engine() { return *engine_; }
+    engine::Offscreen& offscreen() { return *offscreen_; }
+    engine::HeadlessDriver& driver() { return *driver_; }
+    Application& app() { return *app_; }
+
+    // Every level open and the help already seen, as on a player's second day.
+    void openEveryLevel() {
+        engine::Box settings = engine_->store().openBox(SETTINGS_BOX);
+        settings.store("version", 1.0);
+        for (int n = 1; n <= MAX_LEVELS; ++n) settings.store(levelKey(n), LEVEL_OPEN);
+        settings.save();
+    }
+    // The game starts on the level list.
+    void start() { app_ = Application::start(*engine_, engine::LaunchContext{}); }
+    void script(const std::string& text) { driver_->run(engine::parseScript(text).commands); }
+    // One frame as the window shows it: the engine's frame, then the render.
+    void shownFrame() {
+        driver_->advanceFrames(1);
+        offscreen_->renderStage(engine_->stage());
+    }
+
+private:
+    std::filesystem::path dir_;
+    std::unique_ptr<engine::Engine> engine_;
+    std::unique_ptr<engine::Offscreen> offscreen_;
+    std::unique_ptr<engine::HeadlessDriver> driver_;
+    std::ostringstream out_;
+    std::shared_ptr<Application> app_;
+};
+
+}  // namespace zorvath::bench
