@@ -1,0 +1,188 @@
+// The game's own waits, measured on the headless game of the Release build:
+// - BM_Attack: the whole attack of each level, from the start button to the attack's end, with the level's
+//   reference castle, with no castle and with random castles built through the editor by the soak program's
+//   builder. Counters: frames
+//   simulated, the attack's speed as a multiple of real time (60 frames a second; goal at least 200), the
+//   peak resident memory during the attack (goal under 200 MB) and how much of it the attack added.
+// - BM_StartToLevelList: a fresh engine and store, the game started and its first frame drawn (goal 0.5 s),
+//   against BM_BareStart, the same engine and renderer drawing an empty stage.
+// - BM_LevelShown: from the release of a level's button on the level list to the first frame that shows the
+//   level, drawn (goal 50 ms).
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "bench/HeadlessGame.h"
+#include "common/Globals.h"
+#include "game/records/CastleFile.h"
+#include "game/view/Camera.h"
+#include "tests/game/Attack.h"
+#include "tests/game/RandomPlayer.h"
+
+namespace {
+
+using namespace zorvath;
+using Clock = std::chrono::steady_clock;
+
+constexpr double kFramesPerSecond = 60;
+constexpr int kListWidth = 960, kListHeight = 640;
+
+double Seconds(Clock::time_point since) { return std::chrono::duration<double>(Clock::now() - since).count(); }
+
+// "VmHWM" (the peak since the last reset) or "VmRSS" of this process, in MB.
+double ResidentMb(const std::string& field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind(field + ":", 0) == 0) return std::stod(line.substr(field.size() + 1)) / 1024;
+    }
+    return 0;
+}
+// The peak starts again from what is resident now.
+void ResetPeakMemory() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+ui::ButtonEvent LevelButtonRelease(int level) {
+    ui::ButtonEvent release;
+    release.id = level;
+    release.region = 0;
+    release.phase = ui::ButtonPhase::Release;
+    return release;
+}
+
+// The level open from the list, its opening move over.
+void OpenLevel(bench::HeadlessGame& game, int level) {
+    ui::ButtonEvent release = LevelButtonRelease(level);
+    game.app().OpenLevel(release);
+    game.driver().advanceMs(OPENING_WAIT_MS + OPENING_MOVE_MS + 100);
+}
+
+constexpr int kReferenceCastle = -1;
+
+std::string ReferenceCastleFile(int level) {
+    char name[32];
+    std::snprintf(name, sizeof name, "Scene%02d.castle", level);
+    return std::string(ZORVATH_BENCH_SOURCE_DIR) + "/assets/levels/" + name;
+}
+
+// The level's reference castle goes into the store, so that opening the level builds it. False when the file
+// does not read.
+bool StoreReferenceCastle(bench::HeadlessGame& game, int level) {
+    const Outcome<SavedCastle> castle = ReadCastleFile(ReferenceCastleFile(level));
+    return castle.ok() && StoreCastle(game.engine().store(), level, castle.value());
+}
+
+// Seed 0 builds nothing; any other seed a random castle of the soak program's making.
+void BuildCastle(bench::HeadlessGame& game, int seed) {
+    if (seed <= 0) return;
+    const GameState& s = game.app().gameScreen().state();
+    testing::RandomPlayer player(s, std::uint32_t(seed));
+    testing::BuildRandomCastle(player, s, [&game](const std::string& step) { game.script(step); });
+}
+
+int ShownPieces(const GameState& s) {
+    int shown = 0;
+    for (const auto* list : {&s.lines, &s.brickblocks}) {
+        for (const PiecePtr& p : *list) shown += p->isVisible;
+    }
+    return shown;
+}
+
+void BM_Attack(benchmark::State& state) {
+    const int level = int(state.range(0));
+    const int seed = int(state.range(1));
+    long frames = 0;
+    double seconds = 0, peakMb = 0, addedMb = 0, pieces = 0;
+    for (auto _ : state) {
+        bench::HeadlessGame game(kListWidth, kListHeight, "attack");
+        game.openEveryLevel();
+        if (seed == kReferenceCastle && !StoreReferenceCastle(game, level)) {
+            state.SkipWithError(("no reference castle in " + ReferenceCastleFile(level)).c_str());
+            break;
+        }
+        game.start();
+        OpenLevel(game, level);
+        BuildCastle(game, seed);
+        const GameState& s = game.app().gameScreen().state();
+        pieces = ShownPieces(s);
+
+        ResetPeakMemory();
+        const double before = ResidentMb("VmRSS");
+        const auto started = Clock::now();
+        game.script(testing::RandomPlayer::TapOn(*s.toolbar.startButton.button));
+        long attack = 0;
+        const long limit = long(s.levelData->armory.size()) * 30 * 60 + 120;
+        for (; !testing::AttackOver(s) && attack < limit; ++attack) game.driver().advanceFrames(1);
+        const double took = Seconds(started);
+        state.SetIterationTime(took);
+        if (!testing::AttackOver(s)) state.SkipWithError("the attack did not end");
+
+        frames += attack;
+        seconds += took;
+        peakMb = std::max(peakMb, ResidentMb("VmHWM"));
+        addedMb = std::max(addedMb, ResidentMb("VmHWM") - before);
+    }
+    const double runs = double(state.iterations());
+    state.counters["frames"] = double(frames) / runs;
+    state.counters["xRealTime"] = double(frames) / kFramesPerSecond / seconds;
+    state.counters["peakMB"] = peakMb;
+    state.counters["attackMB"] = addedMb;
+    state.counters["pieces"] = pieces;
+}
+
+void Attacks(benchmark::internal::Benchmark* b) {
+    b->ArgNames({"level", "castle"});
+    // Castle -1 is the level's reference castle, 0 none; the others are soak seeds of that level (the soak
+    // plays seed N on level N mod 5 + 1).
+    for (int level = 1; level <= MAX_LEVELS; ++level) {
+        for (int seed : {kReferenceCastle, 0, level - 1 + 5, level - 1 + 10, level - 1 + 15}) b->Args({level, seed});
+    }
+}
+BENCHMARK(BM_Attack)->Apply(Attacks)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
+
+// The engine, its store and the renderer made, an empty stage drawn: the floor of any start.
+void BM_BareStart(benchmark::State& state) {
+    for (auto _ : state) {
+        const auto started = Clock::now();
+        bench::HeadlessGame game(kListWidth, kListHeight, "bare");
+        game.shownFrame();
+        state.SetIterationTime(Seconds(started));
+    }
+}
+BENCHMARK(BM_BareStart)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_StartToLevelList(benchmark::State& state) {
+    for (auto _ : state) {
+        const auto started = Clock::now();
+        bench::HeadlessGame game(kListWidth, kListHeight, "start");
+        game.start();
+        game.shownFrame();
+        state.SetIterationTime(Seconds(started));
+        if (game.app().screenName() != "levels") state.SkipWithError("no level list");
+    }
+}
+BENCHMARK(BM_StartToLevelList)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Each time in a fresh game, so that none of the level's pictures is drawn before: its first opening.
+void BM_LevelShown(benchmark::State& state) {
+    const int level = int(state.range(0));
+    for (auto _ : state) {
+        bench::HeadlessGame game(kListWidth, kListHeight, "shown");
+        game.openEveryLevel();
+        game.start();
+        game.shownFrame();
+        const auto started = Clock::now();
+        ui::ButtonEvent release = LevelButtonRelease(level);
+        game.app().OpenLevel(release);
+        game.shownFrame();
+        state.SetIterationTime(Seconds(started));
+        if (game.app().screenName() != "game") state.SkipWithError("the level is not shown");
+    }
+}
+BENCHMARK(BM_LevelShown)->DenseRange(1, MAX_LEVELS)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
