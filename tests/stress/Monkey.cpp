@@ -6,6 +6,10 @@
 #include <string>
 
 #include "common/Tools.h"
+#include "game/outcome/OutcomeDump.h"
+#include "game/siege/SiegeDump.h"
+#include "game/sim/SimDump.h"
+#include "game/toolbar/ToolbarDump.h"
 #include "tests/game/Attack.h"
 #include "tests/game/BudgetInvariant.h"
 #include "tests/game/RandomPlayer.h"
@@ -115,7 +119,11 @@ protected:
             long frames = 0;
             for (; !AttackOver(s()) && frames < limit; ++frames) game.frames(1);
             ASSERT_TRUE(AttackOver(s())) << "seed " << GetParam() << ", level " << level << ": the attack hangs at shot "
-                                         << s().siege.weaponIndex - 1 << "; the last events:\n" << Recent();
+                                         << s().siege.weaponIndex - 1 << "; the last events:\n" << Recent()
+                                         << "currentTool " << s().currentTool << "\nsimulation "
+                                         << DumpSimulation(s()).dump() << "\nsiege " << DumpSiege(s()).dump()
+                                         << "\noutcome " << DumpOutcome(s()).dump() << "\ntoolbar "
+                                         << DumpToolbar(s()).dump();
         }
         screen.ClearLevel();
     }
