@@ -20,11 +20,13 @@ public:
 
     int Pick(int n) { return static_cast<int>(rng_() % static_cast<std::uint32_t>(n)); }
 
-    // On screen, and out of the top-left corner, whose buttons leave the editor.
+    // On screen, and clear of the top-left corner, whose buttons leave the editor or start the attack. A
+    // margin keeps points a hair beyond the buttons' edge (172.0001) out too.
     static std::string Spot(double x, double y) {
+        constexpr double kCornerWidth = 2 * 86 + 4, kCornerHeight = 86 + 4;
         x = std::clamp(x, 0.0, 959.0);
         y = std::clamp(y, 0.0, 639.0);
-        if (x <= 2 * 86 && y <= 86) y += 87;
+        if (x < kCornerWidth && y < kCornerHeight) y += kCornerHeight;
         return std::to_string(x) + " " + std::to_string(y);
     }
     std::string AnyPoint() { return Spot(Pick(960), Pick(640)); }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <iostream>
 #include <map>
@@ -37,9 +38,15 @@ protected:
         return shown(s().outcome.levelCompleteScreen) ? "end screens" : "";
     }
 
-    // A button's middle; anywhere while the button is not made yet (the toolbar comes after the opening move).
+    // The middle of what a finger can reach of a button: its part on screen. Anywhere while it is wholly off
+    // screen (slid away) or not made yet (the toolbar comes after the opening move).
     std::string Tap(const engine::DisplayPtr& object) {
-        return object ? RandomPlayer::TapOn(*object) : "tap " + Anywhere();
+        if (!object) return "tap " + Anywhere();
+        const engine::Bounds b = object->contentBounds();
+        const double left = std::max(b.xMin, 0.0), right = std::min(b.xMax, 959.0);
+        const double top = std::max(b.yMin, 0.0), bottom = std::min(b.yMax, 639.0);
+        if (left >= right || top >= bottom) return "tap " + Anywhere();
+        return "tap " + std::to_string((left + right) / 2) + " " + std::to_string((top + bottom) / 2);
     }
     // Anywhere at all, the corners' buttons included.
     std::string Anywhere() { return std::to_string(player.Pick(960)) + " " + std::to_string(player.Pick(640)); }

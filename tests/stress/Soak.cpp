@@ -48,6 +48,8 @@ TEST_P(Soak, TheAttackEndsInItsOutcomeAndRetryGivesTheCastleBack) {
     const std::string replay = "level " + std::to_string(level) + ", seed " + std::to_string(seed) +
                                "\nthe castle: " + before.dump() + "\nbuilt by:\n";
     ASSERT_FALSE(s().rotationHandle && s().rotationHandle->obj->isOverlap == true) << replay << script;
+    ASSERT_TRUE(s().sim.simStopped && s().currentTool != SIM_MODE && s().toolbar.startButton.isActive)
+        << "the building left build mode\n" << replay << script;
 
     Picture("built");
     Play(RandomPlayer::TapOn(*s().toolbar.startButton.button));
