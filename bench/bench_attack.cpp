@@ -1,14 +1,16 @@
 // The game's own waits, measured on the headless game of the Release build:
 // - BM_Attack: the whole attack of each level, from the start button to the attack's end, with the level's
-//   reference castle, with no castle and with random castles built through the editor by the soak program's
-//   builder. Counters: frames
-//   simulated, the attack's speed as a multiple of real time (60 frames a second; goal at least 200), the
-//   peak resident memory during the attack (goal under 200 MB) and how much of it the attack added.
+//   reference castle, with no castle and with random castles of the soak program's builder. Counters: frames
+//   simulated; the attack's speed as a multiple of real time (60 frames a second; goal at least 200), by the
+//   wall clock and by this thread's processor time (what one core spends, on a busy machine too); the peak
+//   resident memory during the attack (goal under 200 MB) and how much of it the attack added.
 // - BM_StartToLevelList: a fresh engine and store, the game started and its first frame drawn (goal 0.5 s),
 //   against BM_BareStart, the same engine and renderer drawing an empty stage.
 // - BM_LevelShown: from the release of a level's button on the level list to the first frame that shows the
 //   level, drawn (goal 50 ms).
 #include <benchmark/benchmark.h>
+
+#include <time.h>
 
 #include <chrono>
 #include <cstdint>
@@ -32,6 +34,13 @@ constexpr double kFramesPerSecond = 60;
 constexpr int kListWidth = 960, kListHeight = 640;
 
 double Seconds(Clock::time_point since) { return std::chrono::duration<double>(Clock::now() - since).count(); }
+
+// The processor time this thread has had: what the attack costs one core, whatever else the machine runs.
+double ThreadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
 
 // "VmHWM" (the peak since the last reset) or "VmRSS" of this process, in MB.
 double ResidentMb(const std::string& field) {
@@ -94,7 +103,7 @@ void BM_Attack(benchmark::State& state) {
     const int level = int(state.range(0));
     const int seed = int(state.range(1));
     long frames = 0;
-    double seconds = 0, peakMb = 0, addedMb = 0, pieces = 0;
+    double seconds = 0, cpuSeconds = 0, peakMb = 0, addedMb = 0, pieces = 0;
     for (auto _ : state) {
         bench::HeadlessGame game(kListWidth, kListHeight, "attack");
         game.openEveryLevel();
@@ -111,11 +120,13 @@ void BM_Attack(benchmark::State& state) {
         ResetPeakMemory();
         const double before = ResidentMb("VmRSS");
         const auto started = Clock::now();
+        const double cpuStarted = ThreadCpuSeconds();
         game.script(testing::RandomPlayer::TapOn(*s.toolbar.startButton.button));
         long attack = 0;
         const long limit = long(s.levelData->armory.size()) * 30 * 60 + 120;
         for (; !testing::AttackOver(s) && attack < limit; ++attack) game.driver().advanceFrames(1);
         const double took = Seconds(started);
+        cpuSeconds += ThreadCpuSeconds() - cpuStarted;
         state.SetIterationTime(took);
         if (!testing::AttackOver(s)) state.SkipWithError("the attack did not end");
 
@@ -127,6 +138,7 @@ void BM_Attack(benchmark::State& state) {
     const double runs = double(state.iterations());
     state.counters["frames"] = double(frames) / runs;
     state.counters["xRealTime"] = double(frames) / kFramesPerSecond / seconds;
+    state.counters["xRealTimeCpu"] = double(frames) / kFramesPerSecond / cpuSeconds;
     state.counters["peakMB"] = peakMb;
     state.counters["attackMB"] = addedMb;
     state.counters["pieces"] = pieces;
