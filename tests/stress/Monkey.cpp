@@ -71,10 +71,15 @@ protected:
             case 3: return player.Pick(8) == 0 ? Tap(bar.returnButton.button) : "tap " + Anywhere();
             case 4: return Tap(bar.undoButton);
             case 5: return "key ctrl+z";
-            case 6: return Tap(player.Pick(2) ? bar.zoomInButton : bar.zoomOutButton);
+            case 6: {
+                const int which = player.Pick(3);
+                if (which == 2) return Tap(bar.speedButton.button);
+                return Tap(which == 1 ? bar.zoomInButton : bar.zoomOutButton);
+            }
             case 7: {
-                static const char* keys[] = {"left", "right", "up", "down", "+", "-", "escape", "back"};
-                return std::string("key ") + keys[player.Pick(8)] + (player.Pick(6) == 0 ? "\nalert 2" : "");
+                // F and Space change the attack's pace and pause it.
+                static const char* keys[] = {"left", "right", "up", "down", "+", "-", "escape", "back", "f", "space"};
+                return std::string("key ") + keys[player.Pick(10)] + (player.Pick(6) == 0 ? "\nalert 2" : "");
             }
             case 8: return "wheel " + Anywhere() + " " + std::to_string(player.Pick(9) - 4);
             case 9: return "pinch " + Anywhere() + " " + std::to_string(0.5 + player.Pick(100) / 100.0);
@@ -120,8 +125,9 @@ protected:
                 ASSERT_TRUE(BudgetHolds(s())) << where << Recent();
             }
         }
-        // Whatever was pressed, a running attack still comes to its end.
+        // Whatever was pressed, a running attack still comes to its end, once a paused one goes on.
         if (!Building() && returns == returnsSeen) {
+            if (s().sim.isPaused) game.run("key space");
             const long limit = long(s().levelData->armory.size()) * 30 * 60 + 200;
             long frames = 0;
             for (; !AttackOver(s()) && frames < limit; ++frames) game.frames(1);
