@@ -55,6 +55,10 @@ protected:
     std::string Event() {
         const ToolbarButtons& bar = s().toolbar;
         const int roll = player.Pick(100);
+        // An alert holds the screen until it is answered: any of its buttons, mostly soon.
+        if (const auto* alert = game.alerts().front(); alert && roll < 60) {
+            return "alert " + std::to_string(1 + player.Pick(int(alert->buttons.size())));
+        }
         if (Building() && s().isScreenReady && roll < 70) return roll < 45 ? player.Build() : player.Step();
         // Retry, next, all levels, share or visit; the promotion screen's close.
         if (const auto buttons = OverlayButtons(s()); !buttons.empty() && roll < 40) {
@@ -79,7 +83,7 @@ protected:
             case 7: {
                 // F and Space change the attack's pace and pause it.
                 static const char* keys[] = {"left", "right", "up", "down", "+", "-", "escape", "back", "f", "space"};
-                return std::string("key ") + keys[player.Pick(10)] + (player.Pick(6) == 0 ? "\nalert 2" : "");
+                return std::string("key ") + keys[player.Pick(10)];
             }
             case 8: return "wheel " + Anywhere() + " " + std::to_string(player.Pick(9) - 4);
             case 9: return "pinch " + Anywhere() + " " + std::to_string(0.5 + player.Pick(100) / 100.0);

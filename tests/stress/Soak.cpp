@@ -21,10 +21,12 @@ class Soak : public GameOnLevel, public ::testing::WithParamInterface<int> {
 protected:
     Soak() : GameOnLevel(std::string()) {}
 
-    // Runs one step of script and keeps it in the record of the run.
+    // Runs one step of script and keeps it in the record of the run. An alert it raised (no material left) is
+    // answered with its last button, as a player reads it and goes on: it holds the screen until then.
     void Play(const std::string& step) {
         game.run(step);
         script += step + "\n";
+        if (const auto* alert = game.alerts().front()) Play("alert " + std::to_string(alert->buttons.size()));
     }
 
     // With ZORVATH_SOAK_SHOTS set to a folder, the run's pictures go there: "soak-<seed>-<moment>.png".
