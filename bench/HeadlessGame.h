@@ -32,7 +32,8 @@ public:
         services.device = {"PC", "Linux"};
         engine_ = std::make_unique<Engine>(paths, std::move(services));
         offscreen_ = std::make_unique<Offscreen>(width, height, paths.assetsDir, engine_->fonts());
-        driver_ = std::make_unique<HeadlessDriver>(*engine_, *offscreen_, out_, [](int) {});
+        driver_ = std::make_unique<HeadlessDriver>(*engine_, *offscreen_, out_,
+                                                   [this](int button) { engine_->alerts().answerNext(button); });
     }
     HeadlessGame(const HeadlessGame&) = delete;
     HeadlessGame& operator=(const HeadlessGame&) = delete;

@@ -88,7 +88,12 @@ void BuildCastle(bench::HeadlessGame& game, int seed) {
     if (seed <= 0) return;
     const GameState& s = game.app().gameScreen().state();
     testing::RandomPlayer player(s, std::uint32_t(seed));
-    testing::BuildRandomCastle(player, s, [&game](const std::string& step) { game.script(step); });
+    testing::BuildRandomCastle(player, s, [&game](const std::string& step) {
+        game.script(step);
+        if (const std::string answer = testing::AlertAnswer(game.engine().alerts()); !answer.empty()) {
+            game.script(answer);
+        }
+    });
 }
 
 int ShownPieces(const GameState& s) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/PieceKinds.h"
+#include "engine/system/AlertQueue.h"
 #include "game/scene/GameState.h"
 #include "game/view/ScreenToWorld.h"
 
@@ -114,8 +115,16 @@ private:
     std::mt19937 rng_;
 };
 
+// What a player answers to an alert that holds the screen (no material left), as script: its last button.
+// Empty while none is shown.
+inline std::string AlertAnswer(const engine::AlertQueue& alerts) {
+    const auto* alert = alerts.front();
+    return alert ? "alert " + std::to_string(alert->buttons.size()) : std::string();
+}
+
 // A random castle as the soak program builds it: building mostly, editing between, then on until no selected
-// piece is left overlapping, which the start would discard. `play` runs each step's script.
+// piece is left overlapping, which the start would discard. `play` runs each step's script and answers the
+// alert it raised (`AlertAnswer`).
 template <class Play>
 void BuildRandomCastle(RandomPlayer& player, const GameState& state, Play&& play) {
     const int steps = 20 + player.Pick(200);

@@ -26,7 +26,7 @@ protected:
     void Play(const std::string& step) {
         game.run(step);
         script += step + "\n";
-        if (const auto* alert = game.alerts().front()) Play("alert " + std::to_string(alert->buttons.size()));
+        if (const std::string answer = AlertAnswer(game.alerts()); !answer.empty()) Play(answer);
     }
 
     // With ZORVATH_SOAK_SHOTS set to a folder, the run's pictures go there: "soak-<seed>-<moment>.png".
