@@ -14,10 +14,8 @@
 #include <cstdlib>
 #include <numbers>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
-#include "engine/physics/ClosingSpeed.h"
 #include "engine/physics/CollisionForce.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/PolygonCheck.h"
@@ -235,25 +233,26 @@ struct Box2DCastle final : b2ContactListener {
             world.CreateJoint(&def);
         }
     }
-    void PreSolve(b2Contact* contact, const b2Manifold*) override { approach[contact] = engine::closingSpeed(*contact); }
-    void EndContact(b2Contact* contact) override { approach.erase(contact); }
+    void PreSolve(b2Contact* contact, const b2Manifold*) override { forces.preSolve(*contact); }
+    void EndContact(b2Contact* contact) override { forces.endContact(*contact); }
     void PostSolve(b2Contact* contact, const b2ContactImpulse* impulse) override {
         const bool a = contact->GetFixtureA()->GetBody()->GetUserData().pointer != 0;
         const bool b = contact->GetFixtureB()->GetBody()->GetUserData().pointer != 0;
         if (!a && !b) return;
-        const auto closing = approach.find(contact);
-        const double force = engine::collisionForce(std::span<const float>(impulse->normalImpulses, impulse->count),
-                                                    closing == approach.end() ? 0 : closing->second);
+        const double force = forces.postSolve(*contact, *impulse).force;
         for (bool listens : {a, b}) {
             if (!listens) continue;
             if (force > 10) ++postSolves;
             ++postSolves;
         }
     }
-    void step() { world.Step(1.0f / 60.0f, 8, 3); }
+    void step() {
+        forces.nextStep();
+        world.Step(1.0f / 60.0f, 8, 3);
+    }
 
     b2World world;
-    std::unordered_map<const b2Contact*, float> approach;
+    engine::ContactForces forces;
     long postSolves = 0;
 };
 

@@ -41,7 +41,9 @@ struct CollisionEvent {
 struct PostCollisionEvent {
     PhysicsBody& self;
     PhysicsBody& other;
-    double force;  // see collisionForce
+    double force;  // see ContactForces
+    double impulse = 0;       // what the force is made of: the largest normal impulse, N s
+    double closingSpeed = 0;  // and how fast the bodies closed, m/s
 };
 
 using CollisionListener = std::function<void(const CollisionEvent&)>;

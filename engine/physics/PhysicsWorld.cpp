@@ -5,11 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <span>
 #include <string>
-#include <unordered_map>
 
-#include "engine/physics/ClosingSpeed.h"
 #include "engine/physics/CollisionForce.h"
 #include "engine/physics/PolygonCheck.h"
 #include "engine/runtime/Engine.h"
@@ -52,28 +49,27 @@ public:
 
     void BeginContact(b2Contact* contact) override { tellContact(contact, CollisionEvent::Phase::Began); }
     void EndContact(b2Contact* contact) override {
-        approach_.erase(contact);
+        forces_.endContact(*contact);
         tellContact(contact, CollisionEvent::Phase::Ended);
     }
 
-    // Before the solver changes them: how fast the bodies close at the contact.
-    void PreSolve(b2Contact* contact, const b2Manifold*) override { approach_[contact] = closingSpeed(*contact); }
+    void PreSolve(b2Contact* contact, const b2Manifold*) override { forces_.preSolve(*contact); }
 
     void PostSolve(b2Contact* contact, const b2ContactImpulse* impulse) override {
         PhysicsBody& a = bodyOf(contact->GetFixtureA());
         PhysicsBody& b = bodyOf(contact->GetFixtureB());
         if (!a.postCollision_ && !b.postCollision_) return;
-        const auto closing = approach_.find(contact);
-        const double force = collisionForce(std::span<const float>(impulse->normalImpulses, impulse->count),
-                                            closing == approach_.end() ? 0 : closing->second);
-        tell(a.postCollision_, PostCollisionEvent{a, b, force});
-        tell(b.postCollision_, PostCollisionEvent{b, a, force});
+        const ContactForce force = forces_.postSolve(*contact, *impulse);
+        tell(a.postCollision_, PostCollisionEvent{a, b, force.force, force.impulse, force.closingSpeed});
+        tell(b.postCollision_, PostCollisionEvent{b, a, force.force, force.impulse, force.closingSpeed});
     }
 
     void SayGoodbye(b2Joint* joint) override {
         world_.forget(*reinterpret_cast<PhysicsJoint*>(joint->GetUserData().pointer));
     }
     void SayGoodbye(b2Fixture*) override {}
+
+    ContactForces& forces() { return forces_; }
 
 private:
     static void tellContact(b2Contact* contact, CollisionEvent::Phase phase) {
@@ -84,8 +80,7 @@ private:
     }
 
     PhysicsWorld& world_;
-    // Looked up only, never walked, so the pointer keys cannot make a run depend on addresses.
-    std::unordered_map<const b2Contact*, float> approach_;
+    ContactForces forces_;
 };
 
 // Held while the physics engine is inside a call that may reach the listeners.
@@ -136,6 +131,7 @@ void PhysicsWorld::step() {
     removeBodiesOfRemovedOwners();
     {
         Busy busy(*this);
+        callbacks_->forces().nextStep();
         world_->Step(static_cast<float>(STEP_SECONDS), VELOCITY_ITERATIONS, POSITION_ITERATIONS);
     }
     applyPending();
@@ -250,6 +246,7 @@ void PhysicsWorld::destroy(PhysicsBody& body) {
     b2Body* gone = body.body_;
     if (!gone) return;
     // Its welds go with it (the destruction listener hears of each), and its contacts end.
+    callbacks_->forces().bodyGone(*gone);
     world_->DestroyBody(gone);
     body.body_ = nullptr;
     std::erase_if(bodies_, [&](const BodyPtr& b) { return b.get() == &body; });

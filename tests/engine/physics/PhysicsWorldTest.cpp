@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -198,11 +199,52 @@ TEST(PhysicsWorld, ImpactForceIsOneCornersShareOfTheMomentumWeightedByItsSpeed) 
         body->setPostCollisionListener([&](const PostCollisionEvent& e) { force = std::max(force, e.force); });
         s.t.frames(150);
         // A flat landing stops m v on two equal corners: each takes half, and the largest is reported,
-        // weighted by the speed the box came down at.
+        // weighted by the speed the box came down at as the step of the landing began.
         const double speed = std::sqrt(2 * kG * c.dropUnits / 30);
-        const double expected = c.density * speed / 2 * (1 + speed / IMPACT_SPEED);
+        const double expected = c.density * speed / 2 * blowWeight(speed - kG * kStep);
         EXPECT_NEAR(force, expected, 0.08 * expected);
     }
+}
+
+TEST(PhysicsWorld, ABlowCountsOnceBetweenTwoBodiesForAQuarterOfASecond) {
+    PhysicsScene s;
+    // A box bouncing between two walls a metre apart, at 12 m/s and a tenth slower at each strike, strikes each
+    // wall every fifth of a second or so.
+    s.box(400, 300, 30, 600, BodyType::Static, {}, "left");
+    s.box(475, 300, 30, 600, BodyType::Static, {}, "right");
+    const FixtureDef bouncy{
+        .density = 1, .friction = 0, .bounce = 0.9, .filter = {}, .isSensor = false, .shape = rectangleShape(15, 15)};
+    BodyPtr box = s.world.addBody(s.shownAt(437.5, 300, 15, 15), {.fixtures = {bouncy}, .myName = "box"});
+    struct Hit {
+        std::string wall;
+        std::uint64_t frame;
+        double force, impulse, closingSpeed;
+    };
+    std::vector<Hit> hits;
+    box->setPostCollisionListener([&](const PostCollisionEvent& e) {
+        if (e.closingSpeed < BLOW_SPEED) return;
+        hits.push_back({e.other.myName(), s.t.engine().frameNumber(), e.force, e.impulse, e.closingSpeed});
+    });
+    s.t.frames(1);
+    box->setLinearVelocity(360, 0);
+    s.t.frames(90);
+    ASSERT_GE(hits.size(), 6u);
+    // Each strike is softer than the last: it is a blow when the last blow on the same wall is more than a
+    // quarter of a second old, and counts its impulse, as a load does, otherwise.
+    std::map<std::string, std::uint64_t> lastBlow;
+    int blows = 0;
+    for (const Hit& h : hits) {
+        SCOPED_TRACE(h.wall + " at frame " + std::to_string(h.frame));
+        const auto last = lastBlow.find(h.wall);
+        if (last == lastBlow.end() || h.frame - last->second > ContactForces::BLOW_STEPS) {
+            EXPECT_NEAR(h.force, h.impulse * blowWeight(h.closingSpeed), 1e-9);
+            lastBlow[h.wall] = h.frame;
+            ++blows;
+        } else {
+            EXPECT_EQ(h.force, h.impulse);
+        }
+    }
+    EXPECT_LT(blows, int(hits.size()));
 }
 
 TEST(PhysicsWorld, ChangesAskedForDuringAStepWaitForItsEndInTheOrderAsked) {

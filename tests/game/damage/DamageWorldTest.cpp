@@ -1,8 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <map>
+#include <numbers>
+#include <optional>
+#include <string_view>
 
 #include "common/PieceKinds.h"
+#include "engine/physics/CollisionForce.h"
+#include "game/damage/Collisions.h"
 #include "game/editor/SelectionHandle.h"
 #include "game/pieces/BrokenState.h"
 #include "game/siege/Projectile.h"
@@ -21,7 +28,10 @@ std::string SimLevels() { return std::string(ZORVATH_TEST_SOURCE_DIR) + "/tests/
 class DamageWorld : public Editor {
 protected:
     DamageWorld() : Editor(SimLevels()) {}
-    void SetUp() override { OpenLevel(2); }
+    void SetUp() override {
+        globals.infiniteMaterial = true;
+        OpenLevel(2);
+    }
 
     PiecePtr Place(int tool, Point at, double length = SMALL_PLANK_LENGTH) {
         s().pieceLength = length;
@@ -41,46 +51,91 @@ protected:
         s().sim.damageCounts = true;
     }
 
-    // A level-1 rock (3.954 kg) at the point, thrown right at `speed` metres a second.
-    ProjectilePtr Throw(Point from, double speed) {
+    // A level-1 rock (3.954 kg) at the point, thrown right at `speed` metres a second, `downward` degrees below
+    // the horizontal.
+    ProjectilePtr Throw(Point from, double speed, double downward = 0) {
         ProjectilePtr rock = MakeProjectile(*FindProjectileKind("rock"));
         rock->x = from.x;
         rock->y = from.y;
         s().characterLayer->insert(rock);
         ReleaseProjectile(screen, rock, 0, 0);
-        const double mass = rock->body->mass();
-        rock->body->applyLinearImpulse(mass * speed, 0);
+        const double mass = rock->body->mass(), angle = downward * std::numbers::pi / 180;
+        rock->body->applyLinearImpulse(mass * speed * std::cos(angle), mass * speed * std::sin(angle));
         return rock;
     }
 
     bool Gone(const PiecePtr& piece) { return piece->rem || piece->isRemoved(); }
+
+    // One post-collision a piece heard, with its level before the rule judged it.
+    struct Heard {
+        std::string other;
+        double impulse, closingSpeed, force;
+        int levelBefore;
+    };
+    // From now on every post-collision of the piece is written down, then judged as the game judges it.
+    void Listen(const PiecePtr& piece) {
+        std::weak_ptr<Piece> weak = piece;
+        piece->body->setPostCollisionListener([this, weak](const engine::PostCollisionEvent& e) {
+            const auto p = weak.lock();
+            if (!p) return;
+            heard[p.get()].push_back({e.other.myName(), e.impulse, e.closingSpeed, e.force, p->index});
+            if (IsBlockType(p->lineType)) {
+                OnStonePostCollision(screen, *p, e);
+            } else {
+                OnWoodCollision(screen, *p, e);
+            }
+        });
+    }
+    // The hardest of what the piece heard from bodies of that name (or from any), if anything.
+    std::optional<Heard> Hardest(const PiecePtr& piece, std::string_view other = {}) {
+        std::optional<Heard> hardest;
+        for (const Heard& h : heard[piece.get()]) {
+            if ((other.empty() || h.other == other) && (!hardest || h.force > hardest->force)) hardest = h;
+        }
+        return hardest;
+    }
+    // For the calibration's record: `--gtest_filter='*DamageWorld*:*RockHit*'` prints these lines.
+    static void Print(const std::string& what, const Heard& h) {
+        std::printf("[ figures  ] %s: impulse %.1f N s, closing %.1f m/s, force %.0f (from %s)\n", what.c_str(),
+                    h.impulse, h.closingSpeed, h.force, h.other.c_str());
+    }
+
+    std::map<const Piece*, std::vector<Heard>> heard;
 };
 
 TEST_F(DamageWorld, ACastleAtRestTakesNoDamage) {
-    // Five stone blocks stacked.
     std::vector<PiecePtr> pieces;
-    for (int i = 0; i < 5; ++i) pieces.push_back(Place(STONE_MODE, {630, 770.0 - 60 * i}));
-    // Two towers of two stones.
-    for (double x : {780.0, 960.0}) {
+    // Five stone blocks stacked.
+    for (int i = 0; i < 5; ++i) pieces.push_back(Place(STONE_MODE, {600, 770.0 - 60 * i}));
+    // Two plank bridges on towers of two stones, a spire on the first and an arch on the second.
+    for (double x : {690.0, 870.0, 960.0, 1140.0}) {
         pieces.push_back(Place(STONE_MODE, {x, 770}));
         pieces.push_back(Place(STONE_MODE, {x, 710}));
     }
-    // A spire on the first tower; a brick, a stone and a barrel on short planks; an arch on the ground.
-    pieces.push_back(Place(WOOD_MODE, {1080, 785}));
-    pieces.push_back(Place(MUD_MODE, {1080, 770}));
-    pieces.push_back(Place(WOOD_MODE, {1200, 785}));
-    pieces.push_back(Place(STONE_MODE, {1200, 755}));
-    pieces.push_back(Place(WOOD_MODE, {1320, 785}));
-    pieces.push_back(Place(BARREL_MODE, {1320, 755}));
-    pieces.push_back(Place(ARCH_MODE, {1500, 770}));
-    pieces.push_back(Place(SPIRE_MODE, {780, 620}));
+    pieces.push_back(Place(WOOD_MODE, {780, 665}, LARGE_PLANK_LENGTH));
+    pieces.push_back(Place(SPIRE_MODE, {780, 605}));
+    pieces.push_back(Place(WOOD_MODE, {1050, 665}, LARGE_PLANK_LENGTH));
+    pieces.push_back(Place(ARCH_MODE, {1050, 635}));
+    // A mud brick, a stone block, a barrel and a spire, each on a plank on the ground.
+    pieces.push_back(Place(WOOD_MODE, {1230, 785}));
+    pieces.push_back(Place(MUD_MODE, {1230, 770}));
+    pieces.push_back(Place(WOOD_MODE, {1350, 785}));
+    pieces.push_back(Place(STONE_MODE, {1350, 755}));
+    pieces.push_back(Place(WOOD_MODE, {1470, 785}));
+    pieces.push_back(Place(BARREL_MODE, {1470, 755}));
+    pieces.push_back(Place(WOOD_MODE, {1590, 785}));
+    pieces.push_back(Place(SPIRE_MODE, {1590, 725}));
     for (const PiecePtr& p : pieces) ASSERT_FALSE(p->isOverlap.value_or(false));
     Start();
+    for (const PiecePtr& p : pieces) Listen(p);
     game.waitMs(10000);
     for (const PiecePtr& p : pieces) {
-        SCOPED_TRACE(std::string(FindPieceKind(p->lineType)->myName) + " at " + std::to_string(p->x));
+        const std::string what = std::string(FindPieceKind(p->lineType)->myName) + " at " +
+                                 std::to_string(int(p->x)) + ", " + std::to_string(int(p->y));
+        SCOPED_TRACE(what);
         EXPECT_EQ(p->index, 1);
         EXPECT_FALSE(Gone(p));
+        if (const auto h = Hardest(p)) Print("at rest, " + what + ", the hardest", *h);
     }
     EXPECT_TRUE(s().sim.brokenPieces.empty());
     for (const Character& c : s().characters) {
@@ -89,13 +144,15 @@ TEST_F(DamageWorld, ACastleAtRestTakesNoDamage) {
     }
 }
 
-// A rock at a level's launch speed, straight into a piece standing on the ground.
+// A rock thrown straight at the centre of a piece standing alone on the ground, level or coming down as a
+// level's shots do: a rock launched at 13 to 16 m/s lands at 17 to 20, 50 to 60 degrees below the horizontal.
 struct HitCase {
     const char* name;
     int tool;
     Point at;
-    bool breaks;
-    int minLevel;  // when it holds: the least damage level the hit leaves
+    double speed, downward;
+    bool breaks;  // otherwise it cracks: level 2 or 3
+    bool struckAgain = false;  // the rock turns on the piece and strikes it again with a corner
 };
 
 class RockHit : public DamageWorld, public ::testing::WithParamInterface<HitCase> {};
@@ -104,23 +161,48 @@ TEST_P(RockHit, BreaksOrCracksWhatItStrikes) {
     const HitCase& c = GetParam();
     const PiecePtr piece = Place(c.tool, c.at);
     Start();
-    game.frames(2);
-    Throw({c.at.x - 80, c.at.y}, 13);
-    game.waitMs(1000);
+    Listen(piece);
+    // Far enough back to clear the piece, near enough not to graze the ground on the way.
+    const double back = c.tool == WOOD_MODE ? 85 : 75, angle = c.downward * std::numbers::pi / 180;
+    Throw({c.at.x - back * std::cos(angle), c.at.y - back * std::sin(angle)}, c.speed, c.downward);
+    game.waitMs(1500);
+    const auto hit = Hardest(piece, "weapon");
+    ASSERT_TRUE(hit.has_value()) << "the rock missed";
+    Print(std::string("rock at ") + std::to_string(int(c.speed)) + " m/s, " + std::to_string(int(c.downward)) +
+              " deg down, on a lone " + FindPieceKind(c.tool)->myName.data(),
+          *hit);
+    if (c.struckAgain) {
+        // Its second blow, as hard as a crack's, counts as a load: the rock's blow has been counted.
+        std::vector<Heard> blows;
+        for (const Heard& h : heard[piece.get()]) {
+            if (h.other == "weapon" && h.closingSpeed >= engine::BLOW_SPEED) blows.push_back(h);
+        }
+        ASSERT_GE(blows.size(), 2u);
+        EXPECT_GT(blows[1].impulse * engine::blowWeight(blows[1].closingSpeed), STONE_FORCE_1);
+        EXPECT_EQ(blows[1].force, blows[1].impulse);
+    }
     if (c.breaks) {
         EXPECT_TRUE(Gone(piece));
         EXPECT_GE(s().sim.brokenPieces.size(), 3u);
     } else {
         EXPECT_FALSE(Gone(piece));
-        EXPECT_GE(piece->index, c.minLevel);
+        EXPECT_GE(piece->index, 2);
+        EXPECT_LE(piece->index, 3);
         EXPECT_TRUE(piece->child(piece->index)->isVisible);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Pieces, RockHit,
-                         ::testing::Values(HitCase{"MudBrick", MUD_MODE, {900, 785}, true, 0},
-                                           HitCase{"Barrel", BARREL_MODE, {900, 770}, true, 0},
-                                           HitCase{"Plank", WOOD_MODE, {900, 785}, true, 0}),
+                         ::testing::Values(HitCase{"MudBrick", MUD_MODE, {900, 785}, 13, 0, true},
+                                           HitCase{"MudBrickUnderALevelShot", MUD_MODE, {900, 785}, 18, 55, true},
+                                           HitCase{"Barrel", BARREL_MODE, {900, 770}, 13, 0, true},
+                                           HitCase{"Plank", WOOD_MODE, {900, 785}, 13, 0, true},
+                                           HitCase{"Stone", STONE_MODE, {900, 770}, 13, 0, false},
+                                           HitCase{"StoneAtTen", STONE_MODE, {900, 770}, 10, 0, false},
+                                           HitCase{"StoneUnderALevelShot", STONE_MODE, {900, 770}, 18, 55, false},
+                                           HitCase{"StoneFromAbove", STONE_MODE, {900, 770}, 20, 80, false},
+                                           HitCase{"StoneStruckTwiceByOneRock", STONE_MODE, {900, 770}, 13, 30,
+                                                   false, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DamageWorld, AFigureInTheOpenHitByARockDies) {
