@@ -80,8 +80,8 @@ TEST(WinScenario, ACastleThatHoldsIsScoredStoredAndShownWonAfterARestart) {
     }
 }
 
-// Without the tower the rock reaches the king and hurts him badly (damage state 3): the level is won, but for
-// less than the best, 30 + 50 + bonus 50 + 2 x 3 + 4 x 15 = 196, with all of the material left.
+// Without the tower the rock reaches the king in the open and kills him: the queen alone wins the level, for
+// less than the best, 50 + 2 x 3 + 4 x 15 = 116, with all of the material left.
 TEST(WinScenario, ALowerWinSaysGoodJobAndKeepsTheBestWhileTheThriftRises) {
     WinRun run;
     run.seedSettings({{levelKey(1), LEVEL_OPEN}});
@@ -106,7 +106,7 @@ TEST(WinScenario, ALowerWinSaysGoodJobAndKeepsTheBestWhileTheThriftRises) {
 
     const nlohmann::json o = run.outcome();
     EXPECT_EQ(o["levelWon"], true);
-    EXPECT_EQ(o["levelScore"], 196);
+    EXPECT_EQ(o["levelScore"], 116);
     EXPECT_EQ(o["newBest"], false);
     EXPECT_TRUE(Shows(o, "Good_Job.png"));
     EXPECT_FALSE(Shows(o, "A_New_HighScore.png"));
