@@ -133,6 +133,11 @@ void JoinSticky(GameScreen& screen, const engine::BodyPtr& first, const engine::
         const auto bodyA = a.lock(), bodyB = b.lock();
         SimState& sim = screen.state().sim;
         if (!bodyA || !bodyB || !bodyA->exists() || !bodyB->exists() || !sim.world) return;
+        // Every touch of the mace before the weld asks for it (a mace meets a block with up to three fixtures).
+        for (const engine::JointPtr& joint : sim.world->joints()) {
+            const auto a = joint->bodyA(), b = joint->bodyB();
+            if ((a == bodyA && b == bodyB) || (a == bodyB && b == bodyA)) return;
+        }
         sim.world->weld(bodyA, bodyB, bodyA->position());
     });
 }

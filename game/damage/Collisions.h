@@ -23,7 +23,8 @@ void OnSensorCollision(GameScreen& screen, const engine::CollisionEvent& event);
 
 // The piece goes after the step; its broken state shows at once and its fragments start to listen.
 void BreakPiece(GameScreen& screen, Piece& piece);
-// Welds the two bodies at the first one's centre after the step; nothing if either is gone by then.
+// Welds the two bodies at the first one's centre after the step; nothing if either is gone by then, or if
+// they are welded already.
 void JoinSticky(GameScreen& screen, const engine::BodyPtr& first, const engine::BodyPtr& second);
 
 }  // namespace zorvath

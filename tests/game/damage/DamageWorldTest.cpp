@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <map>
 #include <numbers>
@@ -71,6 +73,7 @@ protected:
         std::string other;
         double impulse, closingSpeed, force;
         int levelBefore;
+        std::uint64_t frame;
     };
     // From now on every post-collision of the piece is written down, then judged as the game judges it.
     void Listen(const PiecePtr& piece) {
@@ -78,7 +81,8 @@ protected:
         piece->body->setPostCollisionListener([this, weak](const engine::PostCollisionEvent& e) {
             const auto p = weak.lock();
             if (!p) return;
-            heard[p.get()].push_back({e.other.myName(), e.impulse, e.closingSpeed, e.force, p->index});
+            heard[p.get()].push_back(
+                {e.other.myName(), e.impulse, e.closingSpeed, e.force, p->index, game.engine().frameNumber()});
             if (IsBlockType(p->lineType)) {
                 OnStonePostCollision(screen, *p, e);
             } else {
@@ -204,6 +208,55 @@ INSTANTIATE_TEST_SUITE_P(Pieces, RockHit,
                                            HitCase{"StoneStruckTwiceByOneRock", STONE_MODE, {900, 770}, 13, 30,
                                                    false, true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+
+TEST_F(DamageWorld, AMaceRestingAgainstABlockRaisesItUntilWeldedThenNoMore) {
+    const PiecePtr stone = Place(STONE_MODE, {900, 770});
+    Start();
+    Listen(stone);
+    ProjectilePtr mace = MakeProjectile(*FindProjectileKind("sticky"));
+    mace->x = 700;
+    mace->y = 600;
+    s().characterLayer->insert(mace);
+    ReleaseProjectile(screen, mace, 0, 0);
+    // Its shot is over: only the damage rules hear it.
+    mace->isHit = true;
+    game.frames(1);
+    double right = -1e9, bottom = -1e9;
+    for (const auto& fixture : mace->body->fixtures()) {
+        for (std::size_t i = 0; i + 1 < fixture.shape.size(); i += 2) {
+            right = std::max(right, fixture.shape[i]);
+            bottom = std::max(bottom, fixture.shape[i + 1]);
+        }
+    }
+    // On the ground, against the stone's left face, still.
+    mace->body->setTransform(870 - right - 0.1, 800 - bottom - 0.1, 0);
+    mace->body->setLinearVelocity(0, 0);
+    const auto welds = [&] {
+        int n = 0;
+        for (const auto& joint : s().sim.world->joints()) {
+            const auto a = joint->bodyA(), b = joint->bodyB();
+            n += (a == stone->body && b == mace->body) || (a == mace->body && b == stone->body);
+        }
+        return n;
+    };
+    for (int frame = 0; frame < 120 && welds() == 0; ++frame) game.frames(1);
+    ASSERT_EQ(welds(), 1);
+    const auto& touches = heard[stone.get()];
+    int fromMace = 0;
+    for (const Heard& h : touches) {
+        fromMace += h.other == "weapon";
+        EXPECT_LE(h.force, 30) << "a resting touch, below the stone's reaction";
+    }
+    ASSERT_GE(fromMace, 1);
+    // Each post-collision until the weld raised the level by one; the picture waits for a qualifying hit.
+    EXPECT_EQ(stone->index, 1 + fromMace);
+    EXPECT_TRUE(stone->child(1)->isVisible);
+    const int level = stone->index;
+    game.waitMs(3000);
+    EXPECT_EQ(stone->index, level);
+    EXPECT_EQ(welds(), 1);
+}
 
 TEST_F(DamageWorld, AFigureInTheOpenHitByARockDies) {
     Start();
