@@ -258,6 +258,33 @@ TEST_F(DamageWorld, AMaceRestingAgainstABlockRaisesItUntilWeldedThenNoMore) {
     EXPECT_EQ(welds(), 1);
 }
 
+// Two contacts of one blow are judged within one step; the second must find the piece already going.
+TEST_F(DamageWorld, APiecePastItsLimitTwiceInOneStepBreaksOnce) {
+    const PiecePtr brick = Place(MUD_MODE, {900, 785});
+    Start();
+    std::weak_ptr<Piece> weak = brick;
+    int judgedTwice = 0;
+    brick->body->setPostCollisionListener([this, weak, &judgedTwice](const engine::PostCollisionEvent& e) {
+        const auto p = weak.lock();
+        if (!p) return;
+        OnStonePostCollision(screen, *p, e);
+        OnStonePostCollision(screen, *p, e);
+        ++judgedTwice;
+    });
+    const std::string breakSound(FindPieceKind(MUD_MODE)->breakSound);
+    const auto breakSounds = [&] {
+        return std::count_if(game.audio().calls().begin(), game.audio().calls().end(),
+                             [&](const engine::AudioCall& c) { return c.what == "playSound" && c.file == breakSound; });
+    };
+    const auto soundsBefore = breakSounds();
+    Throw({825, 785}, 13);
+    game.waitMs(1500);
+    ASSERT_GE(judgedTwice, 1) << "the rock missed";
+    EXPECT_TRUE(Gone(brick));
+    EXPECT_EQ(breakSounds() - soundsBefore, 1);
+    EXPECT_EQ(s().sim.brokenPieces.size(), FindPieceKind(MUD_MODE)->fragments.size());
+}
+
 TEST_F(DamageWorld, AFigureInTheOpenHitByARockDies) {
     Start();
     game.frames(2);
