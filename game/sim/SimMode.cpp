@@ -193,6 +193,8 @@ bool StopSimMode(GameScreen& screen, ui::ButtonEvent& event) {
     engine::Engine& engine = screen.engine();
 
     state.sim.simStopped = true;
+    // The next attack has yet to end.
+    state.outcome.levelWon.reset();
     toolbar.stopButton.isActive = false;
     toolbar.startButton.isActive = true;
     toolbar.returnButton.isActive = true;

@@ -212,7 +212,12 @@ void LoadBuildModeButtons(GameScreen& screen) {
     toolbar.topLeftGroup->insert(toolbar.startButton.button);
 
     toolbar.stopButton = {ToolbarWidget(screen, "Icon_Stop.png", "Icon_Stop_Pressed.png", corner, -kStopAboveScreen,
-                                        [&screen](ui::ButtonEvent& e) { return StopSimMode(screen, e); }),
+                                        [&screen](ui::ButtonEvent& e) {
+                                            // Once the attack has ended its end is shown whole: only the
+                                            // level-complete screen's Try Again stops the run then.
+                                            if (screen.state().outcome.levelWon) return true;
+                                            return StopSimMode(screen, e);
+                                        }),
                           false};
     toolbar.speedButton = {ToolbarWidget(screen, "Icon_Speed1x.png", "Icon_Speed1x_Pressed.png",
                                          TOOLBAR_BUTTON_SIZE + corner, -kStopAboveScreen,
