@@ -1,10 +1,10 @@
 // Frames of the game's own scenes, each through the game's renderer (the engine's frame, then the offscreen
 // software render), against the floor: a bare SDL loop that writes the same finished picture once, every
-// output pixel once. Report: the time per frame, the ratio of the two, and the allocations a frame makes
-// (the game's and SDL's) once the scene is built.
+// output pixel once. Report: the time per frame, the ratio of the two, the render's own share of the
+// frame, and the allocations a frame makes (the game's and SDL's) once the scene is built.
 //
-// A scene is a name and a set-up over the headless game. The attack is measured apart: it moves on with every
-// frame, so its shown frames are timed through one whole attack each, at 1x, 2x and 4x.
+// A scene is a name and a set-up over the headless game, driven the way a player drives it. The whole attack
+// is measured apart as well: its shown frames are timed through one whole attack each, at 1x, 2x and 4x.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -22,6 +22,7 @@
 #include <numeric>
 #include <random>
 #include <sstream>
+#include <stdexcept>
 #include <vector>
 
 #include "bench/HeadlessGame.h"
@@ -30,6 +31,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/HeadlessServices.h"
 #include "engine/scene/Shapes.h"
+#include "game/pieces/BrokenState.h"
 #include "game/pieces/Planks.h"
 #include "game/records/LevelManager.h"
 #include "game/records/SavedConstruction.h"
@@ -82,15 +84,27 @@ public:
         openEveryLevel();
         HeadlessGame::start();
     }
-    // One frame as the window runs it: the engine's frame, then the render. The render's allocations are
-    // counted on their own.
+    GameState& game() { return app().gameScreen().state(); }
+    // Runs game frames, undrawn, until `done` holds; false when it still does not after `most` of them.
+    bool runUntil(const std::function<bool(GameState&)>& done, long most) {
+        for (long i = 0; i < most; ++i) {
+            if (done(game())) return true;
+            driver().advanceFrames(1);
+        }
+        return done(game());
+    }
+    // One frame as the window runs it: the engine's frame, then the render. The render's time and
+    // allocations are counted on their own.
     void frame() {
         driver().advanceFrames(1);
         const long before = allocations.load();
+        const auto start = std::chrono::steady_clock::now();
         offscreen().renderStage(engine().stage());
+        drawSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         drawAllocations += allocations.load() - before;
     }
     long drawAllocations = 0;
+    double drawSeconds = 0;
 };
 
 // Level 5 with the whole budget standing: 5 planks, 8 stone blocks, 5 mud bricks, 4 columns, 3 arches,
@@ -140,9 +154,38 @@ void OpenLevelFiveBuilt(GameRun& run) {
     run.script("wait 1000\ntap 559 401\nwait 3000\n");
 }
 
+// A tap at the middle of what is on screen.
+std::string TapOn(const DisplayObject& object) {
+    const Bounds b = object.contentBounds();
+    return "tap " + std::to_string((b.xMin + b.xMax) / 2) + " " + std::to_string((b.yMin + b.yMax) / 2) + "\n";
+}
+
+// The pieces lying broken in the scene: their fragments shown, each on its own body.
+int BrokenPieces(const GameState& s) {
+    int broken = 0;
+    for (const auto* list : {&s.lines, &s.brickblocks}) {
+        for (const PiecePtr& piece : *list) {
+            if (piece->brokengrp && piece->brokengrp->isVisible && !piece->brokengrp->isRemoved()) ++broken;
+        }
+    }
+    return broken;
+}
+
+// Level 5 built in full, its attack started from the start button.
+void StartLevelFiveAttack(GameRun& run) {
+    OpenLevelFiveBuilt(run);
+    run.script(TapOn(*run.game().toolbar.startButton.button));
+}
+
+// A scene that moves on by itself is timed over this many frames from the same start, so that every run
+// measures the same stretch of it; the end view lasts three seconds before the next screen comes up.
+constexpr long kAttackFrames = 90;
+constexpr long kMostAttackFrames = 60 * 60;
+
 struct Scene {
     const char* name;
     std::function<void(GameRun&)> setUp;
+    long frames = 0;  // 0: as many as the benchmark likes
 };
 
 const std::vector<Scene>& scenes() {
@@ -152,6 +195,26 @@ const std::vector<Scene>& scenes() {
              run.script("wait 1000\n");
          }},
         {"LevelFiveBuilt", OpenLevelFiveBuilt},
+        // A shot has struck the castle: ten pieces lie broken, and more break while the fragments fly and fall.
+        {"LevelFiveAttack",
+         [](GameRun& run) {
+             StartLevelFiveAttack(run);
+             if (!run.runUntil([](GameState& s) { return BrokenPieces(s) >= 10; }, kMostAttackFrames)) {
+                 throw std::runtime_error("the attack broke too little");
+             }
+         },
+         kAttackFrames},
+        // The attack is over: the world shows whole while the barbarians react, before the level-complete
+        // screen comes up.
+        {"LevelFiveEndView",
+         [](GameRun& run) {
+             StartLevelFiveAttack(run);
+             if (!run.runUntil([](GameState& s) { return s.outcome.outcomeGroup && !s.outcome.levelCompleteScreen; },
+                               kMostAttackFrames)) {
+                 throw std::runtime_error("the attack never ended");
+             }
+         },
+         kAttackFrames},
     };
     return all;
 }
@@ -169,8 +232,10 @@ void BM_GameFrame(benchmark::State& state, const Scene* scene, int width, int he
     }
     const long before = allocations.load();
     run.drawAllocations = 0;
+    run.drawSeconds = 0;
     for (auto _ : state) run.frame();
     const double frames = double(state.iterations());
+    state.counters["draw ms/frame"] = benchmark::Counter(1000 * run.drawSeconds / frames);
     state.counters["allocs/frame"] = benchmark::Counter(double(allocations.load() - before) / frames);
     state.counters["draw allocs/frame"] = benchmark::Counter(double(run.drawAllocations) / frames);
 }
@@ -253,9 +318,10 @@ void registerScenes() {
         for (const auto& size : kSizes) {
             std::ostringstream suffix;
             suffix << "/" << scene.name << "/" << size[0] << "x" << size[1];
-            benchmark::RegisterBenchmark(("BM_GameFrame" + suffix.str()).c_str(), BM_GameFrame, &scene, size[0],
-                                         size[1])
-                ->Unit(benchmark::kMillisecond);
+            auto* frame = benchmark::RegisterBenchmark(("BM_GameFrame" + suffix.str()).c_str(), BM_GameFrame, &scene,
+                                                       size[0], size[1]);
+            frame->Unit(benchmark::kMillisecond);
+            if (scene.frames > 0) frame->Iterations(scene.frames);
             benchmark::RegisterBenchmark(("BM_Floor" + suffix.str()).c_str(), BM_Floor, &scene, size[0], size[1])
                 ->Unit(benchmark::kMillisecond);
         }
