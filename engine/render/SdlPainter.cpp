@@ -125,9 +125,11 @@ SdlPainter::~SdlPainter() {
     for (auto& [name, picture] : pictures_) {
         if (picture.texture != nullptr) SDL_DestroyTexture(picture.texture);
     }
-    for (auto& [key, cached] : texts_) SDL_DestroyTexture(cached.texture);
+    for (auto& [key, cached] : texts_) SDL_DestroyTexture(cached.picture.texture);
     for (auto& [key, cached] : stretched_) SDL_DestroyTexture(cached.texture);
-    if (scratch_ != nullptr) SDL_DestroyTexture(scratch_);
+    for (const Scratch& kept : scratches_) {
+        if (kept.texture != nullptr) SDL_DestroyTexture(kept.texture);
+    }
 }
 
 Bounds SdlPainter::output() const {
@@ -168,15 +170,41 @@ void SdlPainter::fillConvex(const Point* points, std::size_t count, Color color,
     if (c.a == 0) return;
     Bounds box;
     for (std::size_t i = 0; i < count; ++i) box.add(points[i]);
-    if (!overlaps(box, output())) return;
+    const Bounds out = output();
+    if (!overlaps(box, out)) return;
     vertices_.clear();
     indices_.clear();
     for (std::size_t i = 0; i < count; ++i) vertices_.push_back(vertex(points[i], c, 0, 0));
     for (int i = 1; i + 1 < static_cast<int>(count); ++i) {
         indices_.insert(indices_.end(), {0, i, i + 1});
     }
+    // The software renderer blends a triangle through a picture of its own, made and freed for each one. An
+    // opaque colour needs no blending; a translucent one is written unblended into a kept picture, then
+    // blended from it once.
+    SDL_Texture* layer = nullptr;
+    SDL_Rect area{};
+    if (c.a < 255) {
+        const int x0 = std::max(0, int(std::floor(box.xMin))), x1 = std::min(int(out.xMax), int(std::ceil(box.xMax)) + 1);
+        const int y0 = std::max(0, int(std::floor(box.yMin))), y1 = std::min(int(out.yMax), int(std::ceil(box.yMax)) + 1);
+        area = {x0, y0, x1 - x0, y1 - y0};
+        layer = scratch(SDL_PIXELFORMAT_ARGB8888);
+    }
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    if (layer != nullptr) {
+        SDL_SetRenderTarget(renderer_, layer);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+        SDL_RenderFillRect(renderer_, &area);
+    } else if (c.a < 255) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    }
     SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
                        static_cast<int>(indices_.size()));
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    if (layer != nullptr) {
+        SDL_SetRenderTarget(renderer_, previous);
+        SDL_RenderCopy(renderer_, layer, &area, &area);
+    }
 }
 
 void SdlPainter::fillRect(const Bounds& rect, Color color, double alpha) {
@@ -219,15 +247,18 @@ SDL_Texture* SdlPainter::stretched(const Picture& picture, const SDL_Rect& from,
 SDL_Texture* SdlPainter::scratch(std::uint32_t format) {
     const Bounds out = output();
     const int w = int(out.width()), h = int(out.height());
-    if (scratch_ == nullptr || scratchFormat_ != format || scratchWidth_ != w || scratchHeight_ != h) {
-        if (scratch_ != nullptr) SDL_DestroyTexture(scratch_);
-        scratch_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, w, h);
-        scratchFormat_ = format;
-        scratchWidth_ = w;
-        scratchHeight_ = h;
-        if (scratch_ != nullptr) SDL_SetTextureBlendMode(scratch_, SDL_BLENDMODE_BLEND);
+    auto kept = std::find_if(scratches_.begin(), scratches_.end(), [&](const Scratch& s) { return s.format == format; });
+    if (kept != scratches_.end() && kept->width == w && kept->height == h) return kept->texture;
+    if (kept == scratches_.end()) {
+        kept = scratches_.insert(scratches_.end(), Scratch{nullptr, format, 0, 0});
+    } else if (kept->texture != nullptr) {
+        SDL_DestroyTexture(kept->texture);
     }
-    return scratch_;
+    kept->texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, w, h);
+    kept->width = w;
+    kept->height = h;
+    if (kept->texture != nullptr) SDL_SetTextureBlendMode(kept->texture, SDL_BLENDMODE_BLEND);
+    return kept->texture;
 }
 
 void SdlPainter::stretchInto(SDL_Texture* target, const Picture& picture, const SDL_Rect& from, int w, int h) {
@@ -245,8 +276,7 @@ void SdlPainter::copy(SDL_Texture* tex, const SDL_Rect* from, const SDL_Rect& to
     SDL_SetTextureAlphaMod(tex, 255);
 }
 
-void SdlPainter::drawPicture(const Picture& picture, const Bounds& source, const Point (&quad)[4], double alpha) {
-    const std::uint8_t a = scaledAlpha(255, alpha);
+void SdlPainter::drawPicture(const Picture& picture, const Bounds& source, const Point (&quad)[4], std::uint8_t a) {
     if (a == 0 || source.width() <= 0 || source.height() <= 0) return;
     Bounds onScreen;
     for (const Point& p : quad) onScreen.add(p);
@@ -295,14 +325,14 @@ void SdlPainter::drawPicture(const Picture& picture, const Bounds& source, const
 void SdlPainter::drawImage(const std::string& file, const Point (&quad)[4], double alpha) {
     const Picture* p = picture(file);
     if (p == nullptr) return;
-    drawPicture(*p, {0, 0, double(p->width), double(p->height)}, quad, alpha);
+    drawPicture(*p, {0, 0, double(p->width), double(p->height)}, quad, scaledAlpha(255, alpha));
 }
 
 void SdlPainter::drawImageRegion(const std::string& file, const Bounds& source, const Point (&quad)[4],
                                  double alpha) {
     const Picture* p = picture(file);
     if (p == nullptr) return;
-    drawPicture(*p, source, quad, alpha);
+    drawPicture(*p, source, quad, scaledAlpha(255, alpha));
 }
 
 void SdlPainter::drawText(const std::string& text, const TextStyle& style, const Point (&quad)[4], double alpha) {
@@ -312,39 +342,13 @@ void SdlPainter::drawText(const std::string& text, const TextStyle& style, const
     const double pixelScale = unitHeight > 0 ? screenHeight / unitHeight : 1;
     const int pixelSize = std::max(1, static_cast<int>(std::lround(style.size * pixelScale)));
     const int outline = style.outline > 0 ? std::max(1, static_cast<int>(std::lround(style.outline * pixelScale))) : 0;
-    const std::uint32_t fill = packed(style.color), band = packed(style.outlineColor);
-
-    SDL_Texture* tex = nullptr;
-    if (auto it = texts_.find(std::forward_as_tuple(style.font, pixelSize, text, fill, outline, band));
-        it != texts_.end()) {
-        textAge_.splice(textAge_.begin(), textAge_, it->second.age);
-        tex = it->second.texture;
-    } else {
-        TTF_Font* font = fonts_.font(style.font, pixelSize);
-        if (font == nullptr) return;
-        SDL_Surface* surface = renderText(font, text, style, outline);
-        if (surface == nullptr) return;
-        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-        tex = SDL_CreateTextureFromSurface(renderer_, surface);
-        SDL_FreeSurface(surface);
-        if (tex == nullptr) return;
-        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-        TextKey key{style.font, pixelSize, text, fill, outline, band};
-        textAge_.push_front(key);
-        texts_[key] = {tex, textAge_.begin()};
-        while (texts_.size() > kMaxCachedTexts) {
-            auto old = texts_.find(textAge_.back());
-            SDL_DestroyTexture(old->second.texture);
-            texts_.erase(old);
-            textAge_.pop_back();
-        }
-    }
+    const Picture* rendered = renderedText(text, style, pixelSize, outline);
+    if (rendered == nullptr) return;
     Point at[4] = {quad[0], quad[1], quad[2], quad[3]};
     if (outline > 0) {
         // The quad is the text's own box: the outline reaches that many pixels of the text past it.
-        int w = 0, h = 0;
-        SDL_QueryTexture(tex, nullptr, nullptr, &w, &h);
-        const double textW = std::max(1, w - 2 * outline), textH = std::max(1, h - 2 * outline);
+        const double textW = std::max(1, rendered->width - 2 * outline);
+        const double textH = std::max(1, rendered->height - 2 * outline);
         const Point across{(quad[1].x - quad[0].x) / textW * outline, (quad[1].y - quad[0].y) / textW * outline};
         const Point down{(quad[3].x - quad[0].x) / textH * outline, (quad[3].y - quad[0].y) / textH * outline};
         at[0] = {quad[0].x - across.x - down.x, quad[0].y - across.y - down.y};
@@ -352,10 +356,54 @@ void SdlPainter::drawText(const std::string& text, const TextStyle& style, const
         at[2] = {quad[2].x + across.x + down.x, quad[2].y + across.y + down.y};
         at[3] = {quad[3].x - across.x + down.x, quad[3].y - across.y + down.y};
     }
-    Bounds onScreen;
-    for (const Point& p : at) onScreen.add(p);
-    if (!overlaps(onScreen, output())) return;
-    drawQuad(tex, 0, 0, 1, 1, at, {255, 255, 255, scaledAlpha(style.color.a, alpha)});
+    drawPicture(*rendered, {0, 0, double(rendered->width), double(rendered->height)}, at,
+                scaledAlpha(style.color.a, alpha));
+}
+
+const SdlPainter::Picture* SdlPainter::renderedText(const std::string& text, const TextStyle& style, int pixelSize,
+                                                    int outline) {
+    const std::uint32_t fill = packed(style.color), band = packed(style.outlineColor);
+    if (auto it = texts_.find(std::forward_as_tuple(style.font, pixelSize, text, fill, outline, band));
+        it != texts_.end()) {
+        textAge_.splice(textAge_.begin(), textAge_, it->second.age);
+        return &it->second.picture;
+    }
+    TTF_Font* font = fonts_.font(style.font, pixelSize);
+    if (font == nullptr) return nullptr;
+    SDL_Surface* surface = renderText(font, text, style, outline);
+    if (surface == nullptr) return nullptr;
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    Picture picture;
+    picture.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    picture.width = surface->w;
+    picture.height = surface->h;
+    SDL_FreeSurface(surface);
+    if (picture.texture == nullptr) return nullptr;
+    SDL_QueryTexture(picture.texture, &picture.format, nullptr, nullptr, nullptr);
+    SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
+    TextKey key{style.font, pixelSize, text, fill, outline, band};
+    textAge_.push_front(key);
+    const Picture* kept = &(texts_[key] = {picture, textAge_.begin()}).picture;
+    while (texts_.size() > kMaxCachedTexts) {
+        auto old = texts_.find(textAge_.back());
+        forgetStretched(old->second.picture);
+        SDL_DestroyTexture(old->second.picture.texture);
+        texts_.erase(old);
+        textAge_.pop_back();
+    }
+    return kept;
+}
+
+void SdlPainter::forgetStretched(const Picture& picture) {
+    for (auto it = stretched_.begin(); it != stretched_.end();) {
+        if (it->first.picture != &picture) {
+            ++it;
+            continue;
+        }
+        SDL_DestroyTexture(it->second.texture);
+        stretchAge_.erase(it->second.age);
+        it = stretched_.erase(it);
+    }
 }
 
 }  // namespace zorvath::engine

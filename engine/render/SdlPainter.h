@@ -57,12 +57,16 @@ public:
     SDL_Renderer* renderer() const { return renderer_; }
 
 private:
-    void drawPicture(const Picture& picture, const Bounds& source, const Point (&quad)[4], double alpha);
+    void drawPicture(const Picture& picture, const Bounds& source, const Point (&quad)[4], std::uint8_t alpha);
+    // The text rendered at this pixel size, from the cache or made now; nullptr when it cannot be rendered.
+    const Picture* renderedText(const std::string& text, const TextStyle& style, int pixelSize, int outline);
+    // Drops the stretched copies of a picture that is going away.
+    void forgetStretched(const Picture& picture);
     void drawQuad(SDL_Texture* tex, float u0, float v0, float u1, float v1, const Point (&quad)[4], Color tint);
     void copy(SDL_Texture* tex, const SDL_Rect* from, const SDL_Rect& to, std::uint8_t alpha);
     // The picture's `from` pixels stretched over `w` x `h`, made once and kept while drawn.
     SDL_Texture* stretched(const Picture& picture, const SDL_Rect& from, int w, int h);
-    // A picture the size of the output to stretch into, kept between frames.
+    // A picture the size of the output to draw into, one per pixel format, kept between frames.
     SDL_Texture* scratch(std::uint32_t format);
     void stretchInto(SDL_Texture* target, const Picture& picture, const SDL_Rect& from, int w, int h);
 
@@ -78,7 +82,7 @@ private:
 
     using TextKey = std::tuple<std::string, int, std::string, std::uint32_t, int, std::uint32_t>;
     struct CachedText {
-        SDL_Texture* texture;
+        Picture picture;
         std::list<TextKey>::iterator age;
     };
     std::map<TextKey, CachedText, std::less<>> texts_;
@@ -97,9 +101,12 @@ private:
     };
     std::map<StretchKey, Stretched> stretched_;
     std::list<StretchKey> stretchAge_;  // most recently used first
-    SDL_Texture* scratch_ = nullptr;
-    std::uint32_t scratchFormat_ = 0;
-    int scratchWidth_ = 0, scratchHeight_ = 0;
+    struct Scratch {
+        SDL_Texture* texture;
+        std::uint32_t format;
+        int width, height;
+    };
+    std::vector<Scratch> scratches_;
 };
 
 }  // namespace zorvath::engine
