@@ -276,7 +276,8 @@ void SdlPainter::copy(SDL_Texture* tex, const SDL_Rect* from, const SDL_Rect& to
     SDL_SetTextureAlphaMod(tex, 255);
 }
 
-void SdlPainter::drawPicture(const Picture& picture, const Bounds& source, const Point (&quad)[4], std::uint8_t a) {
+void SdlPainter::drawPicture(const Picture& picture, const Bounds& source, const Point (&quad)[4], std::uint8_t a,
+                             bool keepCopy) {
     if (a == 0 || source.width() <= 0 || source.height() <= 0) return;
     Bounds onScreen;
     for (const Point& p : quad) onScreen.add(p);
@@ -306,12 +307,12 @@ void SdlPainter::drawPicture(const Picture& picture, const Bounds& source, const
     } else if (!blended) {
         const Cut cut = cutToOutput(from, to, out);
         if (cut.to.w > 0 && cut.to.h > 0) copy(picture.texture, &cut.from, cut.to, a);
-    } else if (double(to.w) * to.h <= out.width() * out.height()) {
+    } else if (keepCopy && double(to.w) * to.h <= out.width() * out.height()) {
         // Stretched once at this size, then only blended each frame.
         if (SDL_Texture* tex = stretched(picture, from, to.w, to.h)) copy(tex, nullptr, to, a);
     } else {
-        // Larger than the output: the part on it, stretched into a scratch picture, then blended.
-        const Cut cut = cutToOutput(from, to, out);
+        // The part on the output, stretched into a scratch picture, then blended.
+        const Cut cut = inside ? Cut{from, to} : cutToOutput(from, to, out);
         SDL_Texture* tex = cut.to.w > 0 && cut.to.h > 0 ? scratch(picture.format) : nullptr;
         if (tex != nullptr) {
             stretchInto(tex, picture, cut.from, cut.to.w, cut.to.h);
@@ -325,14 +326,14 @@ void SdlPainter::drawPicture(const Picture& picture, const Bounds& source, const
 void SdlPainter::drawImage(const std::string& file, const Point (&quad)[4], double alpha) {
     const Picture* p = picture(file);
     if (p == nullptr) return;
-    drawPicture(*p, {0, 0, double(p->width), double(p->height)}, quad, scaledAlpha(255, alpha));
+    drawPicture(*p, {0, 0, double(p->width), double(p->height)}, quad, scaledAlpha(255, alpha), true);
 }
 
 void SdlPainter::drawImageRegion(const std::string& file, const Bounds& source, const Point (&quad)[4],
                                  double alpha) {
     const Picture* p = picture(file);
     if (p == nullptr) return;
-    drawPicture(*p, source, quad, scaledAlpha(255, alpha));
+    drawPicture(*p, source, quad, scaledAlpha(255, alpha), false);
 }
 
 void SdlPainter::drawText(const std::string& text, const TextStyle& style, const Point (&quad)[4], double alpha) {
@@ -357,7 +358,7 @@ void SdlPainter::drawText(const std::string& text, const TextStyle& style, const
         at[3] = {quad[3].x - across.x + down.x, quad[3].y - across.y + down.y};
     }
     drawPicture(*rendered, {0, 0, double(rendered->width), double(rendered->height)}, at,
-                scaledAlpha(style.color.a, alpha));
+                scaledAlpha(style.color.a, alpha), true);
 }
 
 const SdlPainter::Picture* SdlPainter::renderedText(const std::string& text, const TextStyle& style, int pixelSize,

@@ -57,7 +57,10 @@ public:
     SDL_Renderer* renderer() const { return renderer_; }
 
 private:
-    void drawPicture(const Picture& picture, const Bounds& source, const Point (&quad)[4], std::uint8_t alpha);
+    // `keepCopy`: a translucent picture stretched on the output is blended from a copy stretched once and kept;
+    // a sprite's frames change too often for that, and are stretched into a scratch picture for each frame.
+    void drawPicture(const Picture& picture, const Bounds& source, const Point (&quad)[4], std::uint8_t alpha,
+                     bool keepCopy);
     // The text rendered at this pixel size, from the cache or made now; nullptr when it cannot be rendered.
     const Picture* renderedText(const std::string& text, const TextStyle& style, int pixelSize, int outline);
     // Drops the stretched copies of a picture that is going away.

@@ -111,14 +111,15 @@ void SpriteAnimator::track(const std::shared_ptr<Sprite>& sprite) { sprites_.pus
 bool SpriteAnimator::update(double nowMs) {
     now_ = nowMs;
     std::erase_if(sprites_, [](const std::weak_ptr<Sprite>& w) { return w.expired(); });
-    const auto sprites = sprites_;
+    updating_.assign(sprites_.begin(), sprites_.end());
     bool playing = false;
-    for (const auto& w : sprites) {
+    for (const auto& w : updating_) {
         if (auto s = w.lock()) {
             playing |= s->isPlaying() && !s->isRemoved();
             s->advance(nowMs);
         }
     }
+    updating_.clear();
     return playing;
 }
 

@@ -79,6 +79,8 @@ public:
 
 private:
     std::vector<std::weak_ptr<Sprite>> sprites_;
+    // What one update walks, kept so that a frame allocates nothing: a sprite made meanwhile waits a frame.
+    std::vector<std::weak_ptr<Sprite>> updating_;
     double now_ = 0;
 };
 
