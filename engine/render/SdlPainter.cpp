@@ -172,38 +172,34 @@ void SdlPainter::fillConvex(const Point* points, std::size_t count, Color color,
     for (std::size_t i = 0; i < count; ++i) box.add(points[i]);
     const Bounds out = output();
     if (!overlaps(box, out)) return;
+    // The software renderer blends a triangle through a picture of its own, made and freed for each one. An
+    // opaque colour needs no blending; a translucent polygon is written opaque into a kept picture, then
+    // blended from it once at its alpha.
+    SDL_Texture* layer = c.a < 255 ? scratch(SDL_PIXELFORMAT_ARGB8888) : nullptr;
+    const Color drawn = layer != nullptr ? Color{c.r, c.g, c.b, 255} : c;
     vertices_.clear();
     indices_.clear();
-    for (std::size_t i = 0; i < count; ++i) vertices_.push_back(vertex(points[i], c, 0, 0));
+    for (std::size_t i = 0; i < count; ++i) vertices_.push_back(vertex(points[i], drawn, 0, 0));
     for (int i = 1; i + 1 < static_cast<int>(count); ++i) {
         indices_.insert(indices_.end(), {0, i, i + 1});
     }
-    // The software renderer blends a triangle through a picture of its own, made and freed for each one. An
-    // opaque colour needs no blending; a translucent one is written unblended into a kept picture, then
-    // blended from it once.
-    SDL_Texture* layer = nullptr;
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderDrawBlendMode(renderer_, drawn.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_Rect area{};
-    if (c.a < 255) {
+    if (layer != nullptr) {
         const int x0 = std::max(0, int(std::floor(box.xMin))), x1 = std::min(int(out.xMax), int(std::ceil(box.xMax)) + 1);
         const int y0 = std::max(0, int(std::floor(box.yMin))), y1 = std::min(int(out.yMax), int(std::ceil(box.yMax)) + 1);
         area = {x0, y0, x1 - x0, y1 - y0};
-        layer = scratch(SDL_PIXELFORMAT_ARGB8888);
-    }
-    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    if (layer != nullptr) {
         SDL_SetRenderTarget(renderer_, layer);
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
         SDL_RenderFillRect(renderer_, &area);
-    } else if (c.a < 255) {
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     }
     SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
                        static_cast<int>(indices_.size()));
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     if (layer != nullptr) {
         SDL_SetRenderTarget(renderer_, previous);
-        SDL_RenderCopy(renderer_, layer, &area, &area);
+        copy(layer, &area, area, c.a);
     }
 }
 

@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <functional>
+#include <memory>
 
 #include "engine/render/FontLibrary.h"
 #include "tests/support/Picture.h"
@@ -143,6 +146,107 @@ TEST(StageRenderer, ACaptureIsThePartOfTheGroupOnScreen) {
     // Nothing of it on screen: no picture.
     onScreen->removeSelf();
     EXPECT_FALSE(captureToJpeg(*group, (dir / "none.jpg").string(), ZORVATH_TEST_ASSETS_DIR, fonts));
+}
+
+// Signed distance from (x, y) to a rounded rectangle centred on (cx, cy), half sizes hw x hh, corner radius
+// r, turned by `degrees`: negative inside.
+double RoundedRectDistance(double x, double y, double cx, double cy, double hw, double hh, double r, double degrees) {
+    const double a = -degrees * M_PI / 180;
+    const double dx = x - cx, dy = y - cy;
+    const double px = std::abs(dx * std::cos(a) - dy * std::sin(a)), py = std::abs(dx * std::sin(a) + dy * std::cos(a));
+    const double qx = px - (hw - r), qy = py - (hh - r);
+    return std::hypot(std::max(qx, 0.0), std::max(qy, 0.0)) + std::min(std::max(qx, qy), 0.0) - r;
+}
+
+// A translucent shape is blended once over every pixel it covers, whatever its outline and wherever it lies
+// on the output: the same grey all through, up to its edge, no seam where its triangles meet, and nothing
+// outside it.
+TEST(StageRenderer, ATranslucentShapeIsBlendedOnceAllThrough) {
+    struct Case {
+        const char* name;
+        std::function<std::shared_ptr<Shape>()> make;
+        double x, y;
+        std::function<double(double, double)> distance;  // from a pixel's centre to the shape's edge
+    };
+    const Case cases[] = {
+        {"a circle", [] { return Circle::create(100); }, 480, 320,
+         [](double x, double y) { return std::hypot(x - 480, y - 320) - 100; }},
+        {"a rounded rectangle half off the output", [] { return Rect::create(300, 200, 30); }, 0, 320,
+         [](double x, double y) { return RoundedRectDistance(x, y, 0, 320, 150, 100, 30, 0); }},
+        {"a turned square",
+         [] {
+             auto square = Rect::create(200, 200);
+             square->rotation = 30;
+             return square;
+         },
+         480, 320, [](double x, double y) { return RoundedRectDistance(x, y, 480, 320, 100, 100, 0, 30); }},
+    };
+    FontLibrary fonts(ZORVATH_TEST_ASSETS_DIR);
+    Offscreen out(kContentWidth, kContentHeight, ZORVATH_TEST_ASSETS_DIR, fonts);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Stage stage;
+        auto shape = c.make();
+        shape->x = c.x;
+        shape->y = c.y;
+        shape->setFillColor(255, 255, 255, 128);
+        stage.root()->insert(shape);
+        out.renderStage(stage);
+        int wrongInside = 0, touchedOutside = 0;
+        for (int y = 0; y < kContentHeight; ++y) {
+            for (int x = 0; x < kContentWidth; ++x) {
+                const double d = c.distance(x + 0.5, y + 0.5);
+                const int red = redAt(out, x, y);
+                if (d < -1.5 && std::abs(red - 128) > 1) ++wrongInside;
+                if (d > 1.5 && red != 0) ++touchedOutside;
+            }
+        }
+        EXPECT_EQ(wrongInside, 0);
+        EXPECT_EQ(touchedOutside, 0);
+    }
+}
+
+// Texts are kept by their look, and a text blended from a stretched copy is stretched once: a text drawn
+// after hundreds of others have come and gone shows its own colour, never the copy of one that went.
+TEST(StageRenderer, ATextDrawnAfterManyOthersLooksAsOnAFreshScreen) {
+    FontLibrary fonts(ZORVATH_TEST_ASSETS_DIR);
+    // A small output: the text is stretched from the size it is rendered at.
+    constexpr int kWidth = 300, kHeight = 200;
+    auto scene = [&](Stage& stage, int green) {
+        auto text = Text::create(fonts, "Castle", "GROBOLD", 61);
+        text->x = 480;
+        text->y = 320;
+        text->setTextColor(255, green, 0);
+        stage.root()->insert(text);
+        return text;
+    };
+    Stage fresh;
+    scene(fresh, 255);
+    Offscreen want(kWidth, kHeight, ZORVATH_TEST_ASSETS_DIR, fonts);
+    want.renderStage(fresh);
+
+    Stage busy;
+    auto text = scene(busy, 0);
+    Offscreen out(kWidth, kHeight, ZORVATH_TEST_ASSETS_DIR, fonts);
+    out.renderStage(busy);
+    // As many other colours as the painter keeps texts (512), off the output so that none is stretched: the
+    // first text goes, and the next one made takes its place.
+    text->x = -1000;
+    for (int i = 1; i <= 512; ++i) {
+        text->setTextColor(255, i % 250, i / 250);
+        out.renderStage(busy);
+    }
+    text->x = 480;
+    text->setTextColor(255, 255, 0);
+    out.renderStage(busy);
+    const SDL_Surface* a = want.surface();
+    const SDL_Surface* b = out.surface();
+    int differing = 0;
+    for (int y = 0; y < kHeight; ++y) {
+        differing += std::memcmp(static_cast<const std::uint8_t*>(a->pixels) + y * a->pitch,
+                                 static_cast<const std::uint8_t*>(b->pixels) + y * b->pitch, size_t(kWidth) * 4) != 0;
+    }
+    EXPECT_EQ(differing, 0) << "rows unlike the fresh screen's";
 }
 
 }  // namespace
