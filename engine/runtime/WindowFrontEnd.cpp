@@ -8,6 +8,7 @@
 #include "engine/render/StageRenderer.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/FramePacer.h"
+#include "engine/runtime/FrameTiming.h"
 #include "engine/runtime/Log.h"
 
 namespace zorvath::engine {
@@ -103,7 +104,10 @@ int WindowFrontEnd::run(Engine& engine) {
     const double ticksPerMs = double(SDL_GetPerformanceFrequency()) / 1000.0;
     auto clockMs = [ticksPerMs] { return double(SDL_GetPerformanceCounter()) / ticksPerMs; };
 
+    FrameTiming timing;
+
     while (!engine.exitRequested()) {
+        const double passStart = clockMs();
         int outW = 0, outH = 0;
         SDL_GetRendererOutputSize(renderer_, &outW, &outH);
         int winW = 0, winH = 0;
@@ -187,10 +191,14 @@ int WindowFrontEnd::run(Engine& engine) {
             stillFrames = engine.moved() ? 0 : std::min(stillFrames + 1, kSettleFrames + 1);
         }
         // While nothing moves the last picture stands: no drawing, and the loop only sleeps.
-        if (windowDirty || stillFrames <= kSettleFrames) {
+        const bool draws = windowDirty || stillFrames <= kSettleFrames;
+        if (draws) {
             renderStage(engine.stage(), painter, outW, outH);
             SDL_RenderPresent(renderer_);
             windowDirty = false;
+        }
+        if (debugLogging()) {
+            if (auto report = timing.pass(passStart, clockMs(), draws)) logDebug(*report);
         }
 
         // Vsync usually paces us; this keeps 60 Hz where it does not.
