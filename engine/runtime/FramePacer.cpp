@@ -29,4 +29,8 @@ double FramePacer::msUntilNextFrame(double nowMs) const {
     return std::max(0.0, Engine::kFrameMs - owed_ - std::max(0.0, nowMs - last_));
 }
 
+bool pictureOwed(bool windowDirty, int framesRun, int stillFrames, int settleFrames) {
+    return windowDirty || (framesRun > 0 && stillFrames <= settleFrames);
+}
+
 }  // namespace zorvath::engine

@@ -23,4 +23,9 @@ private:
     double owed_ = 0;  // ms not yet run
 };
 
+// Whether the window draws after a pass of its loop: when the window asks for it (shown, resized, its
+// pictures lost), or when the pass ran frames and the picture moved within the last `settleFrames` of them.
+// A pass that ran no frame has nothing new to show.
+bool pictureOwed(bool windowDirty, int framesRun, int stillFrames, int settleFrames);
+
 }  // namespace zorvath::engine

@@ -191,7 +191,7 @@ int WindowFrontEnd::run(Engine& engine) {
             stillFrames = engine.moved() ? 0 : std::min(stillFrames + 1, kSettleFrames + 1);
         }
         // While nothing moves the last picture stands: no drawing, and the loop only sleeps.
-        const bool draws = windowDirty || stillFrames <= kSettleFrames;
+        const bool draws = pictureOwed(windowDirty, due, stillFrames, kSettleFrames);
         if (draws) {
             renderStage(engine.stage(), painter, outW, outH);
             SDL_RenderPresent(renderer_);
@@ -201,9 +201,9 @@ int WindowFrontEnd::run(Engine& engine) {
             if (auto report = timing.pass(passStart, clockMs(), draws)) logDebug(*report);
         }
 
-        // Vsync usually paces us; this keeps 60 Hz where it does not.
+        // Vsync usually paces us; this keeps 60 Hz where it does not, waking once the next frame is owed.
         const double wait = pacer.msUntilNextFrame(clockMs());
-        if (wait >= 1) SDL_Delay(static_cast<Uint32>(wait));
+        if (wait > 0) SDL_Delay(static_cast<Uint32>(std::ceil(wait)));
     }
     return engine.exitStatus();
 }

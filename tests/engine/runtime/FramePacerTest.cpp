@@ -46,5 +46,25 @@ TEST(FramePacer, WaitsOnlyForWhatIsNotYetOwed) {
     EXPECT_NEAR(pacer.msUntilNextFrame(kFrame * 1.25), kFrame * 0.75, 1e-9);
 }
 
+// A loop that wakes before the next frame is owed runs none, and draws nothing: without vsync it would draw
+// the same picture again. What the window asks for is drawn anyway.
+TEST(FramePacer, APictureIsOwedOnlyForFramesRunOrTheWindowsAsking) {
+    struct Case {
+        const char* what;
+        bool windowDirty;
+        int framesRun, stillFrames;
+        bool owed;
+    };
+    const Case cases[] = {
+        {"a frame that moved", false, 1, 0, true},
+        {"two frames run at once", false, 2, 0, true},
+        {"woken early: no frame run", false, 0, 0, false},
+        {"still, within the settling frames", false, 1, 3, true},
+        {"still for longer", false, 1, 4, false},
+        {"the window shown again", true, 0, 4, true},
+    };
+    for (const Case& c : cases) EXPECT_EQ(pictureOwed(c.windowDirty, c.framesRun, c.stillFrames, 3), c.owed) << c.what;
+}
+
 }  // namespace
 }  // namespace zorvath::engine
