@@ -16,6 +16,7 @@ namespace {
 
 constexpr size_t kMaxCachedTexts = 512;
 constexpr size_t kMaxStretched = 256;
+constexpr size_t kRunsACall = 7;
 
 std::uint8_t scaledAlpha(std::uint8_t a, double alpha) {
     return static_cast<std::uint8_t>(std::clamp(std::lround(a * alpha), 0L, 255L));
@@ -48,6 +49,13 @@ SDL_Vertex vertex(Point p, Color c, float u, float v) {
     out.color = {c.r, c.g, c.b, c.a};
     out.tex_coord = {u, v};
     return out;
+}
+
+// Four corners in order along the edges of a rectangle with upright sides.
+bool isUprightRectangle(const Point* p) {
+    const bool across = p[0].y == p[1].y && p[1].x == p[2].x && p[2].y == p[3].y && p[3].x == p[0].x;
+    const bool down = p[0].x == p[1].x && p[1].y == p[2].y && p[2].x == p[3].x && p[3].y == p[0].y;
+    return across || down;
 }
 
 bool overlaps(const Bounds& a, const Bounds& b) {
@@ -172,35 +180,46 @@ void SdlPainter::fillConvex(const Point* points, std::size_t count, Color color,
     for (std::size_t i = 0; i < count; ++i) box.add(points[i]);
     const Bounds out = output();
     if (!overlaps(box, out)) return;
-    // The software renderer blends a triangle through a picture of its own, made and freed for each one. An
-    // opaque colour needs no blending; a translucent polygon is written opaque into a kept picture, then
-    // blended from it once at its alpha.
-    SDL_Texture* layer = c.a < 255 ? scratch(SDL_PIXELFORMAT_ARGB8888) : nullptr;
-    const Color drawn = layer != nullptr ? Color{c.r, c.g, c.b, 255} : c;
-    vertices_.clear();
-    indices_.clear();
-    for (std::size_t i = 0; i < count; ++i) vertices_.push_back(vertex(points[i], drawn, 0, 0));
-    for (int i = 1; i + 1 < static_cast<int>(count); ++i) {
-        indices_.insert(indices_.end(), {0, i, i + 1});
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if (count == 4 && isUprightRectangle(points)) {
+        // Whole pixels as the renderer cuts an upright rectangle.
+        const SDL_FRect r{float(box.xMin), float(box.yMin), float(box.width()), float(box.height())};
+        SDL_RenderFillRectF(renderer_, &r);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        return;
     }
-    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
-    SDL_SetRenderDrawBlendMode(renderer_, drawn.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_Rect area{};
-    if (layer != nullptr) {
-        const int x0 = std::max(0, int(std::floor(box.xMin))), x1 = std::min(int(out.xMax), int(std::ceil(box.xMax)) + 1);
-        const int y0 = std::max(0, int(std::floor(box.yMin))), y1 = std::min(int(out.yMax), int(std::ceil(box.yMax)) + 1);
-        area = {x0, y0, x1 - x0, y1 - y0};
-        SDL_SetRenderTarget(renderer_, layer);
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-        SDL_RenderFillRect(renderer_, &area);
+    // The software renderer tests every pixel of a triangle's bounding box, and blends a triangle through a
+    // picture made and freed for it. Filled as the runs of pixels whose centres lie inside, row by row (rows
+    // of the same run joined), the polygon costs one pass over what it covers and allocates nothing.
+    spans_.clear();
+    const int top = std::max(int(out.yMin), int(std::ceil(box.yMin - 0.5)));
+    const int bottom = std::min(int(out.yMax), int(std::ceil(box.yMax - 0.5)));
+    for (int y = top; y < bottom; ++y) {
+        const double centre = y + 0.5;
+        double left = box.xMax, right = box.xMin;
+        for (std::size_t i = 0; i < count; ++i) {
+            const Point p = points[i], q = points[(i + 1) % count];
+            if ((p.y <= centre) == (q.y <= centre)) continue;
+            const double x = p.x + (centre - p.y) * (q.x - p.x) / (q.y - p.y);
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+        const int x0 = std::max(int(out.xMin), int(std::ceil(left - 0.5)));
+        const int x1 = std::min(int(out.xMax), int(std::ceil(right - 0.5)));
+        if (x0 >= x1) continue;
+        SDL_FRect* last = spans_.empty() ? nullptr : &spans_.back();
+        if (last != nullptr && last->x == float(x0) && last->w == float(x1 - x0) && last->y + last->h == float(y)) {
+            ++last->h;
+        } else {
+            spans_.push_back({float(x0), float(y), float(x1 - x0), 1});
+        }
     }
-    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                       static_cast<int>(indices_.size()));
+    // The renderer copies the runs it is given onto the stack, or into memory of its own past seven.
+    for (std::size_t i = 0; i < spans_.size(); i += kRunsACall) {
+        SDL_RenderFillRectsF(renderer_, spans_.data() + i, static_cast<int>(std::min(kRunsACall, spans_.size() - i)));
+    }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    if (layer != nullptr) {
-        SDL_SetRenderTarget(renderer_, previous);
-        copy(layer, &area, area, c.a);
-    }
 }
 
 void SdlPainter::fillRect(const Bounds& rect, Color color, double alpha) {

@@ -11,6 +11,7 @@
 
 #include "engine/render/Painter.h"
 
+struct SDL_FRect;
 struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -79,9 +80,8 @@ private:
     std::uint32_t outputFormat_;
     std::unordered_map<std::string, Picture> pictures_;
     std::set<std::string> missing_;
-    // Kept between fills, so that a fill allocates only while the largest polygon so far grows.
-    std::vector<SDL_Vertex> vertices_;
-    std::vector<int> indices_;
+    // Kept between fills, so that a fill allocates only while the tallest polygon so far grows.
+    std::vector<SDL_FRect> spans_;
 
     using TextKey = std::tuple<std::string, int, std::string, std::uint32_t, int, std::uint32_t>;
     struct CachedText {
