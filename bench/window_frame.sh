@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# Level 5 with its full castle in a real window under a bare X server, drawn by SDL's software renderer
+# straight into the X window, the game pinned to two cores: the build view while the world is dragged back
+# and forth, then the attack. Prints, for each stretch, the CPU time the game's process used (from /proc)
+# per 1/60 s of wall clock, then the game's own timing (--debug): pictures a second and ms of work a picture.
+#
+#   bench/window_frame.sh [BUILD_DIR] [WIDTHxHEIGHT]      (default build/release, 960x640)
+#
+# Skipped (77) where there is no Xvfb or xdotool.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-$root/build/release}
+size=${2:-960x640}
+w=${size%x*} h=${size#*x}
+for tool in Xvfb xdotool; do
+  command -v "$tool" >/dev/null || { echo "no $tool: skipped"; exit 77; }
+done
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# The player's data of the frame benchmark's level 5 scene: every level open, the castle built.
+ZORVATH_BENCH_DATA="$work/data" "$build/bench/bench_frame" --benchmark_filter='BM_GameFrame/LevelFiveBuilt/960x640' \
+  --benchmark_min_time=0.01 >/dev/null
+
+Xvfb -displayfd 3 -screen 0 1920x1200x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+pids+=($!)
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(cat "$work/display")"
+
+# SDL would otherwise present a software-drawn window through OpenGL, which a bare X server renders in
+# software too.
+SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 SDL_AUDIODRIVER=dummy \
+  taskset -c 0,1 "$build/zorvath" --mute --debug --size "$size" --data-dir "$work/data" \
+  2> >(while IFS= read -r line; do echo "$(date +%s.%N) $line"; done >"$work/game.log") &
+game=$!
+pids+=($game)
+start=$(date +%s.%N)
+wid=""
+for _ in $(seq 100); do
+  wid=$(xdotool search --name Zorvath 2>/dev/null | head -1) && [ -n "$wid" ] && break
+  sleep 0.1
+done
+[ -n "$wid" ] || { echo "no window"; exit 1; }
+
+at() { xdotool mousemove --window "$wid" $(($1 * w / 960)) $(($2 * h / 640)); }
+cpu() { awk '{ print $14 + $15 }' "/proc/$game/stat"; }
+stretch() {  # NAME COMMAND...: runs the command, then tells the CPU time the game used meanwhile
+  local name=$1 c0 t0
+  shift
+  c0=$(cpu)
+  t0=$(date +%s.%N)
+  echo "$t0 == $name" >>"$work/marks"
+  "$@"
+  awk -v n="$name" -v c="$(($(cpu) - c0))" -v hz="$(getconf CLK_TCK)" -v t0="$t0" -v t1="$(date +%s.%N)" \
+    'BEGIN { printf "%s: %.1f s, CPU %.2f s, %.1f ms a 1/60 s\n", n, t1 - t0, c / hz, c / hz * 1000 / ((t1 - t0) * 60) }'
+}
+drag() {  # the world dragged back and forth for $1 seconds
+  local end=$((SECONDS + $1)) x
+  at 420 470
+  xdotool mousedown 1
+  while [ $SECONDS -lt $end ]; do
+    for x in $(seq 420 8 620) $(seq 620 -8 420); do
+      at "$x" 470
+      sleep 0.016
+    done
+  done
+  xdotool mouseup 1
+}
+
+sleep 3
+at 559 401 && xdotool click 1  # level 5
+sleep 4                        # the opening camera move and the toolbar
+stretch "build view, dragged" drag 11
+at 128 42 && xdotool click 1   # start
+stretch "attack" sleep 22
+sleep 1
+echo "the game's own timing, seconds from its start:"
+sort -n "$work/marks" "$work/game.log" | grep -E "==|window:" |
+  awk -v s="$start" '{ $1 = sprintf("%5.1f", $1 - s); print }'
