@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <sstream>
@@ -37,11 +38,17 @@ public:
     }
     HeadlessGame(const HeadlessGame&) = delete;
     HeadlessGame& operator=(const HeadlessGame&) = delete;
+    // With ZORVATH_BENCH_DATA set to a folder, the player's data of the run is left there, to open the same
+    // scene in a window (`zorvath --data-dir FOLDER`).
     ~HeadlessGame() {
         app_.reset();
         driver_.reset();
         offscreen_.reset();
         engine_.reset();
+        if (const char* keep = std::getenv("ZORVATH_BENCH_DATA")) {
+            std::filesystem::remove_all(keep);
+            std::filesystem::copy(dir_, keep, std::filesystem::copy_options::recursive);
+        }
         std::filesystem::remove_all(dir_);
     }
 
