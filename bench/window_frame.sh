@@ -12,25 +12,14 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build/release}
 size=${2:-960x640}
 w=${size%x*} h=${size#*x}
-for tool in Xvfb xdotool; do
-  command -v "$tool" >/dev/null || { echo "no $tool: skipped"; exit 77; }
-done
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$root/scripts/lib/bare-x.sh"
+needs Xvfb xdotool
 
 # The player's data of the frame benchmark's level 5 scene: every level open, the castle built.
 ZORVATH_BENCH_DATA="$work/data" "$build/bench/bench_frame" --benchmark_filter='BM_GameFrame/LevelFiveBuilt/960x640' \
   --benchmark_min_time=0.01 >/dev/null
 
-Xvfb -displayfd 3 -screen 0 1920x1200x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")"
+bare_x 1920x1200x24
 
 # SDL would otherwise present a software-drawn window through OpenGL, which a bare X server renders in
 # software too.

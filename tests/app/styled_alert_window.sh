@@ -3,21 +3,10 @@
 # "No" keeps the game, a click on "Yes" ends it. Skipped (77) where there is no Xvfb or xdotool.
 set -euo pipefail
 game=$1
-for tool in Xvfb xdotool; do
-  command -v "$tool" >/dev/null || { echo "no $tool: skipped"; exit 77; }
-done
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/../../scripts/lib/bare-x.sh"
+needs Xvfb xdotool
 
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")"
+bare_x 1280x800x24
 
 # Where the dialog's buttons are in the 960 x 640 window: "Yes" and "No" side by side below the question.
 yes=(381 440)

@@ -3,21 +3,10 @@
 # full-screen request. Skipped (77) where there is no Xvfb.
 set -euo pipefail
 game=$1
-for tool in Xvfb xwininfo; do
-  command -v "$tool" >/dev/null || { echo "no $tool: skipped"; exit 77; }
-done
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/../../../scripts/lib/bare-x.sh"
+needs Xvfb xwininfo
 
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")"
+bare_x 1280x800x24
 
 SDL_AUDIODRIVER=dummy "$game" --fullscreen --mute --data-dir "$work/data" >"$work/game.log" 2>&1 &
 pids+=($!)
