@@ -7,6 +7,7 @@
 #include "engine/runtime/Log.h"
 #include "game/damage/Collisions.h"
 #include "game/pieces/BrokenState.h"
+#include "game/scene/Ground.h"
 #include "game/scene/GameScreen.h"
 #include "game/sim/BodyNames.h"
 #include "game/view/Camera.h"
@@ -111,16 +112,24 @@ void AddToPhysics(GameScreen& screen) {
 void AddGround(GameScreen& screen) {
     GameState& state = screen.state();
     SimState& sim = state.sim;
-    for (std::size_t i = sim.groundBodies.size(); i < state.groundSegments.size(); ++i) {
+    // The same segments, in the same order, as the hidden rectangles were made from.
+    std::vector<GroundSegment> segments;
+    for (const OverlapShape& ground : state.grounds) {
+        for (const PointList& polygon : ground.bounds.polygons) {
+            for (const GroundSegment& s : GroundSegmentsOf(polygon)) segments.push_back(s);
+        }
+    }
+    for (std::size_t i = sim.groundBodies.size(); i < state.groundSegments.size() && i < segments.size(); ++i) {
         const auto& segment = state.groundSegments[i];
         engine::BodyDef def;
         def.type = engine::BodyType::Static;
         def.myName = GROUND_NAME;
         engine::FixtureDef fixture =
             Rectangle(segment->width, segment->height, 0, kGroundFriction, {GROUND_CATEGORY, MEETS_ALL_BUT_GROUND});
-        // The segment straddles its edge; its body lies just below it, so that a piece built on the edge rests
-        // there instead of starting the run a unit deep and being thrown up.
-        fixture.shape = engine::rectangleShape(segment->width, segment->height, 0, 0, segment->height / 2);
+        // The segment straddles its edge; its body lies inside the ground, so that a piece built on the edge
+        // rests there instead of starting the run a unit deep and being thrown up.
+        const Point offset = segments[i].bodyOffset;
+        fixture.shape = engine::rectangleShape(segment->width, segment->height, 0, offset.x, offset.y);
         def.fixtures = {fixture};
         sim.groundBodies.push_back(sim.world->addBody(segment, std::move(def)));
     }

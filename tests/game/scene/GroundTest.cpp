@@ -39,5 +39,41 @@ TEST(GroundSegments, SlopesStayWithinAQuarterTurnAndRepeatedPointsMakeNone) {
     EXPECT_EQ(s[2].rotation, 0);
 }
 
+// A step up: level, upright, level, and back along the bottom. Each body lies inside the ground, whichever way
+// round the polygon runs and whichever way each edge faces.
+TEST(GroundSegments, EachBodyLiesInsideTheGroundWhicheverWayThePolygonRuns) {
+    const PointList clockwise{{0, 100}, {50, 100}, {50, 40}, {100, 40}, {100, 200}, {0, 200}, {0, 100}};
+    const double h = GROUND_SEGMENT_THICKNESS / 2;
+    // Per edge of the clockwise polygon: the body's offset in the segment's own frame.
+    const std::vector<Point> inward{{0, h}, {h, 0}, {0, h}, {-h, 0}, {0, -h}, {h, 0}};
+    PointList anticlockwise(clockwise.rbegin(), clockwise.rend());
+    const std::vector<GroundSegment> cw = GroundSegmentsOf(clockwise);
+    const std::vector<GroundSegment> acw = GroundSegmentsOf(anticlockwise);
+    ASSERT_EQ(cw.size(), inward.size());
+    ASSERT_EQ(acw.size(), inward.size());
+    for (std::size_t i = 0; i < inward.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(cw[i].bodyOffset.x, inward[i].x);
+        EXPECT_EQ(cw[i].bodyOffset.y, inward[i].y);
+        // The same edge walked the other way, last first.
+        const GroundSegment& same = acw[inward.size() - 1 - i];
+        EXPECT_EQ(same.bodyOffset.x, inward[i].x);
+        EXPECT_EQ(same.bodyOffset.y, inward[i].y);
+    }
+}
+
+TEST(GroundSegments, ASlopesBodyLiesBelowItOnTopOfAHillAndAboveItUnderAnOverhang) {
+    // A hill: up to the right, down to the right, then the bottom; the slopes are its top.
+    const std::vector<GroundSegment> hill = GroundSegmentsOf({{0, 100}, {50, 50}, {100, 100}, {0, 100}});
+    ASSERT_EQ(hill.size(), 3u);
+    EXPECT_EQ(hill[0].bodyOffset.y, GROUND_SEGMENT_THICKNESS / 2);
+    EXPECT_EQ(hill[1].bodyOffset.y, GROUND_SEGMENT_THICKNESS / 2);
+    EXPECT_EQ(hill[2].bodyOffset.y, -GROUND_SEGMENT_THICKNESS / 2);
+    // A ceiling sloping down to the right with the ground above it.
+    const std::vector<GroundSegment> overhang = GroundSegmentsOf({{0, 0}, {100, 0}, {100, 50}, {0, 0}});
+    EXPECT_EQ(overhang[2].bodyOffset.x, 0);
+    EXPECT_EQ(overhang[2].bodyOffset.y, -GROUND_SEGMENT_THICKNESS / 2);
+}
+
 }  // namespace
 }  // namespace zorvath
