@@ -2,6 +2,7 @@
 
 #include "common/PieceKinds.h"
 #include "common/Sounds.h"
+#include "engine/physics/CollisionForce.h"
 #include "game/damage/CharacterDamage.h"
 #include "game/damage/PieceDamage.h"
 #include "game/editor/Poof.h"
@@ -38,8 +39,14 @@ void RemoveLater(GameScreen& screen, const engine::DisplayPtr& object, const eng
     });
 }
 
+// Until the attack begins the castle settles: pieces built touching each other press on each other, a piece
+// tips at its first frames. That is no damage; a blow is, whenever it comes.
+bool Counts(const SimState& sim, const engine::PostCollisionEvent& event) {
+    return sim.damageCounts || event.closingSpeed > engine::RESTING_SPEED;
+}
+
 void ApplyPieceHit(GameScreen& screen, Piece& piece, const engine::PostCollisionEvent& event) {
-    if (piece.rem || !screen.state().sim.damageCounts) return;
+    if (piece.rem || !Counts(screen.state().sim, event)) return;
     const bool mace = IsStickyMace(event.other);
     const PieceHit hit = JudgePieceHit(piece.lineType, piece.index, event.force, event.other.myName(), mace);
     piece.index = hit.index;
@@ -97,7 +104,7 @@ void OnPiecePostCollision(GameScreen& screen, ReleasedFragment& fragment, const 
 
 void OnCharacterPostCollision(GameScreen& screen, Figure& figure, const engine::PostCollisionEvent& event) {
     GameState& state = screen.state();
-    if (figure.pos >= state.characters.size() || !state.sim.damageCounts) return;
+    if (figure.pos >= state.characters.size() || !Counts(state.sim, event)) return;
     Character& record = state.characters[figure.pos];
     const bool mace = IsStickyMace(event.other);
     const CharacterHit hit = JudgeCharacterHit(figure.index, event.force, event.other.myName(), record.isDead, mace);

@@ -28,8 +28,8 @@ struct SimState {
     // Made with the level's first run and kept until the level goes, so that the ground is built once.
     std::unique_ptr<engine::PhysicsWorld> world;
     bool simStopped = true;
-    // A castle built on the grid settles when its bodies are made: what it takes then is not damage. Blows
-    // count once the attack begins, after the camera's move to the camp.
+    // A castle built on the grid settles when its bodies are made: what it takes then is not damage, but a blow
+    // is. Every contact counts once the attack begins, after the camera's move to the camp.
     bool damageCounts = false;
     std::vector<std::shared_ptr<engine::Rect>> sensors;
     std::vector<engine::BodyPtr> sensorBodies;

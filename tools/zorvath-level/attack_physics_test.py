@@ -1,4 +1,5 @@
-"""zorvath-level attack on small fixture levels: the ground stands where it is drawn.
+"""zorvath-level attack on small fixture levels: the ground stands where it is drawn, and what falls on a figure
+before the first shot hurts it as it would later, while a castle at rest takes no damage from its own weight.
 
 usage: attack_physics_test.py TOOL FIXTURES
 """
@@ -33,6 +34,25 @@ class UprightCliff(unittest.TestCase):
         self.assertLess(landing["x"], self.FACE_X, f"the rock went into the cliff: {landing}")
         self.assertGreater(landing["x"], self.FACE_X - 60, f"the rock stopped short of the face: {landing}")
         self.assertLess(landing["y"], (self.TOP_Y + self.FOOT_Y) / 2, f"the rock met the lower half: {landing}")
+
+
+class BeforeTheFirstShot(unittest.TestCase):
+    # flat.svg: the king stands at x 1200 on flat ground at y 810; the one rock comes down near the camp.
+
+    def test_a_stone_block_falling_from_high_on_the_king_kills_him(self):
+        report = attack("flat.svg", "drop.castle")
+        king = next(f for f in report["beforeFirstLanding"]["figures"] if f["myName"] == "King")
+        self.assertTrue(king["isDead"], king)
+
+    def test_a_castle_built_touching_takes_no_damage_from_its_own_weight(self):
+        report = attack("flat.svg", "rest.castle")
+        for moment in ("beforeFirstLanding", "end"):
+            for piece in report[moment]["pieces"]:
+                self.assertEqual((piece["index"], piece["broken"]), (1, False), f"{moment}: {piece}")
+                self.assertLess(piece["moved"], 3, f"{moment}: {piece}")
+            for figure in report[moment]["figures"]:
+                self.assertEqual((figure["index"], figure["isDead"]), (1, False), f"{moment}: {figure}")
+        self.assertEqual(report["outcome"], "won")
 
 
 if __name__ == "__main__":
