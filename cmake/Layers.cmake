@@ -9,6 +9,8 @@ function(zorvath_layer_library name folder)
   add_library(${name} STATIC ${cpp})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${LAYER_DEPENDS})
+  # Ninja makes an output's folder itself; the Makefile generators do not.
+  file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/layers)
   set(stamp ${CMAKE_CURRENT_BINARY_DIR}/layers/${folder}.checked)
   add_custom_command(
     OUTPUT ${stamp}
