@@ -8,6 +8,7 @@
 #include "engine/audio/MixerAudio.h"
 #include "engine/net/CurlHttpClient.h"
 #include "engine/render/StageRenderer.h"
+#include "engine/runtime/AssetsFolder.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/HeadlessDriver.h"
 #include "engine/runtime/HeadlessServices.h"
@@ -25,12 +26,6 @@ namespace zorvath::engine {
 namespace fs = std::filesystem;
 
 namespace {
-
-fs::path executableDir() {
-    std::error_code ec;
-    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    return ec ? fs::current_path() : exe.parent_path();
-}
 
 std::string readScript(const std::string& path, std::string& error) {
     std::ostringstream ss;
@@ -84,10 +79,9 @@ int launch(int argc, char** argv, const std::string& version, const GameFactory&
     };
 
     EnginePaths paths;
-    paths.assetsDir = o.assetsDir.empty() ? (executableDir() / "assets").string() : o.assetsDir;
-    if (!fs::is_directory(paths.assetsDir)) {
-        return failBeforeDrawing("the game's assets are not in " + paths.assetsDir + " (use --assets-dir DIR)");
-    }
+    const AssetsSearch assets = findAssetsFolder(o.assetsDir, programDir());
+    if (!assets.found) return failBeforeDrawing(assets.problem());
+    paths.assetsDir = assets.found->string();
     const DataPaths data = DataPaths::resolve(o.dataDir.empty() ? std::nullopt : std::optional<fs::path>(o.dataDir));
     if (const std::string problem = data.createFolders(); !problem.empty()) return failBeforeDrawing(problem);
     paths.dataDir = data.dataDir.string();

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/runtime/AssetsFolder.h"
 #include "level/LevelDataJson.h"
 #include "level/SVGParser.h"
 #include "tools/zorvath-level/Attack.h"
@@ -36,7 +37,6 @@ int Check(const std::string& file) {
 
 int Attack(const std::vector<std::string>& args) {
     zorvath::tools::AttackOptions options;
-    options.assetsDir = ZORVATH_LEVEL_ASSETS_DIR;
     bool haveLevel = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
@@ -61,6 +61,13 @@ int Attack(const std::vector<std::string>& args) {
         }
     }
     if (!haveLevel) return Usage("attack needs a level file");
+    const zorvath::engine::AssetsSearch assets =
+        zorvath::engine::findAssetsFolder(options.assetsDir, zorvath::engine::programDir());
+    if (!assets.found) {
+        std::cerr << "zorvath-level: " << assets.problem() << "\n";
+        return 1;
+    }
+    options.assetsDir = assets.found->string();
     return zorvath::tools::RunAttack(options, std::cout, std::cerr);
 }
 
