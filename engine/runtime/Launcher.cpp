@@ -27,6 +27,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// One of the desktop icons that the asset build makes.
+constexpr const char* kWindowIcon = "zorvath-64.png";
+
 std::string readScript(const std::string& path, std::string& error) {
     std::ostringstream ss;
     if (path == "-") {
@@ -123,6 +126,7 @@ int launch(int argc, char** argv, const std::string& version, const GameFactory&
     } else {
         window = std::make_unique<WindowFrontEnd>(o);
         if (!window->ok()) return failBeforeDrawing("no window could be opened; try --headless --script FILE");
+        window->setIcon((fs::path(paths.assetsDir) / kWindowIcon).string());
         services.audio = o.mute ? std::unique_ptr<Audio>(std::make_unique<SilentAudio>(paths.assetsDir, logToEngine,
                                                                                           SilentAudio::Recording::Off))
                                 : MixerAudio::open(paths.assetsDir, logToEngine);

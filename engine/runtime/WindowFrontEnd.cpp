@@ -1,6 +1,7 @@
 #include "engine/runtime/WindowFrontEnd.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <cmath>
 
@@ -88,6 +89,16 @@ WindowFrontEnd::WindowFrontEnd(const Options& options) {
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (renderer_ == nullptr) logError(std::string("cannot draw in the window: ") + SDL_GetError());
+}
+
+void WindowFrontEnd::setIcon(const std::string& pngFile) {
+    SDL_Surface* icon = IMG_Load(pngFile.c_str());
+    if (icon == nullptr) {
+        logError("no window icon: " + std::string(IMG_GetError()));
+        return;
+    }
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
 }
 
 WindowFrontEnd::~WindowFrontEnd() {

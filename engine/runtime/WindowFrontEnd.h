@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/runtime/Options.h"
 
 struct SDL_Window;
@@ -20,6 +22,8 @@ public:
     WindowFrontEnd& operator=(const WindowFrontEnd&) = delete;
 
     bool ok() const { return renderer_ != nullptr; }
+    // The picture that the title bar, the task bar and the window switcher show; a missing one is logged.
+    void setIcon(const std::string& pngFile);
     SDL_Window* window() const { return window_; }
 
     // Runs frames until the game asks to exit or the window is closed; returns the exit status.

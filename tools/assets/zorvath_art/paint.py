@@ -1,4 +1,5 @@
 """Drawing helpers shared by every picture: palette, outlines, shading, text."""
+import io
 import math
 
 import cairo
@@ -36,6 +37,18 @@ def render(source, entry, ctx):
     ART[source](cr, w, h, entry, ctx)
     surface.flush()
     return surface
+
+
+def render_svg(source, entry, ctx):
+    """Draws the generator `source` as SVG at the entry's size: the document's bytes."""
+    if source not in ART:
+        raise ValueError(f"unknown art source {source!r}")
+    w, h = entry["size"]
+    out = io.BytesIO()
+    surface = cairo.SVGSurface(out, w, h)
+    ART[source](cairo.Context(surface), w, h, entry, ctx)
+    surface.finish()
+    return out.getvalue()
 
 
 # One palette for pieces, figures, buttons and screens.

@@ -10,12 +10,12 @@ import os
 from . import paint
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-ART_MODULES = ("variants", "pieces", "figures", "projectiles", "icons", "screens", "sprites")
+ART_MODULES = ("variants", "pieces", "figures", "projectiles", "icons", "screens", "sprites", "desktop")
 # Art packages of their own folder beside this one (tools/assets/<package>/), ids "<package>:<id>".
 ART_PACKAGES = ("terrain",)
 _RULES = {}
 # Art modules that draw with another module's code.
-_HELPERS = {"icons": ["pieces"], "sprites": ["barbarian"],
+_HELPERS = {"icons": ["pieces"], "desktop": ["pieces"], "sprites": ["barbarian"],
             "screens": ["pieces", "icons", "sprites", "barbarian", "projectiles", "figures"]}
 
 
@@ -91,6 +91,11 @@ def _copy(entry, ctx):
 @rule("render")
 def _render(entry, ctx):
     return paint.render(entry["source"], entry, ctx)
+
+
+@rule("vector")
+def _vector(entry, ctx):
+    return paint.render_svg(entry["source"], entry, ctx)
 
 
 _load_art_modules()
