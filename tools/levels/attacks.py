@@ -4,10 +4,6 @@
     attacks.py --tool ZORVATH_LEVEL --root REPO check   fails unless every reference castle is fair and wins
                                                         with a coin or more and every bare kingdom falls
     attacks.py --tool ZORVATH_LEVEL --root REPO write   rewrites the outcome table in docs/levels.md
-    attacks.py --tool ZORVATH_LEVEL --root REPO shake N [PERCENT]
-                                                        how often each castle still wins, and each bare
-                                                        kingdom still falls, when every launch impulse is
-                                                        off by up to PERCENT (default 2) either way, N times
 
 The attacks run two at a time.
 """
@@ -15,14 +11,14 @@ import argparse
 import concurrent.futures
 import json
 import os
-import random
 import re
 import subprocess
 import sys
-import tempfile
 import time
 
 LEVELS = 5
+# zorvath-level attack's exit status for an attack that never came to its end; it still prints its JSON.
+UNFINISHED = 3
 TABLE = re.compile(r"(<!-- attacks -->\n)(.*?)(<!-- /attacks -->)", re.S)
 
 
@@ -30,15 +26,23 @@ def stem(n):
     return f"Scene{n:02d}"
 
 
-def attack(tool, root, n, castle, level=None):
-    level = level or os.path.join(root, "assets", "levels", stem(n) + ".svg")
-    args = [tool, "attack", level]
-    if castle:
-        args += ["--castle", os.path.join(root, "assets", "levels", stem(n) + ".castle")]
+def level_file(root, n):
+    return os.path.join(root, "assets", "levels", stem(n) + ".svg")
+
+
+def play(tool, level, castle=None):
+    """One attack of `zorvath-level attack` on the level file with the castle file (None: bare), as its JSON;
+    an attack that never ends has a null outcome."""
+    args = [tool, "attack", level] + (["--castle", castle] if castle else [])
     done = subprocess.run(args, capture_output=True, text=True)
-    if done.returncode != 0:
+    if done.returncode not in (0, UNFINISHED):
         raise SystemExit(f"{' '.join(args)}: exit {done.returncode}: {done.stderr.strip()}")
     return json.loads(done.stdout)
+
+
+def attack(tool, root, n, castle):
+    return play(tool, level_file(root, n),
+                os.path.join(root, "assets", "levels", stem(n) + ".castle") if castle else None)
 
 
 def run_all(tool, root):
@@ -46,37 +50,6 @@ def run_all(tool, root):
     with concurrent.futures.ThreadPoolExecutor(max_workers=2) as pool:
         reports = list(pool.map(lambda job: attack(tool, root, *job), jobs))
     return {job: report for job, report in zip(jobs, reports)}
-
-
-IMPULSE = re.compile(r'((?:ximp|yimp)=")(-?[0-9.]+)(")')
-
-
-def shaken_level(root, n, percent, seed, folder):
-    """A copy of the level whose every launch impulse is off by up to `percent` either way."""
-    rnd = random.Random(seed)
-    with open(os.path.join(root, "assets", "levels", stem(n) + ".svg"), encoding="utf-8") as f:
-        text = f.read()
-    head, armory = text.split('<g id="armory">', 1)
-    scale = lambda m: f"{m.group(1)}{float(m.group(2)) * (1 + rnd.uniform(-percent, percent) / 100):.3f}{m.group(3)}"
-    path = os.path.join(folder, f"{seed}", stem(n) + ".svg")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        f.write(head + '<g id="armory">' + IMPULSE.sub(scale, armory))
-    return path
-
-
-def shake(tool, root, runs, percent):
-    with tempfile.TemporaryDirectory() as folder:
-        jobs = [(n, seed, castle) for n in range(1, LEVELS + 1) for seed in range(runs) for castle in (True, False)]
-        with concurrent.futures.ThreadPoolExecutor(max_workers=2) as pool:
-            outcomes = list(pool.map(
-                lambda j: attack(tool, root, j[0], j[2], shaken_level(root, j[0], percent, j[1], folder))["outcome"],
-                jobs))
-    for n in range(1, LEVELS + 1):
-        built = [o for (level, _, castle), o in zip(jobs, outcomes) if level == n and castle]
-        bare = [o for (level, _, castle), o in zip(jobs, outcomes) if level == n and not castle]
-        print(f"{stem(n)}: the reference castle wins {built.count('won')} of {runs}, "
-              f"the bare kingdom falls {bare.count('lost')} of {runs} (impulses within {percent:g} %)")
 
 
 def faults(n, built, bare):
@@ -114,12 +87,8 @@ def main():
     p = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     p.add_argument("--tool", required=True, help="the zorvath-level program")
     p.add_argument("--root", required=True, help="repository root")
-    p.add_argument("command", choices=["write", "check", "shake"])
-    p.add_argument("args", nargs="*")
+    p.add_argument("command", choices=["write", "check"])
     args = p.parse_args()
-    if args.command == "shake":
-        shake(args.tool, args.root, int(args.args[0]), float(args.args[1]) if len(args.args) > 1 else 2.0)
-        return 0
     started = time.monotonic()
     reports = run_all(args.tool, args.root)
     elapsed = time.monotonic() - started

@@ -31,7 +31,11 @@ def stem(n):
 
 
 def load_level(tool, root, n):
-    path = os.path.join(root, "assets", "levels", stem(n) + ".svg")
+    return read_level(tool, os.path.join(root, "assets", "levels", stem(n) + ".svg"))
+
+
+def read_level(tool, path):
+    """The level record of a level file, as the game reads it."""
     result = subprocess.run([tool, "check", path], capture_output=True, text=True)
     if result.returncode != 0:
         raise SystemExit(f"{path}: {result.stderr.strip()}")
