@@ -50,35 +50,29 @@ std::shared_ptr<Application> Application::start(Engine& engine, const LaunchCont
 // isKF comes first: the screens fix their layout from it as they are made.
 Application::Application(Engine& engine, Globals configuration)
     : engine_(engine), globals_(forDevice(configuration, engine)),
-      levels_(engine, globals_,
-              menus::LevelsScreenHooks{[this](ui::ButtonEvent& e) { return OpenLevel(e); },
-                                       [this](TouchEvent& e) { return SetAudio(e); },
-                                       [this] { ShowExitConfirmation(); }}),
-      gameScreen_(engine, globals_, [this] { ReturnToLevels(); }), sharing_(engine, globals_), scope_(engine) {
+      screens_(engine),
+      levels_(std::make_shared<menus::LevelsScreen>(
+          engine, screens_, globals_,
+          menus::LevelsScreenHooks{[this](ui::ButtonEvent& e) { return OpenLevel(e); },
+                                   [this](TouchEvent& e) { return SetAudio(e); },
+                                   [this] { ShowExitConfirmation(); }})),
+      gameScreen_(std::make_shared<GameScreen>(engine, globals_, [this] { ReturnToLevels(); })),
+      sharing_(engine, globals_), scope_(engine) {
     engine_.alertPanel().setStyle(GameAlertStyle(engine_));
     std::ostringstream scale;
     scale << "scaleX:" << globals_.scaleX << "\tscaleY:" << globals_.scaleY;
     Log(scale.str());
-    gameScreen_.setSharePhotoOnFB([this](int level) { sharing_.SharePhotoOnFB(level); });
+    gameScreen_->setSharePhotoOnFB([this](int level) { sharing_.SharePhotoOnFB(level); });
     addDumpSections();
     TellLinksThatDoNotOpen(engine_);
 }
 
 void Application::main() {
     MusicTimer();
-    levelsScreen_ = levels_.CreateLevelsScreen();
-    engine_.stage().root()->insert(levelsScreen_);
-    if (engine_.device().platformName == ANDROID_PLATFORM) {
-        scope_.addKeyListener([this](const engine::KeyEvent& e) { return KeyEvent(e); });
-    } else {
-        // Desktop players leave with Escape, as the close button does.
-        scope_.addKeyListener([this](const engine::KeyEvent& e) {
-            if (e.keyName != "escape" || !levelsScreen_) return false;
-            if (e.phase == engine::KeyEvent::Phase::Up) ShowExitConfirmation();
-            return true;
-        });
-    }
-    if (levelsScreen_->bShowHelp) levels_.StartHelpShow();
+    screens_.push(levels_);
+    // After the game screen's own keys, which come first while its level is open.
+    scope_.addKeyListener([this](const engine::KeyEvent& e) { return screens_.input(e); });
+    if (levels_->group()->bShowHelp) levels_->StartHelpShow();
 }
 
 // --- music ---------------------------------------------------------------------------------------------
@@ -155,13 +149,13 @@ bool Application::OpenLevel(ui::ButtonEvent& event) {
     stopMusic();
     raiseTouchBlocker();
 
-    gameScreenRoot_ = gameScreen_.LoadLevel(*event.id, 0);
+    gameScreenRoot_ = gameScreen_->LoadLevel(*event.id, 0);
     if (!gameScreenRoot_) {
         // The level list stays; the player is told why.
         dropTouchBlocker();
         musicStopped_ = false;
         MusicTimer();
-        engine_.alerts().show("Zorvath", gameScreen_.loadError(), {"OK"}, {});
+        engine_.alerts().show("Zorvath", gameScreen_->loadError(), {"OK"}, {});
         return true;
     }
     if (gameScreenRoot_->parent() == nullptr) engine_.stage().root()->insert(gameScreenRoot_);
@@ -171,7 +165,7 @@ bool Application::OpenLevel(ui::ButtonEvent& event) {
     away.easing = Easing::Linear;
     away.y = 1.5 * CONTENT_HEIGHT;
     away.onComplete = [this] { GameScreenLoaded(); };
-    scope_.transitionTo(levelsScreen_, away);
+    scope_.transitionTo(levels_->group(), away);
 
     TransitionSpec in;
     in.time = 0;
@@ -182,8 +176,7 @@ bool Application::OpenLevel(ui::ButtonEvent& event) {
 }
 
 void Application::GameScreenLoaded() {
-    if (levelsScreen_) levelsScreen_->removeSelf();
-    levelsScreen_.reset();
+    screens_.replace(*levels_, gameScreen_);
     dropTouchBlocker();
 }
 
@@ -191,10 +184,9 @@ void Application::ReturnToLevels() {
     musicStopped_ = false;
     MusicTimer();
     raiseTouchBlocker();
-    levelsScreen_ = levels_.CreateLevelsScreen();
-    // Under the blocker: the rebuilt list shows at once but takes no touch until the switch ends.
-    auto& root = *engine_.stage().root();
-    root.insertAt(root.indexOf(touchBlocker_.get()), levelsScreen_);
+    screens_.replace(*gameScreen_, levels_);
+    // Over the rebuilt list: it shows at once but takes no touch until the switch ends.
+    engine_.stage().root()->insert(touchBlocker_);
 
     TransitionSpec away;
     away.time = kReturnMs;
@@ -208,7 +200,7 @@ void Application::ReturnToLevels() {
     } else {
         in.onComplete = away.onComplete;
     }
-    scope_.transitionTo(levelsScreen_, in);
+    scope_.transitionTo(levels_->group(), in);
 }
 
 void Application::LevelsScreenLoaded() {
@@ -217,13 +209,6 @@ void Application::LevelsScreenLoaded() {
 }
 
 // --- leaving ---------------------------------------------------------------------------------------------
-
-bool Application::KeyEvent(const engine::KeyEvent& event) {
-    if (event.keyName != "back") return false;
-    // Consumed on every screen, so the system's own back action never runs.
-    if (event.phase == engine::KeyEvent::Phase::Up && levelsScreen_) ShowExitConfirmation();
-    return true;
-}
 
 void Application::ShowExitConfirmation() {
     engine_.alerts().show("Zorvath", "Are you sure that you want to exit Zorvath?", {"Yes", "No"},
@@ -239,11 +224,9 @@ void Application::ExitConfirmDialog(int buttonIndex) {
 }
 
 // Nothing to do unless a level is open: leaving it clears it.
-void Application::SaveBeforeQuitting() { SaveLeavingLevel(gameScreen_); }
+void Application::SaveBeforeQuitting() { SaveLeavingLevel(*gameScreen_); }
 
 // --- dump ------------------------------------------------------------------------------------------------
-
-std::string Application::screenName() const { return levelsScreen_ ? "levels" : "game"; }
 
 void Application::addDumpSections() {
     scope_.addDumpSection("screen", [this] { return nlohmann::json(screenName()); });

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/Globals.h"
+#include "common/ScreenStack.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Launcher.h"
 #include "engine/runtime/Scope.h"
@@ -16,7 +17,7 @@
 namespace zorvath {
 
 // The game as a whole: the start-up, the music loop, the switches between the level list and the game screen,
-// the back key and the exit dialog. It owns the screens and the state they share.
+// the exit dialog. It owns the screen stack, the two whole screens and the state they share.
 class Application {
 public:
     // Builds the game on a ready engine. `configuration` carries the start-up switches (enableAllLevels,
@@ -39,8 +40,6 @@ public:
     void MusicTimer();
     bool SetAudio(engine::TouchEvent& event);
 
-    // The device back key (Android) and Escape on the desktop.
-    bool KeyEvent(const engine::KeyEvent& event);
     void ShowExitConfirmation();
     void ExitConfirmDialog(int buttonIndex);
     // The game is closing (the window, the session, the exit dialog): the open level keeps its construction,
@@ -48,19 +47,20 @@ public:
     void SaveBeforeQuitting();
 
     const Globals& globals() const { return globals_; }
-    menus::LevelsScreen& levels() { return levels_; }
-    GameScreen& gameScreen() { return gameScreen_; }
+    ScreenStack& screens() { return screens_; }
+    menus::LevelsScreen& levels() { return *levels_; }
+    GameScreen& gameScreen() { return *gameScreen_; }
     // What the level-complete screen's share button calls on.
     social::SocialShare& sharing() { return sharing_; }
     // Null while the game screen is shown.
-    const std::shared_ptr<menus::LevelsScreenGroup>& levelsScreen() const { return levelsScreen_; }
+    const std::shared_ptr<menus::LevelsScreenGroup>& levelsScreen() const { return levels_->group(); }
     const engine::GroupPtr& gameScreenRoot() const { return gameScreenRoot_; }
     const engine::DisplayPtr& touchBlocker() const { return touchBlocker_; }
     bool musicStopped() const { return musicStopped_; }
     int musicChannel() const { return musicChannel_; }
     bool musicGapPending() const;
     // "levels" or "game".
-    std::string screenName() const;
+    std::string screenName() const { return screens_.name(); }
 
 private:
     void main();
@@ -72,11 +72,11 @@ private:
 
     engine::Engine& engine_;
     Globals globals_;
-    menus::LevelsScreen levels_;
-    GameScreen gameScreen_;
+    ScreenStack screens_;
+    std::shared_ptr<menus::LevelsScreen> levels_;
+    std::shared_ptr<GameScreen> gameScreen_;
     social::SocialShare sharing_;
 
-    std::shared_ptr<menus::LevelsScreenGroup> levelsScreen_;
     engine::GroupPtr gameScreenRoot_;
     engine::DisplayPtr touchBlocker_;
 

@@ -5,7 +5,6 @@
 #include "common/Market.h"
 #include "common/TouchBlocker.h"
 #include "engine/scene/Shapes.h"
-#include "menus/ModalWindow.h"
 
 namespace zorvath::menus {
 
@@ -20,8 +19,8 @@ bool ToFaceBook(ui::ButtonEvent& event, Engine& engine, const Globals& globals) 
 
 }  // namespace
 
-std::shared_ptr<CreditsWindow> CreditsWindow::create(Engine& engine, const Globals& globals) {
-    std::shared_ptr<CreditsWindow> window(new CreditsWindow());
+std::shared_ptr<CreditsWindow> CreditsWindow::create(Engine& engine, ScreenStack& screens, const Globals& globals) {
+    std::shared_ptr<CreditsWindow> window(new CreditsWindow(engine, screens));
     window->x = CONTENT_WIDTH / 2;
     window->y = CONTENT_HEIGHT / 2;
 
@@ -62,9 +61,9 @@ std::shared_ptr<CreditsWindow> CreditsWindow::create(Engine& engine, const Globa
     close.dim = 96;
     close.x = 382;
     close.y = -48;
-    close.onEvent = ToLevels;
+    CreditsWindow* self = window.get();
+    close.onEvent = [self](ui::ButtonEvent& e) { return self->ToLevels(e); };
     window->close_ = ui::newButtonWithBackground(engine, close);
-    window->close_->parentWnd = window;
     window->insert(window->close_);
 
     window->addTouchListener(NoResponseEvent);

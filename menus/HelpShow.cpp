@@ -2,7 +2,6 @@
 
 #include "common/Layout.h"
 #include "common/TouchBlocker.h"
-#include "menus/ModalWindow.h"
 
 namespace zorvath::menus {
 
@@ -16,8 +15,8 @@ constexpr int kBackdropIndex = 1;
 
 }  // namespace
 
-std::shared_ptr<HelpWindow> HelpWindow::create(Engine& engine) {
-    std::shared_ptr<HelpWindow> window(new HelpWindow());
+std::shared_ptr<HelpWindow> HelpWindow::create(Engine& engine, ScreenStack& screens) {
+    std::shared_ptr<HelpWindow> window(new HelpWindow(engine, screens));
 
     auto backdrop = Rect::create(CONTENT_WIDTH, CONTENT_HEIGHT);
     backdrop->x = CONTENT_WIDTH / 2;
@@ -37,7 +36,6 @@ std::shared_ptr<HelpWindow> HelpWindow::create(Engine& engine) {
     HelpWindow* self = window.get();
     next.onEvent = [self](ui::ButtonEvent& e) { return self->NextScreen(e); };
     window->next_ = ui::newButtonWithBackground(engine, next);
-    window->next_->parentWnd = window;
     window->insert(window->next_);
     return window;
 }

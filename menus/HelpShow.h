@@ -2,20 +2,21 @@
 
 #include <memory>
 
+#include "common/ScreenStack.h"
 #include "engine/runtime/Engine.h"
-#include "engine/scene/Group.h"
 #include "engine/scene/Shapes.h"
+#include "menus/ModalWindow.h"
 #include "ui/Button.h"
 
 namespace zorvath::menus {
 
 // The help slideshow: seven pages over a black backdrop, leafed through with the next button; the next button
 // on the last page closes it.
-class HelpWindow : public engine::Group {
+class HelpWindow : public ModalWindow {
 public:
     static constexpr int kPages = 7;
 
-    static std::shared_ptr<HelpWindow> create(engine::Engine& engine);
+    static std::shared_ptr<HelpWindow> create(engine::Engine& engine, ScreenStack& screens);
 
     int page() const { return page_; }
     const std::shared_ptr<engine::Image>& picture() const { return picture_; }
@@ -25,7 +26,7 @@ public:
     bool NextScreen(ui::ButtonEvent& event);
 
 private:
-    HelpWindow() = default;
+    using ModalWindow::ModalWindow;
     void showPage(int page);
 
     int page_ = 0;

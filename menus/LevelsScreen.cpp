@@ -46,9 +46,26 @@ std::shared_ptr<Image> placedImage(const std::string& file, double w, double h, 
 
 }  // namespace
 
-LevelsScreen::LevelsScreen(Engine& engine, const Globals& globals, LevelsScreenHooks hooks)
-    : engine_(engine), globals_(globals), hooks_(std::move(hooks)), scope_(engine) {
-    scope_.addDumpSection("levelsScreen", [this] { return toJson(); });
+LevelsScreen::LevelsScreen(Engine& engine, ScreenStack& screens, const Globals& globals, LevelsScreenHooks hooks)
+    : engine_(engine), screens_(screens), globals_(globals), hooks_(std::move(hooks)), scope_(engine) {
+    scope_.addDumpSection("levelsScreen", [this] { return dump(); });
+}
+
+void LevelsScreen::enter() {
+    group_ = CreateLevelsScreen();
+    engine_.stage().root()->insert(group_);
+}
+
+void LevelsScreen::leave() {
+    group_->removeSelf();
+    group_.reset();
+}
+
+bool LevelsScreen::input(const engine::KeyEvent& key) {
+    const char* exitKey = engine_.device().platformName == ANDROID_PLATFORM ? "back" : "escape";
+    if (key.keyName != exitKey) return false;
+    if (key.phase == engine::KeyEvent::Phase::Up) hooks_.ShowExitConfirmation();
+    return true;
 }
 
 std::shared_ptr<LevelsScreenGroup> LevelsScreen::CreateLevelsScreen() {
@@ -65,7 +82,6 @@ std::shared_ptr<LevelsScreenGroup> LevelsScreen::CreateLevelsScreen() {
     screen->insert(levelList);
     screen->addTouchListener(NoResponseEvent);
     addBottomControls(*screen);
-    screen_ = screen;
     return screen;
 }
 
@@ -201,16 +217,16 @@ bool LevelsScreen::LetsBuy(ui::ButtonEvent& event) {
 }
 
 void LevelsScreen::StartHelpShow() {
-    if (auto old = helpWindow_.lock()) old->removeSelf();
-    auto window = HelpWindow::create(engine_);
-    engine_.stage().root()->insert(window);
+    if (auto old = helpWindow_.lock()) screens_.remove(*old);
+    auto window = HelpWindow::create(engine_, screens_);
+    screens_.push(window);
     helpWindow_ = window;
 }
 
 bool LevelsScreen::CreateCreditScreen(ui::ButtonEvent& event) {
     if (event.phase != ui::ButtonPhase::Release) return true;
-    auto window = CreditsWindow::create(engine_, globals_);
-    engine_.stage().root()->insert(window);
+    auto window = CreditsWindow::create(engine_, screens_, globals_);
+    screens_.push(window);
     creditsWindow_ = window;
     return true;
 }
@@ -225,9 +241,9 @@ std::shared_ptr<CreditsWindow> LevelsScreen::creditsWindow() const {
     return window && !window->isRemoved() ? window : nullptr;
 }
 
-nlohmann::json LevelsScreen::toJson() const {
+nlohmann::json LevelsScreen::dump() const {
     nlohmann::json out = nlohmann::json::object();
-    auto screen = screen_.lock();
+    const auto& screen = group_;
     if (!screen || screen->isRemoved()) return out;
     nlohmann::json levels = nlohmann::json::array();
     for (const auto& b : screen->levelButtons) {

@@ -7,6 +7,8 @@
 
 #include "common/Globals.h"
 #include "common/Levels.h"
+#include "common/Screen.h"
+#include "common/ScreenStack.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Scope.h"
 #include "engine/scene/Group.h"
@@ -38,12 +40,23 @@ struct LevelsScreenHooks {
     std::function<void()> ShowExitConfirmation;
 };
 
-// The level select module: the screen, the help slideshow and the credits window.
-class LevelsScreen {
+// The level select module: the screen, the help slideshow and the credits window, which it opens above itself
+// on the screen stack.
+class LevelsScreen : public Screen {
 public:
-    LevelsScreen(engine::Engine& engine, const Globals& globals, LevelsScreenHooks hooks);
+    LevelsScreen(engine::Engine& engine, ScreenStack& screens, const Globals& globals, LevelsScreenHooks hooks);
 
-    std::shared_ptr<LevelsScreenGroup> CreateLevelsScreen();
+    // Built from the store on entering, on top of the stage; taken off on leaving.
+    std::string name() const override { return "levels"; }
+    void enter() override;
+    void leave() override;
+    // The exit question: Android's back key, Escape on the desktop.
+    bool input(const engine::KeyEvent& key) override;
+    // Empty while the list is not shown.
+    nlohmann::json dump() const override;
+
+    // Null while the list is not shown.
+    const std::shared_ptr<LevelsScreenGroup>& group() const { return group_; }
     // Opens a help window on page 1 above everything else.
     void StartHelpShow();
 
@@ -51,10 +64,8 @@ public:
     std::shared_ptr<HelpWindow> helpWindow() const;
     std::shared_ptr<CreditsWindow> creditsWindow() const;
 
-    // The screen as the dump shows it.
-    nlohmann::json toJson() const;
-
 private:
+    std::shared_ptr<LevelsScreenGroup> CreateLevelsScreen();
     engine::GroupPtr CreateLevelsSection(LevelsScreenGroup& screen, int section, const engine::Box& settings);
     void addBottomControls(LevelsScreenGroup& screen);
     ui::ButtonPtr makeButton(LevelsScreenGroup& screen, ui::ButtonParams params);
@@ -65,9 +76,10 @@ private:
     bool CreateCreditScreen(ui::ButtonEvent& event);
 
     engine::Engine& engine_;
+    ScreenStack& screens_;
     const Globals& globals_;
     LevelsScreenHooks hooks_;
-    std::weak_ptr<LevelsScreenGroup> screen_;
+    std::shared_ptr<LevelsScreenGroup> group_;
     std::weak_ptr<HelpWindow> helpWindow_;
     std::weak_ptr<CreditsWindow> creditsWindow_;
     engine::Scope scope_;

@@ -2,9 +2,8 @@
 
 namespace zorvath::menus {
 
-bool ToLevels(ui::ButtonEvent& event) {
-    if (event.phase != ui::ButtonPhase::Release) return true;
-    if (auto window = event.target->parentWnd.lock()) window->removeSelf();
+bool ModalWindow::ToLevels(ui::ButtonEvent& event) {
+    if (event.phase == ui::ButtonPhase::Release) screens_.remove(*this);
     return true;
 }
 

@@ -59,8 +59,6 @@ public:
     ButtonHandler onEvent;
     RawTouchHandler onPress, onRelease;
     bool isFocus = false;
-    // The window a window's button closes (help and credits).
-    std::weak_ptr<engine::Group> parentWnd;
 
     // Replaces the score text (size 18, red, 33 below the centre).
     void SetScore(const std::string& text);

@@ -57,7 +57,7 @@ GameScreen::GameScreen(engine::Engine& engine, const Globals& globals, std::func
       levelScope_(engine) {
     // Two fingers pinch-zoom the world.
     engine_.stage().setMultitouch(true);
-    screenScope_.addDumpSection("game", [this] { return DumpGameScreen(*state_); });
+    screenScope_.addDumpSection("game", [this] { return dump(); });
     AddUndoShortcut(*this);
     AddReturnShortcut(*this);
     AddRecordsDump(screenScope_, state_);
@@ -66,6 +66,12 @@ GameScreen::GameScreen(engine::Engine& engine, const Globals& globals, std::func
 }
 
 GameScreen::~GameScreen() { ClearLevel(); }
+
+bool GameScreen::input(const engine::KeyEvent& key) {
+    return key.keyName == "back" && engine_.device().platformName == ANDROID_PLATFORM;
+}
+
+nlohmann::json GameScreen::dump() const { return DumpGameScreen(*state_); }
 
 engine::GroupPtr GameScreen::LoadLevel(int level, int region) {
     ClearLevel();

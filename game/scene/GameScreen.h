@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/Globals.h"
+#include "common/Screen.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Scope.h"
 #include "game/scene/GameState.h"
@@ -12,16 +13,21 @@
 namespace zorvath {
 
 // The game screen: one level's scene, built and then besieged. Owned by the application; its state is
-// shared by the screen's parts through `state()`.
-class GameScreen {
+// shared by the screen's parts through `state()`. On the screen stack once the level's screen has taken over.
+class GameScreen : public Screen {
 public:
     // Level files ("Scene01.svg"...) are read from `levelsDir`, the assets folder when it is empty.
     // `returnToLevels` takes the player back to the level list once the screen has cleared itself.
     GameScreen(engine::Engine& engine, const Globals& globals, std::function<void()> returnToLevels,
                std::string levelsDir = {});
-    ~GameScreen();
+    ~GameScreen() override;
     GameScreen(const GameScreen&) = delete;
     GameScreen& operator=(const GameScreen&) = delete;
+
+    std::string name() const override { return "game"; }
+    // Android's back key does nothing here, and not the system's back action either.
+    bool input(const engine::KeyEvent& key) override;
+    nlohmann::json dump() const override;
 
     // Builds the level's screen at the origin, on top of the stage, and starts the opening camera move.
     // Returns its root group; null when the level file does not load, and then `loadError()` says why.

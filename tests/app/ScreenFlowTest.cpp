@@ -137,9 +137,9 @@ TEST(ScreenFlow, ALevelThatDoesNotLoadIsToldInAnAlertAndTheListStays) {
 TEST(ScreenFlow, BackKeyOnAndroid) {
     FlowRun run({"Pixel", "Android"});
     engine::KeyEvent back{"back", engine::KeyEvent::Phase::Down};
-    EXPECT_TRUE(run.app->KeyEvent(back));
+    EXPECT_TRUE(run.app->screens().input(back));
     EXPECT_TRUE(run.alerts().empty());  // the press does nothing
-    EXPECT_FALSE(run.app->KeyEvent({"left", engine::KeyEvent::Phase::Up}));  // other keys go to the system
+    EXPECT_FALSE(run.app->screens().input({"left", engine::KeyEvent::Phase::Up}));  // other keys go to the system
 
     run.t.run("key back down\nkey back up\nwait 50");
     ASSERT_EQ(run.alerts().size(), 1u);
@@ -150,7 +150,7 @@ TEST(ScreenFlow, BackKeyOnAndroid) {
     run.t.run("alert 2\n" + tapAt(spots::kLevelButton[0]) + "wait 100");
     ASSERT_EQ(run.app->screenName(), "game");
     back.phase = engine::KeyEvent::Phase::Up;
-    EXPECT_TRUE(run.app->KeyEvent(back));  // consumed on the game screen, and nothing shown
+    EXPECT_TRUE(run.app->screens().input(back));  // consumed on the game screen, and nothing shown
     run.t.run("key back\nwait 50");
     EXPECT_EQ(run.alerts().size(), 1u);
 }
