@@ -1,6 +1,6 @@
 #include "game/damage/Collisions.h"
 
-#include "common/PieceKinds.h"
+#include "game/pieces/PieceKinds.h"
 #include "common/Sounds.h"
 #include "engine/physics/CollisionForce.h"
 #include "game/damage/CharacterDamage.h"

@@ -1,6 +1,6 @@
 #include "game/damage/PieceDamage.h"
 
-#include "common/PieceKinds.h"
+#include "game/pieces/PieceKinds.h"
 
 namespace zorvath {
 

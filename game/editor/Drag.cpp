@@ -1,6 +1,6 @@
 #include "game/editor/Drag.h"
 
-#include "common/PieceKinds.h"
+#include "game/pieces/PieceKinds.h"
 #include "game/editor/Discard.h"
 #include "game/editor/Placement.h"
 #include "game/editor/SelectionHandle.h"

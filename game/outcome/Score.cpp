@@ -1,6 +1,6 @@
 #include "game/outcome/Score.h"
 
-#include "common/PieceKinds.h"
+#include "game/pieces/PieceKinds.h"
 #include "game/outcome/Kingdom.h"
 
 namespace zorvath {

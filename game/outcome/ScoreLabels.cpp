@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "common/Layout.h"
-#include "common/PieceKinds.h"
+#include "game/pieces/PieceKinds.h"
 #include "game/outcome/Overview.h"
 #include "game/outcome/Score.h"
 #include "game/scene/GameScreen.h"

@@ -2,7 +2,7 @@
 
 #include <numbers>
 
-#include "common/PieceKinds.h"
+#include "game/pieces/PieceKinds.h"
 #include "game/pieces/LineEntity.h"
 #include "game/pieces/Piece.h"
 

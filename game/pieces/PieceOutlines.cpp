@@ -1,6 +1,6 @@
 #include "game/pieces/PieceOutlines.h"
 
-#include "common/PieceKinds.h"
+#include "game/pieces/PieceKinds.h"
 
 namespace zorvath {
 

@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "common/PieceKinds.h"
+#include "game/pieces/PieceKinds.h"
 #include "game/records/RecordReader.h"
 #include "game/records/SavedConstruction.h"
 

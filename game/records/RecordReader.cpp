@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "common/PieceKinds.h"
+#include "game/pieces/PieceKinds.h"
 #include "level/NumberText.h"
 
 namespace zorvath {

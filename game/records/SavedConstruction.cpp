@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "common/PieceKinds.h"
+#include "game/pieces/PieceKinds.h"
 #include "engine/runtime/Log.h"
 #include "game/pieces/Blocks.h"
 #include "game/pieces/Planks.h"

@@ -6,7 +6,7 @@
 
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Scope.h"
-#include "common/PieceKinds.h"
+#include "game/pieces/PieceKinds.h"
 #include "game/records/PieceRecord.h"
 #include "game/scene/GameState.h"
 

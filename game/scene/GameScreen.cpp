@@ -6,7 +6,7 @@
 #include "common/Layout.h"
 #include "common/Levels.h"
 #include "common/PadText.h"
-#include "common/PieceKinds.h"
+#include "game/pieces/PieceKinds.h"
 #include "engine/runtime/Log.h"
 #include "engine/scene/Shapes.h"
 #include "game/editor/Undo.h"

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "common/PieceKinds.h"
+#include "game/pieces/PieceKinds.h"
 #include "level/LevelData.h"
 
 namespace zorvath {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "common/PieceKinds.h"
+#include "game/pieces/PieceKinds.h"
 #include "common/Sounds.h"
 #include "game/editor/Poof.h"
 #include "game/pieces/BrokenState.h"

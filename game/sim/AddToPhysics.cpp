@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "common/PieceKinds.h"
+#include "game/pieces/PieceKinds.h"
 #include "engine/runtime/Log.h"
 #include "game/damage/Collisions.h"
 #include "game/pieces/BrokenState.h"

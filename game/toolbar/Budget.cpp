@@ -1,6 +1,6 @@
 #include "game/toolbar/Budget.h"
 
-#include "common/PieceKinds.h"
+#include "game/pieces/PieceKinds.h"
 #include "game/scene/GameScreen.h"
 #include "game/toolbar/ShortageAlert.h"
 

@@ -1,7 +1,7 @@
 #include "game/toolbar/ShortageAlert.h"
 
 #include "common/Layout.h"
-#include "common/PieceKinds.h"
+#include "game/pieces/PieceKinds.h"
 #include "game/scene/GameScreen.h"
 
 namespace zorvath {

@@ -4,7 +4,7 @@
 
 #include "common/Globals.h"
 #include "common/Layout.h"
-#include "common/PieceKinds.h"
+#include "game/pieces/PieceKinds.h"
 #include "common/Sounds.h"
 #include "common/Tools.h"
 #include "common/TouchBlocker.h"

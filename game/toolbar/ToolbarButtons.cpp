@@ -3,7 +3,7 @@
 #include "common/Globals.h"
 #include "common/Layout.h"
 #include "common/PadText.h"
-#include "common/PieceKinds.h"
+#include "game/pieces/PieceKinds.h"
 
 namespace zorvath {
 

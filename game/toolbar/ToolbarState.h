@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/PieceKinds.h"
+#include "game/pieces/PieceKinds.h"
 #include "game/toolbar/ToolbarButtons.h"
 
 namespace zorvath {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/PieceKinds.h"
+#include "game/pieces/PieceKinds.h"
 #include "game/scene/GameState.h"
 
 namespace zorvath::testing {

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "common/PieceKinds.h"
+#include "game/pieces/PieceKinds.h"
 #include "common/Tools.h"
 #include "engine/sprite/Sprite.h"
 #include "game/editor/Drag.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "common/PieceKinds.h"
+#include "game/pieces/PieceKinds.h"
 #include "engine/system/AlertQueue.h"
 #include "game/scene/GameState.h"
 #include "game/view/ScreenToWorld.h"

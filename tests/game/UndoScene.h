@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "common/PieceKinds.h"
+#include "game/pieces/PieceKinds.h"
 #include "common/Tools.h"
 #include "game/scene/GameScreen.h"
 #include "game/view/ScreenToWorld.h"

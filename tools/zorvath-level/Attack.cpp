@@ -13,7 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "common/Globals.h"
-#include "common/PieceKinds.h"
+#include "game/pieces/PieceKinds.h"
 #include "common/ProgressStore.h"
 #include "engine/audio/SilentAudio.h"
 #include "engine/render/StageRenderer.h"

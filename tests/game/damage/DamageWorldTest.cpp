@@ -9,7 +9,7 @@
 #include <optional>
 #include <string_view>
 
-#include "common/PieceKinds.h"
+#include "game/pieces/PieceKinds.h"
 #include "engine/physics/CollisionForce.h"
 #include "game/damage/Collisions.h"
 #include "game/editor/SelectionHandle.h"

@@ -4,7 +4,7 @@
 #include <numbers>
 #include <set>
 
-#include "common/PieceKinds.h"
+#include "game/pieces/PieceKinds.h"
 #include "game/damage/Collisions.h"
 #include "game/pieces/BrokenState.h"
 #include "game/siege/Bomb.h"

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
-#include "common/PieceKinds.h"
+#include "game/pieces/PieceKinds.h"
 #include "game/scene/GameScreen.h"
 #include "game/toolbar/Budget.h"
 #include "tests/support/GameOnLevel.h"

@@ -1,4 +1,4 @@
-#include "common/PieceKinds.h"
+#include "game/pieces/PieceKinds.h"
 
 #include <gtest/gtest.h>
 
