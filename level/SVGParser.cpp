@@ -271,9 +271,9 @@ Outcome<std::vector<ArmoryEntry>> ParseForArmory(const std::vector<XmlElement>& 
         ArmoryEntry entry;
         std::optional<std::string> name = element.attribute("name");
         if (!name) return fault<std::vector<ArmoryEntry>>(element, "attribute \"name\" is missing");
-        if (!projectileKind(*name)) {
+        if (FindProjectileKind(*name) == nullptr) {
             std::string kinds;
-            for (const ProjectileKind& kind : PROJECTILE_KINDS) {
+            for (const ProjectileKind& kind : kProjectileKinds) {
                 kinds += (kinds.empty() ? "" : ", ") + std::string(kind.name);
             }
             return fault<std::vector<ArmoryEntry>>(element, "projectile " + inQuotes(*name) + " is none of " + kinds);

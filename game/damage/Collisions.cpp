@@ -16,7 +16,7 @@ namespace {
 
 bool IsStickyMace(const engine::PhysicsBody& body) {
     const auto* projectile = dynamic_cast<const Projectile*>(body.owner().get());
-    return projectile != nullptr && projectile->type == "sticky";
+    return projectile != nullptr && projectile->projectileKind->firstHit == ProjectileHit::Stick;
 }
 
 // Shows the picture of the current level, hides the others.

@@ -18,7 +18,7 @@ void ShowPicture(Projectile& weapon, std::size_t shown) {
     for (std::size_t i = 0; i < weapon.images.size(); ++i) weapon.images[i]->isVisible = i == shown;
 }
 
-bool IsAnimal(const Projectile& weapon) { return weapon.type == "cow" || weapon.type == "chicken"; }
+bool Tumbles(const Projectile& weapon) { return weapon.projectileKind->firstHit == ProjectileHit::Tumble; }
 
 }  // namespace
 
@@ -35,24 +35,30 @@ void OnWeaponCollision(GameScreen& screen, Projectile& weapon, const engine::Col
     if (!weapon.isHit && other != SENSOR_NAME) {
         weapon.isHit = true;
         weapon.hitFrame = screen.engine().frameNumber();
-        if (IsAnimal(weapon)) {
+        switch (weapon.projectileKind->firstHit) {
+        case ProjectileHit::None:
+            break;
+        case ProjectileHit::Tumble:
             ShowPicture(weapon, 1);
             siege.weaponTimer = screen.levelScope().performWithDelay(
                 SPEED_CHECK_MS, [&screen](int) { CheckWeaponSpeed(screen); }, 0);
-        } else if (weapon.type == "sticky") {
+            break;
+        case ProjectileHit::Stick:
             PlaySound(screen.engine().audio(), screen.globals(), "mace-sticks-to-wall.mp3");
             StopFollowing(screen);
             LogShotEnded(screen, SHOT_STUCK);
             siege.stuckWeapons.push_back(std::static_pointer_cast<Projectile>(weapon.shared_from_this()));
             siege.currentWeapon = nullptr;
             ReturnCameraAfter(screen, MACE_HOLD_MS);
-        } else if (weapon.type == "bomb") {
+            break;
+        case ProjectileHit::Fuse:
             siege.weaponTimer = screen.levelScope().performWithDelay(BOMB_FUSE_MS, [&screen] {
                 screen.state().siege.weaponTimer.reset();
                 DetonateBomb(screen);
             });
+            break;
         }
-    } else if (weapon.isHit && IsAnimal(weapon) && screen.engine().frameNumber() > weapon.hitFrame) {
+    } else if (weapon.isHit && Tumbles(weapon) && screen.engine().frameNumber() > weapon.hitFrame) {
         ShowPicture(weapon, 2);
     }
 }

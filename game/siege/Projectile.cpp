@@ -1,9 +1,5 @@
 #include "game/siege/Projectile.h"
 
-#include <array>
-
-#include "level/ProjectileKinds.h"
-
 namespace zorvath {
 
 namespace {
@@ -12,34 +8,17 @@ constexpr double kProjectileSize = 52;
 constexpr double kLostBelowY = 1060;
 constexpr double kFlightLimitFrames = 20 * 60;
 
-constexpr std::array<ProjectileRule, 6> kProjectileRules{{
-    {"rock", 2, true},
-    {"bigrock", 2, true},
-    {"cow", 3, false},
-    {"chicken", 3, false},
-    {"sticky", 1, false},
-    {"bomb", 1, false},
-}};
-
 }  // namespace
-
-const ProjectileRule* FindProjectileKind(const std::string& type) {
-    if (!projectileKind(type)) return nullptr;
-    for (const ProjectileRule& rule : kProjectileRules) {
-        if (type == rule.type) return &rule;
-    }
-    return nullptr;
-}
 
 bool IsLost(const Projectile& projectile) {
     return projectile.y > kLostBelowY || projectile.x < 0 || projectile.flightFrames > kFlightLimitFrames;
 }
 
-ProjectilePtr MakeProjectile(const ProjectileRule& kind) {
+ProjectilePtr MakeProjectile(const ProjectileKind& kind) {
     auto projectile = Projectile::create();
-    const std::string stem(projectileKind(kind.type)->imageBase);
+    const std::string stem(kind.picture);
     projectile->name = stem;
-    projectile->type = kind.type;
+    projectile->projectileKind = &kind;
     std::vector<std::string> files{stem + ".png"};
     if (kind.pictures == 2) files.push_back(stem + "_Cracked.png");
     if (kind.pictures == 3) {

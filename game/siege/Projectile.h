@@ -8,6 +8,7 @@
 #include "engine/physics/PhysicsBody.h"
 #include "engine/scene/Group.h"
 #include "engine/scene/Shapes.h"
+#include "level/ProjectileKinds.h"
 
 namespace zorvath {
 
@@ -15,8 +16,8 @@ namespace zorvath {
 class Projectile : public engine::Group {
 public:
     static std::shared_ptr<Projectile> create() { return std::shared_ptr<Projectile>(new Projectile()); }
-    std::string name;  // the picture stem, also its shape in the armory table
-    std::string type;  // the armory entry's name: "rock", "bigrock", "cow", "chicken", "sticky", "bomb"
+    std::string name;  // the picture stem
+    const ProjectileKind* projectileKind = nullptr;
     double ximp = 0, yimp = 0;
     int split = 1;
     bool isSplit = false;
@@ -36,22 +37,11 @@ private:
 
 using ProjectilePtr = std::shared_ptr<Projectile>;
 
-// What the siege makes of each of the armory's kinds: how many pictures (the first shown, the rest hidden)
-// and whether it splits in flight. The picture stem is the level reader's.
-struct ProjectileRule {
-    const char* type;
-    int pictures;  // 1: the stem alone; 2: and "_Cracked"; 3: and "_Slight", "_Extreme"
-    bool splits;
-};
-
-// Null for a name the armory does not know.
-const ProjectileRule* FindProjectileKind(const std::string& type);
-
 // A flight that the kinds' rules would never end: below the world's bottom sensor, left of the world, or
 // 20 seconds in the air.
 bool IsLost(const Projectile& projectile);
 
-// The group of the kind's pictures, 52 x 52 each, centred on its origin.
-ProjectilePtr MakeProjectile(const ProjectileRule& kind);
+// The group of the kind's pictures, 52 x 52 each, centred on its origin; the first shown, the rest hidden.
+ProjectilePtr MakeProjectile(const ProjectileKind& kind);
 
 }  // namespace zorvath

@@ -35,14 +35,12 @@ void Release(GameScreen& screen) {
     weapon->x += FRAME10_DX;
     weapon->y += FRAME10_DY;
     ReleaseProjectile(screen, weapon, weapon->ximp, weapon->yimp);
-    LogShotReleased(screen, weapon->type, weapon->split);
+    LogShotReleased(screen, std::string(weapon->projectileKind->name), weapon->split);
     siege.follow = screen.levelScope().addFrameListener([&screen](double) { MoveScreen(screen); });
     siege.followX = weapon->x - screen.state().drawingScreen->x;
     siege.followY = weapon->y - screen.state().drawingScreen->y;
-    const Globals& globals = screen.globals();
-    if (weapon->type == "cow") PlaySound(screen.engine().audio(), globals, "cow.mp3");
-    if (weapon->type == "chicken") PlaySound(screen.engine().audio(), globals, "chicken.mp3");
-    if (weapon->type == "bomb") PlaySound(screen.engine().audio(), globals, "fuse.mp3");
+    const std::string_view sound = weapon->projectileKind->launchSound;
+    if (!sound.empty()) PlaySound(screen.engine().audio(), screen.globals(), std::string(sound));
 }
 
 }  // namespace
@@ -90,7 +88,7 @@ void LoadNextWeapon(GameScreen& screen) {
     const std::vector<ArmoryEntry>& armory = state.levelData->armory;
     if (siege.weaponIndex < 1 || siege.weaponIndex > int(armory.size())) return;
     const ArmoryEntry& entry = armory[std::size_t(siege.weaponIndex - 1)];
-    const ProjectileRule* kind = FindProjectileKind(entry.name);
+    const ProjectileKind* kind = FindProjectileKind(entry.name);
     if (kind == nullptr) {
         // The level file names a kind the siege engine does not have: it throws a rock.
         engine::logError("The armory has no projectile \"" + entry.name + "\"; a rock is thrown instead.");
@@ -100,7 +98,7 @@ void LoadNextWeapon(GameScreen& screen) {
     weapon->ximp = entry.ximp;
     weapon->yimp = entry.yimp;
     weapon->split = entry.split;
-    siege.weaponSplits = kind->splits;
+    siege.weaponSplits = kind->split != ProjectileSplit::None;
     state.characterLayer->insertAt(1, weapon);
     weapon->x = siege.siegeEngine->x + LOAD_DX;
     weapon->y = siege.siegeEngine->y + LOAD_DY;
@@ -118,7 +116,9 @@ void ReleaseProjectile(GameScreen& screen, const ProjectilePtr& projectile, doub
     engine::BodyDef def;
     def.myName = WEAPON_NAME;
     def.isBullet = true;
-    if (const auto* fixtures = SimShapeTable(sim, ShapeTableId::Armory).fixtures(projectile->name)) def.fixtures = *fixtures;
+    if (const auto* fixtures = SimShapeTable(sim, ShapeTableId::Armory).fixtures(projectile->projectileKind->shape)) {
+        def.fixtures = *fixtures;
+    }
     projectile->body = sim.world->addBody(projectile, std::move(def));
     if (!projectile->body) return;
     sim.runBodies.push_back(projectile->body);
@@ -166,11 +166,7 @@ void MoveScreen(GameScreen& screen) {
     const ProjectilePtr current = siege.currentWeapon;
     if (current && siege.weaponSplits && !current->isSplit) {
         if (current->x >= state.restrictLineX) {
-            if (current->type == "rock") {
-                SplitWeapon(screen);
-            } else {
-                SplitBigrock(screen);
-            }
+            SplitWeapon(screen);
             current->isSplit = true;
         } else if (IsSplitPieceDone(*current) || IsLost(*current)) {
             // Come down before the line: no split check watches it yet.

@@ -6,7 +6,7 @@ namespace {
 
 nlohmann::json DumpProjectile(const ProjectilePtr& p) {
     if (!p) return nullptr;
-    nlohmann::json out = {{"type", p->type}, {"name", p->name}, {"x", p->x},       {"y", p->y},
+    nlohmann::json out = {{"type", std::string(p->projectileKind->name)}, {"name", p->name}, {"x", p->x},       {"y", p->y},
                           {"isHit", p->isHit}, {"isSplit", p->isSplit}, {"split", p->split}};
     if (p->body && p->body->exists()) {
         const engine::Point v = p->body->linearVelocity();

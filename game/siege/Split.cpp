@@ -22,17 +22,19 @@ struct SplitRule {
 constexpr SplitRule kRockSplit{-20, -1, 1, -1, 1, 6};
 constexpr SplitRule kBigrockSplit{-50, -2, 0.85, 0, 0.7, 0};
 
-void Split(GameScreen& screen, const SplitRule& rule) {
+}  // namespace
+
+void SplitWeapon(GameScreen& screen) {
     GameState& state = screen.state();
     SiegeState& siege = state.siege;
     const ProjectilePtr rock = siege.currentWeapon;
-    if (!rock) return;
+    if (!rock || rock->projectileKind->split == ProjectileSplit::None) return;
+    const SplitRule& rule = rock->projectileKind->split == ProjectileSplit::Rock ? kRockSplit : kBigrockSplit;
     siege.splitWeapons.push_back(rock);
     if (rock->split > 1) LoadPoof(screen, rock->x, rock->y);
     double dy = rule.firstDy;
-    const ProjectileRule& kind = *FindProjectileKind(rock->type);
     for (int i = 1; i < rock->split; ++i) {
-        ProjectilePtr copy = MakeProjectile(kind);
+        ProjectilePtr copy = MakeProjectile(*rock->projectileKind);
         copy->x = rock->x;
         copy->y = rock->y + dy;
         state.characterLayer->insertAt(1, copy);
@@ -47,17 +49,12 @@ void Split(GameScreen& screen, const SplitRule& rule) {
         SPLIT_CHECK_MS, [&screen](int) { CheckSplitWeaponTimer(screen); }, 0);
 }
 
-}  // namespace
-
 bool IsSplitPieceDone(const Projectile& piece) {
     if (piece.x > SPLIT_PIECE_X_LIMIT) return true;
     if (!piece.body) return true;
     const engine::Point v = piece.body->linearVelocity();
     return (std::abs(v.x) < SLOW_SPEED && std::abs(v.y) < SLOW_SPEED) || std::abs(v.y) > SPLIT_PIECE_FAST_FALL;
 }
-
-void SplitWeapon(GameScreen& screen) { Split(screen, kRockSplit); }
-void SplitBigrock(GameScreen& screen) { Split(screen, kBigrockSplit); }
 
 void CheckSplitWeaponTimer(GameScreen& screen) {
     SiegeState& siege = screen.state().siege;

@@ -12,8 +12,8 @@ constexpr double SPLIT_PIECE_X_LIMIT = 1600;
 constexpr double SLOW_SPEED = 12;
 constexpr double SPLIT_PIECE_FAST_FALL = 800;
 
+// The current weapon into copies, its kind's way.
 void SplitWeapon(GameScreen& screen);
-void SplitBigrock(GameScreen& screen);
 // Every 500 ms once split: each piece that is done goes with a poof; the shot ends with the last.
 void CheckSplitWeaponTimer(GameScreen& screen);
 // Past x 1600, slow, or falling or rising fast.

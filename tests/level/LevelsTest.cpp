@@ -222,7 +222,7 @@ TEST_P(MireIslandLevel, FiguresLeaveRoomForABlockOnEitherSide) {
 
 TEST_P(MireIslandLevel, ArmoryNamesKnownKindsAndSplitsOnlyRocks) {
     for (const ArmoryEntry& shot : level.armory) {
-        EXPECT_TRUE(projectileKind(shot.name).has_value()) << shot.name;
+        EXPECT_NE(FindProjectileKind(shot.name), nullptr) << shot.name;
         EXPECT_TRUE(shot.split >= 1 && shot.split <= SVGParser::MAX_SPLIT) << shot.name;
         if (shot.name != "rock" && shot.name != "bigrock") {
             EXPECT_EQ(shot.split, 1) << shot.name;

@@ -162,7 +162,7 @@ TEST(ShapeTable, MaceSliverIsKeptUnchanged) {
 
 TEST(ShapeTable, EveryProjectileKindHasAnArmoryShape) {
     const ShapeTable armory = load(ShapeTableId::Armory, ARMORY_SCALE);
-    for (const ProjectileKind& kind : PROJECTILE_KINDS) EXPECT_NE(armory.fixtures(kind.imageBase), nullptr) << kind.name;
+    for (const ProjectileKind& kind : kProjectileKinds) EXPECT_NE(armory.fixtures(kind.shape), nullptr) << kind.name;
     EXPECT_EQ(armory.fixtures("Object_04"), nullptr);
 }
 

@@ -79,7 +79,7 @@ TEST_F(Siege, TheNextShotStartsWhenTheCameraIsBack) {
     EXPECT_EQ(SoundsFrom(returning), std::vector<std::string>{kStretch});
     EXPECT_EQ(s().siege.weaponIndex, 2);
     ASSERT_TRUE(RunUntil([this] { return Flying() != nullptr; }, 2000));
-    EXPECT_EQ(Flying()->type, "cow");
+    EXPECT_EQ(Flying()->projectileKind->name, "cow");
     EXPECT_EQ(s().siege.weaponIndex, 3);
     EXPECT_EQ(s().siege.stuckWeapons.size(), 1u) << "the mace stays in the world";
     EXPECT_TRUE(s().siege.stuckWeapons.front()->body->exists());

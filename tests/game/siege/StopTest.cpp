@@ -105,12 +105,12 @@ TEST_P(StopDuring, AStartRightAfterBeginsTheAttackAfresh) {
     EXPECT_EQ(sounds[1], "zorvath-release.mp3");
     EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "zorvath-release.mp3"), 1);
     EXPECT_EQ(s().siege.weaponIndex, 2);
-    EXPECT_EQ(Flying()->type, s().levelData->armory.front().name);
+    EXPECT_EQ(Flying()->projectileKind->name, s().levelData->armory.front().name);
 }
 
 bool Released(Siege& t, const char* type) {
     const ProjectilePtr& w = t.Weapon();
-    return w && w->body && w->type == type;
+    return w && w->body && w->projectileKind->name == type;
 }
 
 INSTANTIATE_TEST_SUITE_P(
