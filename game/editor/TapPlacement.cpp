@@ -1,8 +1,13 @@
 #include "game/editor/TapPlacement.h"
 
+#include <functional>
+#include <vector>
+
 #include "game/editor/Placement.h"
 #include "game/editor/SelectionHandle.h"
 #include "game/editor/UndoRecording.h"
+#include "game/pieces/Blocks.h"
+#include "game/pieces/Planks.h"
 #include "game/scene/GameScreen.h"
 #include "game/toolbar/Budget.h"
 #include "game/view/ScreenToWorld.h"
@@ -10,6 +15,28 @@
 namespace zorvath {
 
 namespace {
+
+// What placing by a tap needs to know of a family of pieces (planks and columns, or blocks).
+struct TapPlacement {
+    PiecePtr GameState::*preview;
+    std::vector<PiecePtr> GameState::*list;
+    engine::GroupPtr GameState::*layer;
+    // Added to the grid point's y: a level plank's top edge lies on the grid line.
+    double yOffset;
+    // A piece of the current tool's type, level, centred on the point.
+    std::function<PiecePtr(const GameState&, Point)> make;
+};
+
+const TapPlacement kPlanks{&GameState::plankPreview, &GameState::lines, &GameState::plankLayer,
+                           PLANK_THICKNESS / 2, [](const GameState& state, Point at) {
+                               return CreateWood_Column(at.x, at.y, state.currentTool, 0, state.pieceLength);
+                           }};
+
+// Unlike a plank, a block is centred on the grid point itself.
+const TapPlacement kBlocks{&GameState::blockPreview, &GameState::brickblocks, &GameState::blockLayer, 0,
+                           [](const GameState& state, Point at) {
+                               return CreateStone_MudBlock1(at.x, at.y, state.currentTool);
+                           }};
 
 void ShowPreview(GameState& state, const WorldTouch& event, const TapPlacement& family) {
     PiecePtr& preview = state.*family.preview;
@@ -55,8 +82,6 @@ void PlaceOrDrop(GameScreen& screen, const TapPlacement& family) {
     state.*family.preview = nullptr;
 }
 
-}  // namespace
-
 void HandleTapPlacement(GameScreen& screen, const WorldTouch& event, const TapPlacement& family) {
     switch (event.phase) {
         case engine::TouchPhase::Began:
@@ -70,5 +95,10 @@ void HandleTapPlacement(GameScreen& screen, const WorldTouch& event, const TapPl
             break;
     }
 }
+
+}  // namespace
+
+void HandleStone_MudBlock(GameScreen& screen, const WorldTouch& event) { HandleTapPlacement(screen, event, kBlocks); }
+void HandleWood_Column(GameScreen& screen, const WorldTouch& event) { HandleTapPlacement(screen, event, kPlanks); }
 
 }  // namespace zorvath

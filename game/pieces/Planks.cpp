@@ -3,18 +3,8 @@
 #include <string>
 
 #include "engine/scene/Shapes.h"
-#include "game/editor/TapPlacement.h"
 
 namespace zorvath {
-
-namespace {
-
-const TapPlacement kPlanks{&GameState::plankPreview, &GameState::lines, &GameState::plankLayer,
-                           PLANK_THICKNESS / 2, [](const GameState& state, Point at) {
-                               return CreateWood_Column(at.x, at.y, state.currentTool, 0, state.pieceLength);
-                           }};
-
-}  // namespace
 
 PiecePtr CreateWood_Column(double x, double y, int type, double rotation, double length) {
     PiecePtr piece = Piece::create(type, x, y, rotation, length);
@@ -28,8 +18,6 @@ PiecePtr CreateWood_Column(double x, double y, int type, double rotation, double
     }
     return piece;
 }
-
-void HandleWood_Column(GameScreen& screen, const WorldTouch& event) { HandleTapPlacement(screen, event, kPlanks); }
 
 bool ResizeWood_StoneColumns(double) { return false; }
 

@@ -3,14 +3,14 @@
 #include <cmath>
 
 #include "common/Tools.h"
+#include "game/pieces/PieceKinds.h"
 #include "game/editor/Discard.h"
 #include "game/editor/Drag.h"
 #include "game/editor/Erase.h"
 #include "game/editor/Placement.h"
 #include "game/editor/SelectionHandle.h"
+#include "game/editor/TapPlacement.h"
 #include "game/editor/Turn.h"
-#include "game/pieces/Blocks.h"
-#include "game/pieces/Planks.h"
 #include "game/scene/GameScreen.h"
 #include "game/touch/WorldTouch.h"
 #include "game/view/Camera.h"

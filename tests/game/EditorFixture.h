@@ -10,6 +10,7 @@
 #include "common/Tools.h"
 #include "engine/sprite/Sprite.h"
 #include "game/editor/Drag.h"
+#include "game/editor/TapPlacement.h"
 #include "game/editor/Turn.h"
 #include "game/pieces/Blocks.h"
 #include "game/pieces/Planks.h"
