@@ -10,6 +10,7 @@
 #include "engine/runtime/Log.h"
 #include "engine/scene/Shapes.h"
 #include "game/editor/Undo.h"
+#include "game/outcome/EndSequence.h"
 #include "game/records/SavedConstruction.h"
 #include "game/siege/Camp.h"
 #include "game/scene/Figures.h"
@@ -17,6 +18,7 @@
 #include "game/scene/GridPicture.h"
 #include "game/scene/Ground.h"
 #include "game/sim/AttackSpeed.h"
+#include "game/sim/SimMode.h"
 #include "game/toolbar/Toolbar.h"
 #include "game/touch/Touch.h"
 #include "game/touch/TouchDesktop.h"
@@ -72,6 +74,17 @@ bool GameScreen::input(const engine::KeyEvent& key) {
 }
 
 nlohmann::json GameScreen::dump() const { return DumpGameScreen(*state_); }
+
+bool GameScreen::StartAttack(ui::ButtonEvent& event) { return SimMode(*this, event); }
+bool GameScreen::StopAttack(ui::ButtonEvent& event) { return StopSimMode(*this, event); }
+bool GameScreen::ChangeAttackSpeed(ui::ButtonEvent& event) { return SpeedMode(*this, event); }
+
+void GameScreen::ClearAttack() {
+    ClearPhysics(*this);
+    ScheduleStopNotify(*this, LEAVE_NOTIFY_MS);
+}
+
+void GameScreen::AfterShot() { resumeAfterLoading(*this); }
 
 engine::GroupPtr GameScreen::LoadLevel(int level, int region) {
     ClearLevel();

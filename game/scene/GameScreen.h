@@ -9,6 +9,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Scope.h"
 #include "game/scene/GameState.h"
+#include "ui/Button.h"
 
 namespace zorvath {
 
@@ -37,6 +38,15 @@ public:
     void ClearLevel();
     // Hands the player back to the level list; the screen has cleared itself first.
     void ReturnToLevels() { returnToLevels_(); }
+    // Where the build half hands over to the attack and the siege to the end of the attack: the two halves
+    // never call each other's way back.
+    bool StartAttack(ui::ButtonEvent& event);
+    bool StopAttack(ui::ButtonEvent& event);
+    bool ChangeAttackSpeed(ui::ButtonEvent& event);
+    // Leaving the level: the world's bodies go, and the world pauses soon after.
+    void ClearAttack();
+    // A shot is over and the camera is back: the next shot, or the end of the attack.
+    void AfterShot();
     // Posts the won level's snapshot through the sharing module, which the application hands over at start-up
     // (the game screen knows nothing of it). Without one, the share button does nothing.
     void setSharePhotoOnFB(std::function<void(int level)> share) { sharePhotoOnFB_ = std::move(share); }

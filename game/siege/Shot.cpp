@@ -6,7 +6,6 @@
 #include "common/Sounds.h"
 #include "engine/runtime/Log.h"
 #include "game/editor/Poof.h"
-#include "game/outcome/EndSequence.h"
 #include "game/scene/GameScreen.h"
 #include "game/sim/AddToPhysics.h"
 #include "game/sim/BodyNames.h"
@@ -221,7 +220,7 @@ void ReturnCamera(GameScreen& screen) {
         SiegeState& s = screen.state().siege;
         s.returnWorld.reset();
         s.returnBackground.reset();
-        resumeAfterLoading(screen);
+        screen.AfterShot();
     };
     siege.returnWorld = screen.levelScope().transitionTo(state.drawingScreen, std::move(world));
     engine::TransitionSpec background;

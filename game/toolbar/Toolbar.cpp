@@ -13,8 +13,6 @@
 #include "game/editor/Undo.h"
 #include "game/records/SavedConstruction.h"
 #include "game/scene/GameScreen.h"
-#include "game/sim/AttackSpeed.h"
-#include "game/sim/SimMode.h"
 #include "game/toolbar/Budget.h"
 #include "game/view/Zoom.h"
 
@@ -206,7 +204,7 @@ void LoadBuildModeButtons(GameScreen& screen) {
                                           [&screen](ui::ButtonEvent& e) { return ReturnMode(screen, e); }),
                             true};
     toolbar.startButton = {ToolbarWidget(screen, "Icon_Play.png", "Icon_Play_Pressed.png", TOOLBAR_BUTTON_SIZE + corner,
-                                         corner, [&screen](ui::ButtonEvent& e) { return SimMode(screen, e); }),
+                                         corner, [&screen](ui::ButtonEvent& e) { return screen.StartAttack(e); }),
                            true};
     toolbar.topLeftGroup->insert(toolbar.returnButton.button);
     toolbar.topLeftGroup->insert(toolbar.startButton.button);
@@ -216,12 +214,12 @@ void LoadBuildModeButtons(GameScreen& screen) {
                                             // Once the attack has ended its end is shown whole: only the
                                             // level-complete screen's Try Again stops the run then.
                                             if (screen.state().outcome.levelWon) return true;
-                                            return StopSimMode(screen, e);
+                                            return screen.StopAttack(e);
                                         }),
                           false};
     toolbar.speedButton = {ToolbarWidget(screen, "Icon_Speed1x.png", "Icon_Speed1x_Pressed.png",
                                          TOOLBAR_BUTTON_SIZE + corner, -kStopAboveScreen,
-                                         [&screen](ui::ButtonEvent& e) { return SpeedMode(screen, e); }),
+                                         [&screen](ui::ButtonEvent& e) { return screen.ChangeAttackSpeed(e); }),
                            false};
 
     for (const auto& group : {toolbar.buildGroup, toolbar.topRightGroup, toolbar.topLeftGroup}) {
@@ -315,8 +313,7 @@ bool ReturnMode(GameScreen& screen, ui::ButtonEvent& event) {
     state.toolbar.returnButton.isActive = false;
     PlayClick(screen.engine().audio(), screen.globals());
     SaveLeavingLevel(screen);
-    ClearPhysics(screen);
-    ScheduleStopNotify(screen, LEAVE_NOTIFY_MS);
+    screen.ClearAttack();
     screen.ClearLevel();
     screen.ReturnToLevels();
     return true;
