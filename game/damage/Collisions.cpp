@@ -62,7 +62,7 @@ void ApplyPieceHit(GameScreen& screen, Piece& piece, const engine::PostCollision
 
 }  // namespace
 
-void OnStonePostCollision(GameScreen& screen, Piece& block, const engine::PostCollisionEvent& event) {
+void OnBlockPostCollision(GameScreen& screen, Piece& block, const engine::PostCollisionEvent& event) {
     ApplyPieceHit(screen, block, event);
 }
 

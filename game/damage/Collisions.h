@@ -12,7 +12,7 @@ namespace zorvath {
 class GameScreen;
 
 // Blocks, by their type's rule; a mace also raises the level and sticks.
-void OnStonePostCollision(GameScreen& screen, Piece& block, const engine::PostCollisionEvent& event);
+void OnBlockPostCollision(GameScreen& screen, Piece& block, const engine::PostCollisionEvent& event);
 // Planks and columns.
 void OnWoodCollision(GameScreen& screen, Piece& line, const engine::PostCollisionEvent& event);
 // Released fragments.

@@ -167,7 +167,7 @@ void AddContructionToPhysics(GameScreen& screen) {
         if (block->body) {
             std::weak_ptr<Piece> weak = block;
             block->body->setPostCollisionListener([&screen, weak](const engine::PostCollisionEvent& e) {
-                if (const auto piece = weak.lock()) OnStonePostCollision(screen, *piece, e);
+                if (const auto piece = weak.lock()) OnBlockPostCollision(screen, *piece, e);
             });
         }
         AddBrokenState(sim, *block);

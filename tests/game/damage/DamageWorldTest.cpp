@@ -84,7 +84,7 @@ protected:
             heard[p.get()].push_back(
                 {e.other.myName(), e.impulse, e.closingSpeed, e.force, p->index, game.engine().frameNumber()});
             if (IsBlockType(p->lineType)) {
-                OnStonePostCollision(screen, *p, e);
+                OnBlockPostCollision(screen, *p, e);
             } else {
                 OnWoodCollision(screen, *p, e);
             }
@@ -267,8 +267,8 @@ TEST_F(DamageWorld, APiecePastItsLimitTwiceInOneStepBreaksOnce) {
     brick->body->setPostCollisionListener([this, weak, &judgedTwice](const engine::PostCollisionEvent& e) {
         const auto p = weak.lock();
         if (!p) return;
-        OnStonePostCollision(screen, *p, e);
-        OnStonePostCollision(screen, *p, e);
+        OnBlockPostCollision(screen, *p, e);
+        OnBlockPostCollision(screen, *p, e);
         ++judgedTwice;
     });
     const std::string breakSound(FindPieceKind(MUD_MODE)->breakSound);
