@@ -22,3 +22,23 @@ function(zorvath_layer_library name folder)
   add_custom_target(${name}_layers DEPENDS ${stamp})
   add_dependencies(${name} ${name}_layers)
 endfunction()
+
+# A floor inside a layer's library: each of its folders may include only the floor's own folders and what
+# ALLOWED names. Checked as the layers are, before the library builds.
+function(zorvath_floor library)
+  cmake_parse_arguments(FLOOR "" "" "FOLDERS;ALLOWED" ${ARGN})
+  foreach(folder ${FLOOR_FOLDERS})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp ${CMAKE_SOURCE_DIR}/${folder}/*.h)
+    string(REPLACE "/" "_" tag ${folder})
+    set(stamp ${CMAKE_CURRENT_BINARY_DIR}/layers/${tag}.checked)
+    add_custom_command(
+      OUTPUT ${stamp}
+      COMMAND ${CMAKE_COMMAND} -DROOT=${CMAKE_SOURCE_DIR} -DFOLDER=${folder}
+              "-DALLOWED=${FLOOR_FOLDERS};${FLOOR_ALLOWED}" -DSTAMP=${stamp} -P ${CMAKE_SOURCE_DIR}/cmake/CheckLayers.cmake
+      DEPENDS ${sources} ${CMAKE_SOURCE_DIR}/cmake/CheckLayers.cmake
+      COMMENT "Checking the includes of ${folder}/"
+      VERBATIM)
+    add_custom_target(${library}_${tag}_floor DEPENDS ${stamp})
+    add_dependencies(${library} ${library}_${tag}_floor)
+  endforeach()
+endfunction()
