@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/scene/GameState.h"
-#include "game/touch/WorldTouch.h"
+#include "game/editor/WorldTouch.h"
 
 // Dragging a placed piece over the grid.
 namespace zorvath {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/touch/WorldTouch.h"
+#include "game/editor/WorldTouch.h"
 
 // The erase tool.
 namespace zorvath {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/touch/WorldTouch.h"
+#include "game/editor/WorldTouch.h"
 
 // Placing by a tap on empty space: the touch begins, a preview on the grid point, selected and coloured by
 // the judgement; it ends, the piece is placed unless it would sink into the ground or its kind has run out.

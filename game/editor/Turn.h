@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/scene/GameState.h"
-#include "game/touch/WorldTouch.h"
+#include "game/editor/WorldTouch.h"
 
 // Turning the selected piece by its knob, in steps of 15 degrees.
 namespace zorvath {

@@ -12,7 +12,7 @@
 #include "game/editor/TapPlacement.h"
 #include "game/editor/Turn.h"
 #include "game/scene/GameScreen.h"
-#include "game/touch/WorldTouch.h"
+#include "game/editor/WorldTouch.h"
 #include "game/view/Camera.h"
 #include "game/view/Pan.h"
 #include "game/view/ScreenToWorld.h"

@@ -15,7 +15,7 @@
 #include "game/pieces/Blocks.h"
 #include "game/pieces/Planks.h"
 #include "game/scene/GameScreen.h"
-#include "game/touch/WorldTouch.h"
+#include "game/editor/WorldTouch.h"
 #include "game/view/ScreenToWorld.h"
 #include "tests/support/GameOnLevel.h"
 
