@@ -66,8 +66,9 @@ void DetonateBomb(GameScreen& screen) {
     LoadBlast(screen, bx, by);
 
     for (const ProjectilePtr& mace : siege.stuckWeapons) Push(mace->body, PushOn(bx, by, *mace));
-    for (const PiecePtr& block : state.brickblocks) {
-        if (block->takesNoPart() || block->rem) continue;
+    // In the order the bodies were made: which goes first decides what later bodies are made in its place.
+    for (const PiecePtr& block : state.sim.castle) {
+        if (!IsBlockType(block->lineType) || block->rem) continue;
         const BlastPush push = PushOn(bx, by, *block);
         Push(block->body, push);
         if (push.force > kBlowAwayForce) {
@@ -103,8 +104,8 @@ void DetonateBomb(GameScreen& screen) {
             character.isDead = true;
         }
     }
-    for (const PiecePtr& line : state.lines) {
-        if (!line->takesNoPart() && !line->rem) Push(line->body, PushOn(bx, by, *line));
+    for (const PiecePtr& line : state.sim.castle) {
+        if (IsPlankType(line->lineType) && !line->rem) Push(line->body, PushOn(bx, by, *line));
     }
 
     RemoveProjectile(screen, bomb, false);

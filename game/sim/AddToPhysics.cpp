@@ -1,7 +1,9 @@
 #include "game/sim/AddToPhysics.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
+#include <tuple>
 
 #include "game/pieces/PieceKinds.h"
 #include "engine/runtime/Log.h"
@@ -154,42 +156,50 @@ void AddCharacters(GameScreen& screen) {
     }
 }
 
+std::vector<PiecePtr> CanonicalCastleOrder(const GameState& state) {
+    std::vector<PiecePtr> castle;
+    for (const auto* list : {&state.brickblocks, &state.lines}) {
+        for (const PiecePtr& piece : *list) {
+            if (!piece->takesNoPart()) castle.push_back(piece);
+        }
+    }
+    const auto key = [](const Piece& p) { return std::tuple(-p.y, p.x, p.lineType, p.rotation, p.len); };
+    std::stable_sort(castle.begin(), castle.end(),
+                     [&](const PiecePtr& a, const PiecePtr& b) { return key(*a) < key(*b); });
+    return castle;
+}
+
 void AddContructionToPhysics(GameScreen& screen) {
     GameState& state = screen.state();
     SimState& sim = state.sim;
-    for (const PiecePtr& block : state.brickblocks) {
-        if (block->takesNoPart()) continue;
-        PrepareRun(*block);
+    sim.castle = CanonicalCastleOrder(state);
+    for (const PiecePtr& piece : sim.castle) {
+        PrepareRun(*piece);
         engine::BodyDef def;
-        def.myName = std::string(FindPieceKind(block->lineType)->myName);
-        def.fixtures = Shape(sim, ShapeTableId::Material, def.myName);
-        block->body = AddRunBody(sim, block, std::move(def));
-        if (block->body) {
-            std::weak_ptr<Piece> weak = block;
-            block->body->setPostCollisionListener([&screen, weak](const engine::PostCollisionEvent& e) {
-                if (const auto piece = weak.lock()) OnBlockPostCollision(screen, *piece, e);
-            });
-        }
-        AddBrokenState(sim, *block);
-        if (block->brokengrp) state.blockLayer->insert(block->brokengrp);
-    }
-    for (const PiecePtr& line : state.lines) {
-        if (line->takesNoPart()) continue;
-        PrepareRun(*line);
-        engine::BodyDef def;
-        const PieceKind& kind = *FindPieceKind(line->lineType);
+        const PieceKind& kind = *FindPieceKind(piece->lineType);
         def.myName = std::string(kind.myName);
-        def.fixtures = {Rectangle(line->len, PLANK_THICKNESS, kind.density, kPlankFriction,
-                                  {PLANK_CATEGORY, MEETS_ALL})};
-        line->body = AddRunBody(sim, line, std::move(def));
-        if (line->body) {
-            std::weak_ptr<Piece> weak = line;
-            line->body->setPostCollisionListener([&screen, weak](const engine::PostCollisionEvent& e) {
-                if (const auto piece = weak.lock()) OnWoodCollision(screen, *piece, e);
+        const bool plank = IsPlankType(piece->lineType);
+        if (plank) {
+            def.fixtures = {Rectangle(piece->len, PLANK_THICKNESS, kind.density, kPlankFriction,
+                                      {PLANK_CATEGORY, MEETS_ALL})};
+        } else {
+            def.fixtures = Shape(sim, ShapeTableId::Material, def.myName);
+        }
+        piece->body = AddRunBody(sim, piece, std::move(def));
+        if (piece->body) {
+            std::weak_ptr<Piece> weak = piece;
+            piece->body->setPostCollisionListener([&screen, weak, plank](const engine::PostCollisionEvent& e) {
+                const auto p = weak.lock();
+                if (!p) return;
+                if (plank) {
+                    OnWoodCollision(screen, *p, e);
+                } else {
+                    OnBlockPostCollision(screen, *p, e);
+                }
             });
         }
-        AddBrokenState(sim, *line);
-        if (line->brokengrp) state.blockLayer->insert(line->brokengrp);
+        AddBrokenState(sim, *piece);
+        if (piece->brokengrp) state.blockLayer->insert(piece->brokengrp);
     }
 }
 

@@ -247,6 +247,7 @@ void ClearPhysics(GameScreen& screen) {
     // The pieces' pictures stay for whoever clears their layers; their bodies go now, joints with them.
     for (const engine::BodyPtr& body : sim.runBodies) body->remove();
     sim.runBodies.clear();
+    sim.castle.clear();
 }
 
 }  // namespace zorvath

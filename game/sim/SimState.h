@@ -11,6 +11,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Group.h"
 #include "engine/scene/Shapes.h"
+#include "game/pieces/Piece.h"
 #include "level/ShapeTable.h"
 
 namespace zorvath {
@@ -35,6 +36,9 @@ struct SimState {
     std::vector<engine::BodyPtr> sensorBodies;
     // One per ground segment that has its body; the segments keep theirs through every run of the level.
     std::vector<engine::BodyPtr> groundBodies;
+    // The current run's pieces in the order their bodies were made: whatever acts on several of them at once
+    // acts in this order.
+    std::vector<PiecePtr> castle;
     // Every other body of the current run, removed when the run is cleared.
     std::vector<engine::BodyPtr> runBodies;
     // Fragments released by breaks, in the order of release.

@@ -4,16 +4,23 @@
     attacks.py --tool ZORVATH_LEVEL --root REPO check   fails unless every reference castle is fair and wins
                                                         with a coin or more and every bare kingdom falls
     attacks.py --tool ZORVATH_LEVEL --root REPO write   rewrites the outcome table in docs/levels.md
+    attacks.py --tool ZORVATH_LEVEL --root REPO order [SHUFFLES]
+                                                        fails unless every castle file beside the levels
+                                                        (SceneNN*.castle) gives the same outcome, score and
+                                                        end with its pieces' records as written, reversed
+                                                        and shuffled SHUFFLES times (default 1)
 
-The attacks run two at a time.
+The attacks run two at a time; those of `order` eight at a time.
 """
 import argparse
 import concurrent.futures
 import json
 import os
+import random
 import re
 import subprocess
 import sys
+import tempfile
 import time
 
 LEVELS = 5
@@ -52,6 +59,73 @@ def run_all(tool, root):
     return {job: report for job, report in zip(jobs, reports)}
 
 
+CASTLE_FILE = re.compile(r"(Scene[0-9]{2})(?:[-_.][^/]*)?\.castle")
+
+
+def shipped_castles(root):
+    """Every castle file beside the levels, with the level it is built on."""
+    folder = os.path.join(root, "assets", "levels")
+    found = [(name, CASTLE_FILE.fullmatch(name)) for name in sorted(os.listdir(folder))]
+    return [(os.path.join(folder, name), os.path.join(folder, m.group(1) + ".svg")) for name, m in found if m]
+
+
+def in_order(record, arrange):
+    """The castle record with the pieces of each of its lists arranged by `arrange`; ids and history stay."""
+    out = dict(record)
+    planks = [r + "#" for r in record.get("track", "").split("#") if r]
+    if planks:
+        out["track"] = "".join(arrange(planks))
+    blocks = [r for r in record.get("blocks", "").split("@") if r]
+    if blocks:
+        out["blocks"] = "@" + "@".join(arrange(blocks)) + "@"
+    return out
+
+
+def orders(shuffles):
+    yield "as written", lambda pieces: pieces
+    yield "reversed", lambda pieces: pieces[::-1]
+    for seed in range(shuffles):
+        yield f"shuffle {seed + 1}", lambda pieces, seed=seed: random.Random(seed).sample(pieces, len(pieces))
+
+
+def verdict(report):
+    """What must not depend on the order of the records: the outcome, the score and every piece's end."""
+    end = dict(report["end"])
+    end["pieces"] = sorted(end["pieces"], key=lambda p: (p["id"] is None, p["id"] or 0))
+    return {k: report.get(k) for k in ("outcome", "lostBy", "score", "coins")} | {"end": end}
+
+
+def order(tool, root, shuffles):
+    castles = shipped_castles(root)
+    names = [name for name, _ in orders(shuffles)]
+    with tempfile.TemporaryDirectory() as folder:
+        jobs = []
+        for castle, level in castles:
+            with open(castle, encoding="utf-8") as f:
+                record = json.load(f)
+            for i, (name, arrange) in enumerate(orders(shuffles)):
+                path = os.path.join(folder, f"{i}-" + os.path.basename(castle))
+                with open(path, "w", encoding="utf-8") as f:
+                    json.dump(in_order(record, arrange), f)
+                jobs.append((castle, name, level, path))
+        with concurrent.futures.ThreadPoolExecutor(max_workers=min(8, os.cpu_count() or 2)) as pool:
+            reports = list(pool.map(lambda j: play(tool, j[2], j[3]), jobs))
+    found = []
+    for castle, level in castles:
+        played = {name: r for (c, name, _, _), r in zip(jobs, reports) if c == castle}
+        cells = [f"{played[n]['outcome']} {played[n]['score'] if played[n]['score'] is not None else '-'}"
+                 for n in names]
+        print(f"{os.path.basename(castle)}: " + " / ".join(cells))
+        first = verdict(played[names[0]])
+        for name in names[1:]:
+            if verdict(played[name]) != first:
+                found.append(f"{os.path.basename(castle)}: {name} plays otherwise than as written")
+    print(f"({' / '.join(names)})")
+    for fault in found:
+        print(fault, file=sys.stderr)
+    return 1 if found or not castles else 0
+
+
 def faults(n, built, bare):
     found = []
     if built["castle"]["problems"]:
@@ -87,8 +161,11 @@ def main():
     p = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     p.add_argument("--tool", required=True, help="the zorvath-level program")
     p.add_argument("--root", required=True, help="repository root")
-    p.add_argument("command", choices=["write", "check"])
+    p.add_argument("command", choices=["write", "check", "order"])
+    p.add_argument("args", nargs="*")
     args = p.parse_args()
+    if args.command == "order":
+        return order(args.tool, args.root, int(args.args[0]) if args.args else 1)
     started = time.monotonic()
     reports = run_all(args.tool, args.root)
     elapsed = time.monotonic() - started
