@@ -1,5 +1,6 @@
 #pragma once
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -14,8 +15,19 @@
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/HeadlessDriver.h"
 #include "engine/runtime/HeadlessServices.h"
+#include "game/records/CastleFile.h"
 
 namespace zorvath::bench {
+
+// The most this process has held resident, in MB: the kernel's own count, every page of it.
+inline double ProcessPeakMb() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024;
+}
+
+// Level 5 with every piece of its budget built, fairly (bench/castle_check.py).
+inline const std::string kFullBudgetCastle = std::string(ZORVATH_BENCH_SOURCE_DIR) + "/bench/level5_full_budget.castle";
 
 // The headless game of the benchmarks, in a data folder of its own, rendered offscreen at the window size.
 class HeadlessGame {
@@ -63,6 +75,12 @@ public:
         settings.store("version", 1.0);
         for (int n = 1; n <= MAX_LEVELS; ++n) settings.store(levelKey(n), LEVEL_OPEN);
         settings.save();
+    }
+    // The castle file goes into the store as the level's record, so that opening the level builds it. False
+    // when the file does not read.
+    bool storeCastle(int level, const std::string& file) {
+        const Outcome<SavedCastle> castle = ReadCastleFile(file);
+        return castle.ok() && StoreCastle(engine_->store(), level, castle.value());
     }
     // The game starts on the level list.
     void start() { app_ = Application::start(*engine_, engine::LaunchContext{}); }

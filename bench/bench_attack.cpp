@@ -20,7 +20,6 @@
 
 #include "bench/HeadlessGame.h"
 #include "common/Globals.h"
-#include "game/records/CastleFile.h"
 #include "game/view/Camera.h"
 #include "tests/game/Attack.h"
 #include "tests/game/RandomPlayer.h"
@@ -69,18 +68,13 @@ void OpenLevel(bench::HeadlessGame& game, int level) {
 }
 
 constexpr int kReferenceCastle = -1;
+constexpr int kFullBudget = -2;
 
-std::string ReferenceCastleFile(int level) {
+std::string CastleFile(int level, int castle) {
+    if (castle == kFullBudget) return bench::kFullBudgetCastle;
     char name[32];
     std::snprintf(name, sizeof name, "Scene%02d.castle", level);
     return std::string(ZORVATH_BENCH_SOURCE_DIR) + "/assets/levels/" + name;
-}
-
-// The level's reference castle goes into the store, so that opening the level builds it. False when the file
-// does not read.
-bool StoreReferenceCastle(bench::HeadlessGame& game, int level) {
-    const Outcome<SavedCastle> castle = ReadCastleFile(ReferenceCastleFile(level));
-    return castle.ok() && StoreCastle(game.engine().store(), level, castle.value());
 }
 
 // Seed 0 builds nothing; any other seed a random castle of the soak program's making.
@@ -112,8 +106,8 @@ void BM_Attack(benchmark::State& state) {
     for (auto _ : state) {
         bench::HeadlessGame game(kListWidth, kListHeight, "attack");
         game.openEveryLevel();
-        if (seed == kReferenceCastle && !StoreReferenceCastle(game, level)) {
-            state.SkipWithError(("no reference castle in " + ReferenceCastleFile(level)).c_str());
+        if (seed < 0 && !game.storeCastle(level, CastleFile(level, seed))) {
+            state.SkipWithError(("no castle in " + CastleFile(level, seed)).c_str());
             break;
         }
         game.start();
@@ -145,6 +139,7 @@ void BM_Attack(benchmark::State& state) {
     state.counters["xRealTime"] = double(frames) / kFramesPerSecond / seconds;
     state.counters["xRealTimeCpu"] = double(frames) / kFramesPerSecond / cpuSeconds;
     state.counters["peakMB"] = peakMb;
+    state.counters["processPeakMB"] = bench::ProcessPeakMb();
     state.counters["attackMB"] = addedMb;
     state.counters["pieces"] = pieces;
 }
@@ -152,10 +147,12 @@ void BM_Attack(benchmark::State& state) {
 void Attacks(benchmark::internal::Benchmark* b) {
     b->ArgNames({"level", "castle"});
     // Castle -1 is the level's reference castle, 0 none; the others are soak seeds of that level (the soak
-    // plays seed N on level N mod 5 + 1).
+    // plays seed N on level N mod 5 + 1). Castle -2 spends the whole budget of level 5, the largest a player
+    // can build.
     for (int level = 1; level <= MAX_LEVELS; ++level) {
         for (int seed : {kReferenceCastle, 0, level - 1 + 5, level - 1 + 10, level - 1 + 15}) b->Args({level, seed});
     }
+    b->Args({MAX_LEVELS, kFullBudget});
 }
 BENCHMARK(BM_Attack)->Apply(Attacks)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
 

@@ -23,6 +23,7 @@
 #include <random>
 #include <sstream>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "bench/HeadlessGame.h"
@@ -32,9 +33,6 @@
 #include "engine/runtime/HeadlessServices.h"
 #include "engine/scene/Shapes.h"
 #include "game/pieces/BrokenState.h"
-#include "game/pieces/Planks.h"
-#include "game/records/LevelManager.h"
-#include "game/records/SavedConstruction.h"
 #include "game/scene/GameScreen.h"
 #include "common/ProgressStore.h"
 
@@ -107,48 +105,11 @@ public:
     double drawSeconds = 0;
 };
 
-// Level 5 with the whole budget standing: 5 planks, 8 stone blocks, 5 mud bricks, 4 columns, 3 arches,
-// 3 barrels and 3 spires, as the level record the game rebuilds when the level opens.
-void SaveLevelFiveCastle(BoxStore& store) {
-    auto piece = [](double x, double y, int type, double rotation = 0, double len = 0) {
-        PieceRecord r;
-        r.x = x;
-        r.y = y;
-        r.lineType = type;
-        r.rotation = rotation;
-        r.len = len;
-        return r;
-    };
-    ConstructionRecord castle;
-    castle.lines = {
-        piece(915, 577.5, WOOD_MODE, 0, LARGE_PLANK_LENGTH),        piece(915, 472.5, WOOD_MODE, 0, MEDIUM_PLANK_LENGTH),
-        piece(1252.5, 487.5, WOOD_MODE, 0, LARGE_PLANK_LENGTH),     piece(1387.5, 472.5, WOOD_MODE, 0, MEDIUM_PLANK_LENGTH),
-        piece(1110, 487.5, WOOD_MODE, 0, SMALL_PLANK_LENGTH),       piece(915, 652.5, COLUMN_MODE, 90, SMALL_PLANK_LENGTH),
-        piece(1065, 652.5, COLUMN_MODE, 90, SMALL_PLANK_LENGTH),    piece(1170, 577.5, COLUMN_MODE, 90, MEDIUM_PLANK_LENGTH),
-        piece(1335, 577.5, COLUMN_MODE, 90, MEDIUM_PLANK_LENGTH),
-    };
-    castle.brickblocks = {
-        piece(810, 675, STONE_MODE),   piece(810, 615, STONE_MODE),   piece(1020, 675, STONE_MODE),
-        piece(1020, 615, STONE_MODE),  piece(1440, 630, STONE_MODE),  piece(1440, 570, STONE_MODE),
-        piece(1440, 510, STONE_MODE),  piece(1500, 645, STONE_MODE),  piece(870, 495, MUD_MODE),
-        piece(960, 495, MUD_MODE),     piece(870, 450, MUD_MODE),     piece(960, 450, MUD_MODE),
-        piece(915, 420, MUD_MODE),     piece(915, 540, ARCH_MODE),    piece(1252.5, 450, ARCH_MODE),
-        piece(1387.5, 435, ARCH_MODE), piece(1110, 645, BARREL_MODE), piece(1110, 585, BARREL_MODE),
-        piece(1110, 525, BARREL_MODE), piece(765, 645, SPIRE_MODE),   piece(1252.5, 360, SPIRE_MODE),
-        piece(1387.5, 345, SPIRE_MODE),
-    };
-    Box box = store.openBox(LevelRecordName(5));
-    LevelManager::SaveForUndo(box, castle);
-    for (const char* counter : {"material:wood", "material:brick", "material:stone", "material:arch", "material:spire",
-                                "material:column", "material:barrel"}) {
-        box.store(counter, 0.0);
-    }
-    box.save();
-}
-
-// Level 5 open with its full castle, the toolbar in.
+// Level 5 open with its full-budget castle, the toolbar in.
 void OpenLevelFiveBuilt(GameRun& run) {
-    SaveLevelFiveCastle(run.engine().store());
+    if (!run.storeCastle(5, bench::kFullBudgetCastle)) {
+        throw std::runtime_error("no castle in " + bench::kFullBudgetCastle);
+    }
     run.start();
     // Level 5's button, then the opening camera move and the toolbar.
     run.script("wait 1000\ntap 559 401\nwait 3000\n");
@@ -219,11 +180,22 @@ const std::vector<Scene>& scenes() {
     return all;
 }
 
+// A scene whose set-up fails is reported as that benchmark's error; the others still run.
+bool SetUp(benchmark::State& state, const Scene& scene, GameRun& run) {
+    try {
+        scene.setUp(run);
+        return true;
+    } catch (const std::exception& e) {
+        state.SkipWithError((std::string(scene.name) + ": " + e.what()).c_str());
+        return false;
+    }
+}
+
 // The scene's frame as the game draws it. With ZORVATH_BENCH_SHOTS set to a folder, each scene's picture
 // is written there too, to look at and to compare between two builds.
 void BM_GameFrame(benchmark::State& state, const Scene* scene, int width, int height) {
     GameRun run(width, height);
-    scene->setUp(run);
+    if (!SetUp(state, *scene, run)) return;
     for (int i = 0; i < 3; ++i) run.frame();  // the caches fill
     if (const char* shots = std::getenv("ZORVATH_BENCH_SHOTS")) {
         std::ostringstream file;
@@ -238,12 +210,13 @@ void BM_GameFrame(benchmark::State& state, const Scene* scene, int width, int he
     state.counters["draw ms/frame"] = benchmark::Counter(1000 * run.drawSeconds / frames);
     state.counters["allocs/frame"] = benchmark::Counter(double(allocations.load() - before) / frames);
     state.counters["draw allocs/frame"] = benchmark::Counter(double(run.drawAllocations) / frames);
+    state.counters["processPeakMB"] = bench::ProcessPeakMb();
 }
 
 // The same finished picture written once over the output, unblended: the least any renderer can do.
 void BM_Floor(benchmark::State& state, const Scene* scene, int width, int height) {
     GameRun run(width, height);
-    scene->setUp(run);
+    if (!SetUp(state, *scene, run)) return;
     run.frame();
     SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, run.offscreen().surface()->format->format);
     SDL_Renderer* r = SDL_CreateSoftwareRenderer(target);
@@ -311,6 +284,7 @@ void BM_AttackShownFrame(benchmark::State& state, int speed, int width, int heig
     state.counters["attackFps"] = meanFps;
     state.counters["slowestFrameMs"] = slowestMs;
     state.counters["shownFrames"] = shownFrames;
+    state.counters["processPeakMB"] = bench::ProcessPeakMb();
 }
 
 void registerScenes() {

@@ -1,10 +1,11 @@
 // One physics step of the largest castle the levels allow: every piece of level 5's budget, each with its
 // hidden broken state (three fragment bodies and five welds), on a floor, pieces listening for post-collision
 // events as the damage rules do. Stepped through the bridge (engine frames of a running PhysicsWorld) and,
-// in the same run, the same bodies built directly in Box2D with a bare contact listener doing the same work.
-// Both simulate the same 600 steps. Report: time per step of each (bridgeUsPerStep, box2dUsPerStep) and
-// their ratio (goal: at most 1.15); whether both simulated the same castle; and the fastest body at the end
-// (the castle settles).
+// in the same run, the same bodies built directly in Box2D twice: once with a contact listener doing the
+// same post-solve work, once listening to nothing (Box2D's own step). All simulate the same 600 steps.
+// Report: time per step of each (bridgeUsPerStep, listenedBox2dUsPerStep, box2dUsPerStep), the bridge's
+// ratio to bare Box2D, whether the bridge and the listening copy heard the same solves, and the fastest body
+// at the end (the castle settles).
 #include <benchmark/benchmark.h>
 
 #include <box2d/box2d.h>
@@ -194,12 +195,13 @@ struct BridgeCastle {
     long postSolves = 0;
 };
 
-// The bare baseline: what a program using Box2D itself would write, with the same post-solve work.
+// The same bodies built in Box2D itself. Bare, it listens to nothing: Box2D's own step, the floor. Listening,
+// it does the post-solve work of the damage rules, as a program using Box2D directly would write it.
 struct Box2DCastle final : b2ContactListener {
-    explicit Box2DCastle(const Scene& scene) : world(b2Vec2(0, 9.8f)) {
+    Box2DCastle(const Scene& scene, bool listening) : world(b2Vec2(0, 9.8f)) {
         const float m = float(engine::WORLD_UNITS_PER_METRE);
         world.SetAllowSleeping(false);
-        world.SetContactListener(this);
+        if (listening) world.SetContactListener(this);
         std::vector<b2Body*> bodies;
         for (const BodySpec& b : scene.bodies) {
             b2BodyDef def;
@@ -263,16 +265,18 @@ double timedStep(Castle& castle) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// The two step in turn, so that a change in the machine's load falls on both alike. The time shown is the
+// The three step in turn, so that a change in the machine's load falls on all alike. The time shown is the
 // bridge's step.
 void BM_CastleStep(benchmark::State& state) {
     const Scene scene = largestCastle();
     BridgeCastle bridge(scene);
-    Box2DCastle direct(scene);
-    double bridgeSeconds = 0, directSeconds = 0;
+    Box2DCastle direct(scene, true);
+    Box2DCastle bare(scene, false);
+    double bridgeSeconds = 0, directSeconds = 0, bareSeconds = 0;
     for (auto _ : state) {
         const double b = timedStep(bridge);
         directSeconds += timedStep(direct);
+        bareSeconds += timedStep(bare);
         bridgeSeconds += b;
         state.SetIterationTime(b);
     }
@@ -280,8 +284,9 @@ void BM_CastleStep(benchmark::State& state) {
     state.counters["bodies"] = double(scene.bodies.size());
     state.counters["welds"] = double(scene.welds.size());
     state.counters["bridgeUsPerStep"] = bridgeSeconds / steps * 1e6;
-    state.counters["box2dUsPerStep"] = directSeconds / steps * 1e6;
-    state.counters["ratio"] = bridgeSeconds / directSeconds;
+    state.counters["listenedBox2dUsPerStep"] = directSeconds / steps * 1e6;
+    state.counters["box2dUsPerStep"] = bareSeconds / steps * 1e6;
+    state.counters["ratio"] = bridgeSeconds / bareSeconds;
     // Both must have simulated the same castle: the same solves heard.
     state.counters["sameSimulation"] = bridge.postSolves == direct.postSolves ? 1 : 0;
     // The welded castle settles at these iteration counts: the fastest body at the end, in world units/s.

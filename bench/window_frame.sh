@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Level 5 with its full castle in a real window under a bare X server, drawn by SDL's software renderer
+# Level 5 with its full-budget castle in a real window under a bare X server, drawn by SDL's software renderer
 # straight into the X window, the game pinned to two cores: the build view while the world is dragged back
-# and forth, then the attack. Prints, for each stretch, the CPU time the game's process used (from /proc)
-# per 1/60 s of wall clock, then the game's own timing (--debug): pictures a second and ms of work a picture.
+# and forth, then the attack and its end. Prints, for each stretch, the CPU time the game's process used
+# (from /proc) per 1/60 s of wall clock, then the game's own timing (--debug) every five seconds: pictures a
+# second, and the ms of work of a drawn picture as mean, median, 99th percentile and longest; and at the end
+# the peak resident memory of the game's process.
 #
 #   bench/window_frame.sh [BUILD_DIR] [WIDTHxHEIGHT]      (default build/release, 960x640)
 #
@@ -66,8 +68,9 @@ at 559 401 && xdotool click 1  # level 5
 sleep 4                        # the opening camera move and the toolbar
 stretch "build view, dragged" drag 11
 at 128 42 && xdotool click 1   # start
-stretch "attack" sleep 22
-sleep 1
+stretch "attack" sleep 30
+stretch "end view and level-complete screen" sleep 6
+echo "peak memory: $(awk '/VmHWM/ { printf "%.1f MB", $2 / 1024 }' "/proc/$game/status")"
 echo "the game's own timing, seconds from its start:"
 sort -n "$work/marks" "$work/game.log" | grep -E "==|window:" |
   awk -v s="$start" '{ $1 = sprintf("%5.1f", $1 - s); print }'

@@ -2,12 +2,14 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace zorvath::engine {
 
 // What the window's loop costs, told every few seconds of wall clock while debug logging is on: the
-// pictures drawn a second, and the ms of work (input, game frames, drawing and presenting; not the sleep
-// until the next frame is owed) over the pictures drawn, with the longest pass of the loop.
+// pictures drawn a second; the ms of work (input, game frames, drawing and presenting; not the sleep until
+// the next frame is owed) of the passes that drew one, as mean, median, 99th percentile and longest; and the
+// share of a core the loop's work took, the passes that drew nothing included.
 class FrameTiming {
 public:
     static constexpr double kReportEveryMs = 5000;
@@ -18,10 +20,12 @@ public:
     std::optional<std::string> pass(double startMs, double endMs, bool drew);
 
 private:
+    std::string report(double spanMs);
+
     bool started_ = false;
     double since_ = 0;
-    int pictures_ = 0;
-    double workMs_ = 0, longestMs_ = 0;
+    double workMs_ = 0;  // every pass
+    std::vector<double> pictureMs_;
 };
 
 }  // namespace zorvath::engine

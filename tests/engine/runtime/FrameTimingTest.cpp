@@ -24,7 +24,7 @@ std::vector<std::string> reports(int passes, double work, double longest, int dr
     return out;
 }
 
-TEST(FrameTiming, ToldEveryFiveSecondsInPicturesASecondAndWorkAPicture) {
+TEST(FrameTiming, ToldEveryFiveSecondsInPicturesASecondWorkADrawnPictureAndShareOfACore) {
     struct Case {
         const char* what;
         int passes;
@@ -35,15 +35,20 @@ TEST(FrameTiming, ToldEveryFiveSecondsInPicturesASecondAndWorkAPicture) {
     const std::vector<Case> cases = {
         {"not yet five seconds", 300, 4, 4, 1, {}},
         {"drawing every frame", 301, 4, 4, 1,
-         {"window: 60.0 pictures a second, 4.00 ms of work a picture, 4.00 at most"}},
+         {"window: 60.0 pictures a second; ms of work a picture: 4.00 mean, 4.00 median, 4.00 at the 99th "
+          "percentile, 4.00 at most; 24.0 % of a core"}},
         {"a slow pass in ten", 301, 2, 12, 1,
-         {"window: 60.0 pictures a second, 3.00 ms of work a picture, 12.00 at most"}},
-        // The passes that draw nothing still count their work.
-        {"a picture every other frame", 301, 1, 1, 2,
-         {"window: 30.0 pictures a second, 2.00 ms of work a picture, 1.00 at most"}},
+         {"window: 60.0 pictures a second; ms of work a picture: 3.00 mean, 2.00 median, 12.00 at the 99th "
+          "percentile, 12.00 at most; 18.0 % of a core"}},
+        // The passes that draw nothing count in the core's share only, however long they take.
+        {"a picture every other frame", 301, 1, 9, 2,
+         {"window: 30.0 pictures a second; ms of work a picture: 1.00 mean, 1.00 median, 1.00 at the 99th "
+          "percentile, 1.00 at most; 10.8 % of a core"}},
         {"ten seconds: two reports, each of its own five", 601, 4, 4, 1,
-         {"window: 60.0 pictures a second, 4.00 ms of work a picture, 4.00 at most",
-          "window: 60.0 pictures a second, 4.00 ms of work a picture, 4.00 at most"}},
+         {"window: 60.0 pictures a second; ms of work a picture: 4.00 mean, 4.00 median, 4.00 at the 99th "
+          "percentile, 4.00 at most; 24.0 % of a core",
+          "window: 60.0 pictures a second; ms of work a picture: 4.00 mean, 4.00 median, 4.00 at the 99th "
+          "percentile, 4.00 at most; 24.0 % of a core"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
