@@ -32,6 +32,11 @@ bool NetTasks::idle() const {
     return jobs_.empty() && !running_ && done_.empty();
 }
 
+void NetTasks::waitIdle() {
+    std::unique_lock lock(mutex_);
+    finished_.wait(lock, [this] { return stopping_ || (jobs_.empty() && !running_); });
+}
+
 void NetTasks::shutdown() {
     {
         std::lock_guard lock(mutex_);
@@ -39,6 +44,7 @@ void NetTasks::shutdown() {
         jobs_.clear();
         wake_.notify_one();
     }
+    finished_.notify_all();
     if (worker_.joinable()) worker_.join();
     std::lock_guard lock(mutex_);
     done_.clear();
@@ -56,9 +62,12 @@ void NetTasks::work() {
             running_ = true;
         }
         Completion completion = job(stopping_);
-        std::lock_guard lock(mutex_);
-        running_ = false;
-        if (!stopping_) done_.push_back(std::move(completion));
+        {
+            std::lock_guard lock(mutex_);
+            running_ = false;
+            if (!stopping_) done_.push_back(std::move(completion));
+        }
+        finished_.notify_all();
     }
 }
 

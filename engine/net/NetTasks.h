@@ -30,6 +30,8 @@ public:
     size_t update();
     // No job queued or running and nothing waiting to be delivered.
     bool idle() const;
+    // Returns once no job is queued or running: what they hand back waits for the next update().
+    void waitIdle();
     // Stops the worker after its current job; queued jobs and undelivered completions are dropped.
     void shutdown();
 
@@ -37,7 +39,7 @@ private:
     void work();
 
     mutable std::mutex mutex_;
-    std::condition_variable wake_;
+    std::condition_variable wake_, finished_;
     std::deque<Job> jobs_;
     std::vector<Completion> done_;
     bool running_ = false;  // a job is on the worker

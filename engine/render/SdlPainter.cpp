@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "engine/render/FontLibrary.h"
+#include "engine/render/PictureDecoder.h"
 #include "engine/runtime/Log.h"
 
 namespace zorvath::engine {
@@ -79,26 +80,6 @@ Cut cutToOutput(const SDL_Rect& from, const SDL_Rect& to, const Bounds& out) {
     return cut;
 }
 
-// No alpha channel and no colour key, or an alpha of 255 in every pixel.
-bool isOpaque(SDL_Surface* surface) {
-    if (SDL_HasColorKey(surface)) return false;
-    if (!SDL_ISPIXELFORMAT_INDEXED(surface->format->format) && surface->format->Amask == 0) return true;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
-    if (rgba == nullptr) return false;
-    bool opaque = true;
-    for (int y = 0; y < rgba->h && opaque; ++y) {
-        const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch;
-        for (int x = 0; x < rgba->w; ++x) {
-            if (row[x * 4 + 3] != 255) {
-                opaque = false;
-                break;
-            }
-        }
-    }
-    SDL_FreeSurface(rgba);
-    return opaque;
-}
-
 // An opaque picture in the output's own format, so that drawing it needs no conversion. nullptr when the
 // renderer cannot hold that format.
 SDL_Texture* textureInFormat(SDL_Renderer* renderer, SDL_Surface* surface, std::uint32_t format) {
@@ -121,10 +102,12 @@ std::uint32_t windowFormat(SDL_Renderer* renderer) {
 
 }  // namespace
 
-SdlPainter::SdlPainter(SDL_Renderer* renderer, std::string assetsDir, FontLibrary& fonts, std::uint32_t outputFormat)
+SdlPainter::SdlPainter(SDL_Renderer* renderer, std::string assetsDir, FontLibrary& fonts, PictureDecoder* decoder,
+                       std::uint32_t outputFormat)
     : renderer_(renderer),
       assetsDir_(std::move(assetsDir)),
       fonts_(fonts),
+      decoder_(decoder),
       outputFormat_(outputFormat != 0 ? outputFormat : windowFormat(renderer)) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
@@ -150,19 +133,19 @@ const SdlPainter::Picture* SdlPainter::picture(const std::string& file) {
     if (auto it = pictures_.find(file); it != pictures_.end()) return it->second.texture ? &it->second : nullptr;
     const std::string path = assetsDir_ + "/" + file;
     Picture& picture = pictures_[file];
-    SDL_Surface* surface = IMG_Load(path.c_str());
+    DecodedPicture decoded = decoder_ != nullptr ? decoder_->take(file) : decodePicture(path);
+    SDL_Surface* surface = decoded.surface.get();
     if (surface == nullptr) {
-        if (missing_.insert(file).second) logError("missing picture " + path + ": " + IMG_GetError());
+        if (missing_.insert(file).second) logError("missing picture " + path + ": " + decoded.error);
         return nullptr;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    picture.opaque = isOpaque(surface);
+    picture.opaque = decoded.opaque;
     if (picture.opaque) picture.texture = textureInFormat(renderer_, surface, outputFormat_);
     if (picture.texture == nullptr) picture.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     SDL_QueryTexture(picture.texture, &picture.format, nullptr, nullptr, nullptr);
     picture.width = surface->w;
     picture.height = surface->h;
-    SDL_FreeSurface(surface);
     if (picture.texture == nullptr) {
         if (missing_.insert(file).second) logError("unusable picture " + path + ": " + SDL_GetError());
         return nullptr;

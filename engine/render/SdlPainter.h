@@ -20,6 +20,7 @@ struct SDL_Vertex;
 namespace zorvath::engine {
 
 class FontLibrary;
+class PictureDecoder;
 
 // Draws through an SDL renderer. Pictures are loaded once per file name; rendered texts are kept by
 // (font, pixel size, text, colour) in a bounded cache. Once every picture and text of a scene has been drawn,
@@ -31,8 +32,10 @@ class FontLibrary;
 // drawn at all.
 class SdlPainter : public Painter {
 public:
+    // Pictures come from `decoder` (decoded ahead there), or without one are decoded when first drawn.
     // `outputFormat`: the pixel format of what the renderer draws into; 0 for the window's.
-    SdlPainter(SDL_Renderer* renderer, std::string assetsDir, FontLibrary& fonts, std::uint32_t outputFormat = 0);
+    SdlPainter(SDL_Renderer* renderer, std::string assetsDir, FontLibrary& fonts, PictureDecoder* decoder = nullptr,
+               std::uint32_t outputFormat = 0);
     ~SdlPainter() override;
     SdlPainter(const SdlPainter&) = delete;
     SdlPainter& operator=(const SdlPainter&) = delete;
@@ -77,6 +80,7 @@ private:
     SDL_Renderer* renderer_;
     std::string assetsDir_;
     FontLibrary& fonts_;
+    PictureDecoder* decoder_;
     std::uint32_t outputFormat_;
     std::unordered_map<std::string, Picture> pictures_;
     std::set<std::string> missing_;

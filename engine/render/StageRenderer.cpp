@@ -27,7 +27,7 @@ void renderStage(const Stage& stage, SdlPainter& painter, int outputWidth, int o
     }
 }
 
-Offscreen::Offscreen(int width, int height, const std::string& assetsDir, FontLibrary& fonts)
+Offscreen::Offscreen(int width, int height, const std::string& assetsDir, FontLibrary& fonts, PictureDecoder* decoder)
     : width_(std::max(1, width)), height_(std::max(1, height)) {
     // The format of a desktop window's surface, so that a frame drawn here costs what it costs in the window.
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_XRGB8888);
@@ -36,7 +36,7 @@ Offscreen::Offscreen(int width, int height, const std::string& assetsDir, FontLi
         logError(std::string("offscreen renderer: ") + SDL_GetError());
         return;
     }
-    painter_ = std::make_unique<SdlPainter>(renderer_, assetsDir, fonts, surface_->format->format);
+    painter_ = std::make_unique<SdlPainter>(renderer_, assetsDir, fonts, decoder, surface_->format->format);
 }
 
 Offscreen::~Offscreen() {
@@ -48,17 +48,6 @@ Offscreen::~Offscreen() {
 void Offscreen::renderStage(const Stage& stage) {
     if (!painter_) return;
     engine::renderStage(stage, *painter_, width_, height_);
-    SDL_RenderPresent(renderer_);
-}
-
-void Offscreen::renderObject(const DisplayObject& object, const Bounds& contentBounds) {
-    if (!painter_) return;
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    const Affine shift = Affine::scale(width_ / std::max(1.0, contentBounds.width()),
-                                       height_ / std::max(1.0, contentBounds.height())) *
-                         Affine::translate(-contentBounds.xMin, -contentBounds.yMin);
-    object.draw(*painter_, shift * object.contentTransform(), object.alpha);
     SDL_RenderPresent(renderer_);
 }
 
@@ -127,24 +116,50 @@ bool Offscreen::savePng(const std::string& path) const {
     return savePicture(surface_, path, [this](SDL_RWops* stream) { return IMG_SavePNG_RW(surface_, stream, 1); });
 }
 
-bool Offscreen::saveJpeg(const std::string& path, int quality) const {
-    return savePicture(surface_, path,
-                       [this, quality](SDL_RWops* stream) { return IMG_SaveJPG_RW(surface_, stream, 1, quality); });
+bool saveJpeg(SDL_Surface* picture, const std::string& path, int quality) {
+    return savePicture(picture, path,
+                       [picture, quality](SDL_RWops* stream) { return IMG_SaveJPG_RW(picture, stream, 1, quality); });
 }
 
-bool captureToJpeg(const DisplayObject& object, const std::string& path, const std::string& assetsDir,
-                   FontLibrary& fonts) {
+SurfacePtr captureObject(SdlPainter& painter, const DisplayObject& object) {
     // What the player sees of it: parts slid off screen (a toolbar out of the way) are not in the picture.
     Bounds b = object.contentBounds();
     b.xMin = std::max(b.xMin, 0.0);
     b.yMin = std::max(b.yMin, 0.0);
     b.xMax = std::min(b.xMax, double(kContentWidth));
     b.yMax = std::min(b.yMax, double(kContentHeight));
-    if (b.empty() || b.width() < 1 || b.height() < 1) return false;
-    Offscreen out(static_cast<int>(std::ceil(b.width())), static_cast<int>(std::ceil(b.height())), assetsDir,
-                  fonts);
-    out.renderObject(object, b);
-    return out.saveJpeg(path);
+    if (b.empty() || b.width() < 1 || b.height() < 1) return nullptr;
+    const int w = static_cast<int>(std::ceil(b.width())), h = static_cast<int>(std::ceil(b.height()));
+
+    // Drawn into a picture of the renderer's, in the format of a desktop window where the renderer has it.
+    SDL_Renderer* r = painter.renderer();
+    std::uint32_t format = SDL_PIXELFORMAT_XRGB8888;
+    SDL_Texture* target = SDL_CreateTexture(r, format, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (target == nullptr) {
+        format = SDL_PIXELFORMAT_ARGB8888;
+        target = SDL_CreateTexture(r, format, SDL_TEXTUREACCESS_TARGET, w, h);
+    }
+    SurfacePtr picture(target != nullptr ? SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format) : nullptr);
+    if (!picture) {
+        logError(std::string("cannot capture: ") + SDL_GetError());
+        if (target != nullptr) SDL_DestroyTexture(target);
+        return nullptr;
+    }
+    SDL_Texture* previous = SDL_GetRenderTarget(r);
+    SDL_SetRenderTarget(r, target);
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderClear(r);
+    const Affine shift = Affine::scale(w / std::max(1.0, b.width()), h / std::max(1.0, b.height())) *
+                         Affine::translate(-b.xMin, -b.yMin);
+    object.draw(painter, shift * object.contentTransform(), object.alpha);
+    const bool read = SDL_RenderReadPixels(r, nullptr, format, picture->pixels, picture->pitch) == 0;
+    SDL_SetRenderTarget(r, previous);
+    SDL_DestroyTexture(target);
+    if (!read) {
+        logError(std::string("cannot capture: ") + SDL_GetError());
+        return nullptr;
+    }
+    return picture;
 }
 
 }  // namespace zorvath::engine

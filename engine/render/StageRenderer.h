@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/PictureDecoder.h"
 #include "engine/render/SdlPainter.h"
 #include "engine/scene/DisplayObject.h"
 
@@ -22,23 +23,23 @@ void renderStage(const Stage& stage, SdlPainter& painter, int outputWidth, int o
 // A software-rendered picture in memory: for screenshots, captures and benchmarks, no window needed.
 class Offscreen {
 public:
-    Offscreen(int width, int height, const std::string& assetsDir, FontLibrary& fonts);
+    Offscreen(int width, int height, const std::string& assetsDir, FontLibrary& fonts,
+              PictureDecoder* decoder = nullptr);
     ~Offscreen();
     Offscreen(const Offscreen&) = delete;
     Offscreen& operator=(const Offscreen&) = delete;
 
     int width() const { return width_; }
     int height() const { return height_; }
+    // False when the renderer could not be made: nothing is drawn then.
+    bool drawable() const { return painter_ != nullptr; }
     SdlPainter& painter() { return *painter_; }
     SDL_Surface* surface() const { return surface_; }
 
     void renderStage(const Stage& stage);
-    // Draws one object as it stands on screen, shifted so that its content bounds' top left is the origin.
-    void renderObject(const DisplayObject& object, const Bounds& contentBounds);
 
-    // Both return false (and log the reason) when the file cannot be written.
+    // False (and the reason logged) when the file cannot be written.
     bool savePng(const std::string& path) const;
-    bool saveJpeg(const std::string& path, int quality = 90) const;
 
 private:
     int width_, height_;
@@ -47,9 +48,11 @@ private:
     std::unique_ptr<SdlPainter> painter_;
 };
 
-// Writes the object's area on screen, clipped to the content area, into a JPEG. False when none of it is on
-// screen or the file cannot be written.
-bool captureToJpeg(const DisplayObject& object, const std::string& path, const std::string& assetsDir,
-                   FontLibrary& fonts);
+// The object's area on screen, clipped to the content area, drawn by `painter` (with the pictures it already
+// holds) into a picture of its own, a pixel a content unit. Null when none of it is on screen.
+SurfacePtr captureObject(SdlPainter& painter, const DisplayObject& object);
+
+// False (and the reason logged) when the file cannot be written.
+bool saveJpeg(SDL_Surface* picture, const std::string& path, int quality = 90);
 
 }  // namespace zorvath::engine

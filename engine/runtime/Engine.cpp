@@ -16,7 +16,11 @@ namespace zorvath::engine {
 const char* keyPhaseName(KeyEvent::Phase phase) { return phase == KeyEvent::Phase::Down ? "down" : "up"; }
 
 Engine::Engine(EnginePaths paths, EngineServices services)
-    : paths_(std::move(paths)), services_(std::move(services)), sounds_(*services_.audio), fonts_(paths_.assetsDir),
+    : paths_(std::move(paths)),
+      services_(std::move(services)),
+      sounds_(*services_.audio),
+      fonts_(paths_.assetsDir),
+      pictures_(paths_.assetsDir),
       alertPanel_(alerts_, stage_, fonts_) {
     if (!services_.http) services_.http = std::make_unique<RecordingHttpClient>();
     social_ = std::make_unique<DesktopSocialClient>(*services_.http, *services_.urls, net_);
@@ -25,6 +29,9 @@ Engine::Engine(EnginePaths paths, EngineServices services)
 Engine::~Engine() {
     // A network job may be waiting on the worker: stop it before anything it uses goes.
     net_.shutdown();
+    // A picture being written is the player's: it is finished.
+    files_.waitIdle();
+    files_.shutdown();
     // The scene may hold sprites and callbacks that refer to the services: drop it first.
     stage_.root()->removeSelf();
     stage_.overlay()->removeSelf();
@@ -84,6 +91,8 @@ void Engine::runGameFrame() {
     services_.urls->update();
     // What the network hands back usually changes the screen (a notice goes, an alert comes).
     moved |= net_.update() > 0;
+    if (fileWorkWaited_) files_.waitIdle();
+    moved |= files_.update() > 0;
 
     moved |= timers_.update(now_, frame_) > 0;
     moved |= transitions_.count() > 0;
@@ -125,14 +134,24 @@ void Engine::quit() {
     requestExit(0);
 }
 
-bool Engine::captureToDocuments(const DisplayObject& object, const std::string& fileName) {
-    std::error_code ec;
-    std::filesystem::create_directories(paths_.documentsDir, ec);
+void Engine::captureToDocuments(const DisplayObject& object, const std::string& fileName,
+                                std::function<void(bool)> done) {
+    if (painter_ == nullptr && !ownPainter_) {
+        ownPainter_ = std::make_unique<Offscreen>(1, 1, paths_.assetsDir, fonts_, &pictures_);
+    }
+    SdlPainter& painter = painter_ != nullptr ? *painter_ : ownPainter_->painter();
+    std::shared_ptr<SDL_Surface> picture(captureObject(painter, object).release(), SurfaceFree());
     const std::string path = paths_.documentsDir + "/" + fileName;
-    if (captureToJpeg(object, path, paths_.assetsDir, fonts_)) return true;
-    // Neither an older picture nor a half-written one may pass for this one.
-    std::filesystem::remove(path, ec);
-    return false;
+    files_.post([picture, path, dir = paths_.documentsDir, done = std::move(done)](const std::atomic<bool>&) {
+        std::error_code ec;
+        std::filesystem::create_directories(dir, ec);
+        const bool written = picture && saveJpeg(picture.get(), path);
+        // Neither an older picture nor a half-written one may pass for this one.
+        if (!written) std::filesystem::remove(path, ec);
+        return [done, written] {
+            if (done) done(written);
+        };
+    });
 }
 
 RegistrationId Engine::addDumpSection(std::string name, std::function<nlohmann::json()> section) {

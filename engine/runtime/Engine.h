@@ -12,6 +12,7 @@
 #include "engine/anim/Timers.h"
 #include "engine/anim/Transitions.h"
 #include "engine/render/FontLibrary.h"
+#include "engine/render/PictureDecoder.h"
 #include "engine/runtime/InputEvents.h"
 #include "engine/runtime/Registry.h"
 #include "engine/scene/Stage.h"
@@ -28,6 +29,9 @@
 #include "engine/system/UrlOpener.h"
 
 namespace zorvath::engine {
+
+class Offscreen;
+class SdlPainter;
 
 // Where the engine finds and keeps files.
 struct EnginePaths {
@@ -67,6 +71,10 @@ public:
     FrameListeners& frameListeners() { return frameListeners_; }
     SpriteAnimator& sprites() { return sprites_; }
     FontLibrary& fonts() { return fonts_; }
+    // Pictures decoded ahead of their first drawing: whoever knows what comes next queues them here.
+    PictureDecoder& pictures() { return pictures_; }
+    // The front end's painter, whose pictures a capture draws with; without one the engine keeps its own.
+    void setPainter(SdlPainter* painter) { painter_ = painter; }
     Audio& audio() { return sounds_; }
     // Alerts wait here for their answer; the panel shows them over every screen.
     AlertQueue& alerts() { return alerts_; }
@@ -131,9 +139,14 @@ public:
     bool exitRequested() const { return exitStatus_ >= 0; }
     int exitStatus() const { return exitStatus_; }
 
-    // Writes the object's area on screen to a JPEG in the documents folder. False on failure, and then no file
-    // of that name is left.
-    bool captureToDocuments(const DisplayObject& object, const std::string& fileName);
+    // Draws the object's area on screen now and writes it to a JPEG in the documents folder off the frame loop.
+    // `done` runs on a later frame with whether the file was written; when it was not, no file of that name is
+    // left.
+    void captureToDocuments(const DisplayObject& object, const std::string& fileName,
+                            std::function<void(bool written)> done);
+    // Whether each frame waits for the file work posted before it (the default, so that its results arrive
+    // on the very next frame, every run alike), or takes the results once they are there (the window).
+    void setFileWorkWaited(bool waited) { fileWorkWaited_ = waited; }
 
     // The headless dump: named sections filled by whoever owns the state; of two with one name the later
     // added shows.
@@ -156,6 +169,9 @@ private:
     FrameListeners frameListeners_;
     SpriteAnimator sprites_;
     FontLibrary fonts_;
+    PictureDecoder pictures_;
+    SdlPainter* painter_ = nullptr;
+    std::unique_ptr<Offscreen> ownPainter_;  // made for the first capture without a front end's painter
     AlertQueue alerts_;
     AlertPanel alertPanel_;
     std::vector<InputEvent> input_;
@@ -166,6 +182,9 @@ private:
     bool insideStep_ = false;
     std::function<void()> quitListener_;
     NetTasks net_;
+    // Files written off the frame loop, on a worker of their own so that no network wait holds them up.
+    NetTasks files_;
+    bool fileWorkWaited_ = true;
     std::unique_ptr<SocialClient> social_;
     Registry<std::pair<std::string, std::function<nlohmann::json()>>> dumpSections_;
     double now_ = 0;

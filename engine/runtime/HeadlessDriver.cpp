@@ -10,7 +10,11 @@ namespace zorvath::engine {
 
 HeadlessDriver::HeadlessDriver(Engine& engine, Offscreen& offscreen, std::ostream& out,
                                std::function<void(int)> answerAlert)
-    : engine_(engine), offscreen_(offscreen), out_(out), answerAlert_(std::move(answerAlert)) {}
+    : engine_(engine), offscreen_(offscreen), out_(out), answerAlert_(std::move(answerAlert)) {
+    if (offscreen_.drawable()) engine_.setPainter(&offscreen_.painter());
+}
+
+HeadlessDriver::~HeadlessDriver() { engine_.setPainter(nullptr); }
 
 void HeadlessDriver::advanceFrames(long frames) {
     for (long i = 0; i < frames && !engine_.exitRequested(); ++i) engine_.runShownFrame();

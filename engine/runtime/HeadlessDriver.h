@@ -17,6 +17,9 @@ class HeadlessDriver {
 public:
     HeadlessDriver(Engine& engine, Offscreen& offscreen, std::ostream& out,
                    std::function<void(int button)> answerAlert);
+    ~HeadlessDriver();
+    HeadlessDriver(const HeadlessDriver&) = delete;
+    HeadlessDriver& operator=(const HeadlessDriver&) = delete;
 
     // The exit status: 0, the game's own exit status, or 1 when a screenshot or a dump could not be written.
     int run(const std::vector<ScriptCommand>& commands);

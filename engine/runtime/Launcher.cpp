@@ -140,7 +140,7 @@ int launch(int argc, char** argv, const std::string& version, const GameFactory&
     const std::shared_ptr<void> game = makeGame(engine, ctx);
 
     if (o.headless) {
-        Offscreen offscreen(kContentWidth, kContentHeight, paths.assetsDir, engine.fonts());
+        Offscreen offscreen(kContentWidth, kContentHeight, paths.assetsDir, engine.fonts(), &engine.pictures());
         HeadlessDriver driver(engine, offscreen, std::cout,
                               [&engine](int button) { engine.alerts().answerNext(button); });
         return driver.run(script.commands);

@@ -107,7 +107,9 @@ WindowFrontEnd::~WindowFrontEnd() {
 }
 
 int WindowFrontEnd::run(Engine& engine) {
-    SdlPainter painter(renderer_, engine.paths().assetsDir, engine.fonts());
+    SdlPainter painter(renderer_, engine.paths().assetsDir, engine.fonts(), &engine.pictures());
+    engine.setPainter(&painter);
+    engine.setFileWorkWaited(false);
     bool mouseDown = false;
     FramePacer pacer;
     int stillFrames = 0;  // shown frames since the picture last changed
@@ -216,6 +218,7 @@ int WindowFrontEnd::run(Engine& engine) {
         const double wait = pacer.msUntilNextFrame(clockMs());
         if (wait > 0) SDL_Delay(static_cast<Uint32>(std::ceil(wait)));
     }
+    engine.setPainter(nullptr);
     return engine.exitStatus();
 }
 

@@ -1,5 +1,10 @@
 #include "game/outcome/EndSequence.h"
 
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "common/Globals.h"
 #include "common/Sounds.h"
 #include "engine/runtime/Log.h"
@@ -23,6 +28,9 @@ namespace {
 constexpr double kStopButtonSlideMs = 100;
 constexpr double kRollDownWidth = 250;
 constexpr double kRollDownHeight = 280;
+constexpr const char* kRollDownPicture = "RollDown_01.png";
+// The barbarians who react at the camp, each a sheet of either mood.
+constexpr std::array<std::string_view, 3> kReactingBarbarians{"Viking1", "Viking2", "Viking4"};
 
 // One of the three barbarians, its feet on the camp's line, centred at `x`.
 void AddBarbarian(GameScreen& screen, const BarbarianSheet& kind, double x, double footY) {
@@ -48,6 +56,21 @@ const BarbarianSheet& Sheet(std::string_view stem) {
     return BARBARIAN_SHEETS.front();
 }
 
+// The barbarians cheer a fallen kingdom and sulk at one that held.
+const BarbarianSheet& Reacting(std::size_t barbarian, bool won) {
+    return Sheet(std::string(kReactingBarbarians[barbarian]) + (won ? "_Sad" : "_Happy"));
+}
+
+// The end view's largest pictures, decoded while the world moves out to show it.
+void PrefetchEndView(GameScreen& screen, bool won) {
+    std::vector<std::string> pictures{kRollDownPicture};
+    for (std::size_t i = 0; i < kReactingBarbarians.size(); ++i) {
+        Outcome<FrameTable> table = loadBarbarianTable(screen.engine().paths().assetsDir, Reacting(i, won).stem);
+        if (table.ok()) pictures.push_back(table.value().sheet);
+    }
+    screen.engine().pictures().prefetch(pictures);
+}
+
 }  // namespace
 
 void resumeAfterLoading(GameScreen& screen) {
@@ -66,6 +89,7 @@ void resumeAfterLoading(GameScreen& screen) {
 
 void ShowAll(GameScreen& screen) {
     GameState& state = screen.state();
+    PrefetchEndView(screen, state.outcome.levelWon.value_or(false));
     // What follows runs at its own pace, whatever the attack's was.
     EndAttackControls(screen);
     RemoveSensors(screen);
@@ -100,24 +124,20 @@ void ShowAllNotify(GameScreen& screen) {
     state.outcome.outcomeGroup = engine::Group::create();
     state.drawingScreen->insert(state.outcome.outcomeGroup);
 
-    auto rollDown = engine::Image::create("RollDown_01.png", kRollDownWidth, kRollDownHeight);
+    auto rollDown = engine::Image::create(kRollDownPicture, kRollDownWidth, kRollDownHeight);
     rollDown->x = camp.x;
     rollDown->y = camp.y - kRollDownHeight / 2;
     state.outcome.outcomeGroup->insert(rollDown);
-    // The barbarians cheer a fallen kingdom and sulk at one that held.
-    const char* mood = won ? "_Sad" : "_Happy";
-    AddBarbarian(screen, Sheet(std::string("Viking1") + mood), camp.x + SIEGE_ENGINE_WIDTH / 2, camp.y);
-    AddBarbarian(screen, Sheet(std::string("Viking2") + mood),
-                 camp.x - SIEGE_ENGINE_WIDTH / 2 - BARBARIAN_SOURCE_WIDTH / 4.0, camp.y);
-    AddBarbarian(screen, Sheet(std::string("Viking4") + mood),
-                 camp.x - SIEGE_ENGINE_WIDTH / 2 + 0.3 * BARBARIAN_SOURCE_WIDTH, camp.y);
+    AddBarbarian(screen, Reacting(0, won), camp.x + SIEGE_ENGINE_WIDTH / 2, camp.y);
+    AddBarbarian(screen, Reacting(1, won), camp.x - SIEGE_ENGINE_WIDTH / 2 - BARBARIAN_SOURCE_WIDTH / 4.0, camp.y);
+    AddBarbarian(screen, Reacting(2, won), camp.x - SIEGE_ENGINE_WIDTH / 2 + 0.3 * BARBARIAN_SOURCE_WIDTH, camp.y);
 
     if (won) DisplayScore(screen);
     PlaySound(screen.engine().audio(), screen.globals(), won ? "fanfare.mp3" : "barbarians.mp3");
     screen.levelScope().performWithDelay(LEVEL_COMPLETE_DELAY_MS, [&screen] { LevelCompleteTimer(screen); });
-    if (!screen.engine().captureToDocuments(*state.gameScreenGroup, SNAPSHOT_FILE)) {
-        engine::logError("The snapshot of the level could not be written to the documents folder.");
-    }
+    screen.engine().captureToDocuments(*state.gameScreenGroup, SNAPSHOT_FILE, [](bool written) {
+        if (!written) engine::logError("The snapshot of the level could not be written to the documents folder.");
+    });
 }
 
 void LevelCompleteTimer(GameScreen& screen) {

@@ -43,7 +43,8 @@ public:
         // Alerts in the game's look, as the game shows them.
         engine_->alertPanel().setStyle(GameAlertStyle(*engine_));
         headless.addDumpSections(*engine_);
-        offscreen_ = std::make_unique<Offscreen>(kContentWidth, kContentHeight, paths.assetsDir, engine_->fonts());
+        offscreen_ = std::make_unique<Offscreen>(kContentWidth, kContentHeight, paths.assetsDir, engine_->fonts(),
+                                                 &engine_->pictures());
         driver_ = std::make_unique<HeadlessDriver>(*engine_, *offscreen_, out_,
                                                    [this](int b) { alerts_->answerNext(b); });
     }

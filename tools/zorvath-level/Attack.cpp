@@ -306,7 +306,8 @@ int RunAttack(const AttackOptions& options, std::ostream& out, std::ostream& err
     }
     std::optional<engine::Offscreen> offscreen;
     if (options.screenshot || options.screenshotBefore) {
-        offscreen.emplace(engine::kContentWidth, engine::kContentHeight, paths.assetsDir, engine.fonts());
+        offscreen.emplace(engine::kContentWidth, engine::kContentHeight, paths.assetsDir, engine.fonts(),
+                          &engine.pictures());
     }
 
     const Globals globals;

@@ -133,8 +133,12 @@ TEST(StageRenderer, ACaptureIsThePartOfTheGroupOnScreen) {
         slidAway->setFillColor(0, 0, 255);
         group->insert(slidAway);
     }
+    // Drawn by a painter whose output is another size: the capture is of its own size all the same.
+    Offscreen out(200, 100, ZORVATH_TEST_ASSETS_DIR, fonts);
     const std::string path = (dir / "capture.jpg").string();
-    ASSERT_TRUE(captureToJpeg(*group, path, ZORVATH_TEST_ASSETS_DIR, fonts));
+    const SurfacePtr captured = captureObject(out.painter(), *group);
+    ASSERT_NE(captured, nullptr);
+    ASSERT_TRUE(saveJpeg(captured.get(), path));
     const testing::Picture picture = testing::Picture::read(path);
     ASSERT_EQ(picture.width(), kContentWidth);
     ASSERT_EQ(picture.height(), kContentHeight);
@@ -145,7 +149,7 @@ TEST(StageRenderer, ACaptureIsThePartOfTheGroupOnScreen) {
 
     // Nothing of it on screen: no picture.
     onScreen->removeSelf();
-    EXPECT_FALSE(captureToJpeg(*group, (dir / "none.jpg").string(), ZORVATH_TEST_ASSETS_DIR, fonts));
+    EXPECT_EQ(captureObject(out.painter(), *group), nullptr);
 }
 
 // Signed distance from (x, y) to a rounded rectangle centred on (cx, cy), half sizes hw x hh, corner radius

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+struct SDL_Surface;
+
+namespace zorvath::engine {
+
+struct SurfaceFree {
+    void operator()(SDL_Surface* surface) const;
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceFree>;
+
+// A picture file read into pixels, ready to become a texture.
+struct DecodedPicture {
+    SurfacePtr surface;  // null when the file is missing or unreadable
+    bool opaque = false;  // every pixel fully opaque
+    std::string error;    // why there is no surface
+};
+
+// Reads and decodes one picture file, on whatever thread calls it.
+DecodedPicture decodePicture(const std::string& path);
+
+// Pictures decoded on a worker thread ahead of their first drawing, so that the frame that first shows them
+// does not wait on the files. A picture is handed over once: whoever takes it keeps its pixels (as a texture),
+// so that nothing is held twice.
+class PictureDecoder {
+public:
+    explicit PictureDecoder(std::string assetsDir);
+    ~PictureDecoder();
+    PictureDecoder(const PictureDecoder&) = delete;
+    PictureDecoder& operator=(const PictureDecoder&) = delete;
+
+    // Queues the files, in order, for the worker; those already queued, being decoded or decoded are left.
+    void prefetch(const std::vector<std::string>& files);
+    // The file's picture: as the worker decoded it, once it has (waiting while it decodes), or decoded now on
+    // the caller's thread when the worker has not begun it.
+    DecodedPicture take(const std::string& file);
+    // Decoded and not yet taken.
+    std::size_t ready() const;
+
+private:
+    void work();
+
+    const std::string assetsDir_;
+    mutable std::mutex mutex_;
+    std::condition_variable wake_, decoded_;
+    std::deque<std::string> queue_;
+    std::set<std::string> decoding_;
+    std::map<std::string, DecodedPicture> ready_;
+    bool stopping_ = false;
+    std::thread worker_;  // started by the first prefetch
+};
+
+}  // namespace zorvath::engine
