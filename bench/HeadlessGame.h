@@ -1,9 +1,10 @@
 #pragma once
 
-#include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <filesystem>
 #include <memory>
 #include <sstream>
@@ -19,12 +20,26 @@
 
 namespace zorvath::bench {
 
-// The most this process has held resident, in MB: the kernel's own count, every page of it.
-inline double ProcessPeakMb() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_maxrss) / 1024;
+// "VmHWM" (the peak since the last reset) or "VmRSS" of this process, in MB.
+inline double ResidentMb(const std::string& field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind(field + ":", 0) == 0) return std::stod(line.substr(field.size() + 1)) / 1024;
+    }
+    return 0;
 }
+// The peak of the run before the kernel's count was last started again.
+inline double& PeakBeforeReset() {
+    static double mb = 0;
+    return mb;
+}
+// The kernel's peak starts again from what is resident now.
+inline void ResetPeakMemory() {
+    PeakBeforeReset() = std::max(PeakBeforeReset(), ResidentMb("VmHWM"));
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+// The most this process has held resident since it started, in MB: the kernel's own count, every page of it.
+inline double ProcessPeakMb() { return std::max(PeakBeforeReset(), ResidentMb("VmHWM")); }
 
 // Level 5 with every piece of its budget built, fairly (bench/castle_check.py).
 inline const std::string kFullBudgetCastle = std::string(ZORVATH_BENCH_SOURCE_DIR) + "/bench/level5_full_budget.castle";
@@ -44,7 +59,8 @@ public:
         services.store = std::make_unique<BoxStore>(std::move(BoxStore::open(dir_ / "zorvath.sqlite3").store));
         services.device = {"PC", "Linux"};
         engine_ = std::make_unique<Engine>(paths, std::move(services));
-        offscreen_ = std::make_unique<Offscreen>(width, height, paths.assetsDir, engine_->fonts());
+        offscreen_ =
+            std::make_unique<Offscreen>(width, height, paths.assetsDir, engine_->fonts(), &engine_->pictures());
         driver_ = std::make_unique<HeadlessDriver>(*engine_, *offscreen_, out_,
                                                    [this](int button) { engine_->alerts().answerNext(button); });
     }

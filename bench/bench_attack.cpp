@@ -1,13 +1,14 @@
 // The game's own waits, measured on the headless game of the Release build:
-// - BM_Attack: the whole attack of each level, from the start button to the attack's end, with the level's
-//   reference castle, with no castle and with random castles of the soak program's builder. Counters: frames
-//   simulated; the attack's speed as a multiple of real time (60 frames a second; goal at least 200), by the
-//   wall clock and by this thread's processor time (what one core spends, on a busy machine too); the peak
-//   resident memory during the attack (goal under 200 MB) and how much of it the attack added.
-// - BM_StartToLevelList: a fresh engine and store, the game started and its first frame drawn (goal 0.5 s),
+// - BM_Attack: the whole attack of each level, from the start button to its outcome, with the level's
+//   reference castle, with no castle and with random castles of the soak program's builder, and on level 5
+//   with a fair castle that spends the whole budget (castle -2). Counters: frames simulated; the attack's speed
+//   as a multiple of real time (60 frames a second; goal at least 300 for the full-budget castle), by the wall
+//   clock and by this thread's processor time (what one core spends, on a busy machine too); the peak resident
+//   memory during the attack, how much of it the attack added, and the peak of the whole process.
+// - BM_StartToLevelList: a fresh engine and store, the game started and its first frame drawn (goal 0.3 s),
 //   against BM_BareStart, the same engine and renderer drawing an empty stage.
 // - BM_LevelShown: from the release of a level's button on the level list to the first frame that shows the
-//   level, drawn (goal 50 ms).
+//   level, drawn (goal 25 ms).
 #include <benchmark/benchmark.h>
 
 #include <time.h>
@@ -15,7 +16,6 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
 #include <string>
 
 #include "bench/HeadlessGame.h"
@@ -40,17 +40,6 @@ double ThreadCpuSeconds() {
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
 }
-
-// "VmHWM" (the peak since the last reset) or "VmRSS" of this process, in MB.
-double ResidentMb(const std::string& field) {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.rfind(field + ":", 0) == 0) return std::stod(line.substr(field.size() + 1)) / 1024;
-    }
-    return 0;
-}
-// The peak starts again from what is resident now.
-void ResetPeakMemory() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 ui::ButtonEvent LevelButtonRelease(int level) {
     ui::ButtonEvent release;
@@ -116,8 +105,8 @@ void BM_Attack(benchmark::State& state) {
         const GameState& s = game.app().gameScreen().state();
         pieces = ShownPieces(s);
 
-        ResetPeakMemory();
-        const double before = ResidentMb("VmRSS");
+        bench::ResetPeakMemory();
+        const double before = bench::ResidentMb("VmRSS");
         const auto started = Clock::now();
         const double cpuStarted = ThreadCpuSeconds();
         game.script(testing::RandomPlayer::TapOn(*s.toolbar.startButton.button));
@@ -131,8 +120,8 @@ void BM_Attack(benchmark::State& state) {
 
         frames += attack;
         seconds += took;
-        peakMb = std::max(peakMb, ResidentMb("VmHWM"));
-        addedMb = std::max(addedMb, ResidentMb("VmHWM") - before);
+        peakMb = std::max(peakMb, bench::ResidentMb("VmHWM"));
+        addedMb = std::max(addedMb, bench::ResidentMb("VmHWM") - before);
     }
     const double runs = double(state.iterations());
     state.counters["frames"] = double(frames) / runs;
