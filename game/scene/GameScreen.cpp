@@ -95,6 +95,9 @@ engine::GroupPtr GameScreen::LoadLevel(int level, int region) {
         return nullptr;
     }
     const std::string stem = LevelFileStem(level);
+    // Decoded meanwhile, off the frame loop: the largest pictures of the level's first frame.
+    const LevelPictures pictures = PicturesOf(level, region);
+    engine_.pictures().prefetch({pictures.terrain, pictures.background});
     Outcome<LevelData> parsed = SVGParser::parseSVG((std::filesystem::path(levelsDir_) / (stem + ".svg")).string());
     if (!parsed.ok()) {
         loadError_ = parsed.error();
@@ -109,7 +112,7 @@ engine::GroupPtr GameScreen::LoadLevel(int level, int region) {
     InitDataStructs();
     state_->levelData = GameLevelData{std::move(parsed).value(), {}};
     CountMaterial();
-    LoadPictures(stem);
+    LoadPictures(pictures);
     LoadGround(*state_);
     state_->threshold = {0, 0};
     const Point centre = LoadCharacters(*state_);
@@ -156,11 +159,15 @@ void GameScreen::CountMaterial() {
     state_->initialMaterial = d;
 }
 
-void GameScreen::LoadPictures(const std::string& stem) {
-    state_->backgroundGroup->insert(WorldPicture(state_->region + "_BG.jpg"));
+LevelPictures GameScreen::PicturesOf(int level, int region) {
+    return {std::string(regionslist[std::size_t(region)]) + "_BG.jpg", LevelFileStem(level) + ".png"};
+}
+
+void GameScreen::LoadPictures(const LevelPictures& pictures) {
+    state_->backgroundGroup->insert(WorldPicture(pictures.background));
 
     state_->terrainGroup = engine::Group::create();
-    state_->terrainGroup->insert(WorldPicture(stem + ".png"));
+    state_->terrainGroup->insert(WorldPicture(pictures.terrain));
     state_->drawingScreen->insert(state_->terrainGroup);
     for (const engine::GroupPtr& layer :
          {state_->gridLayer, state_->plankLayer, state_->spareLayer, state_->blockLayer, state_->topSpareLayer}) {

@@ -13,6 +13,11 @@
 
 namespace zorvath {
 
+// The largest pictures a level shows: its region's backdrop and its own terrain.
+struct LevelPictures {
+    std::string background, terrain;
+};
+
 // The game screen: one level's scene, built and then besieged. Owned by the application; its state is
 // shared by the screen's parts through `state()`. On the screen stack once the level's screen has taken over.
 class GameScreen : public Screen {
@@ -33,6 +38,7 @@ public:
     // Builds the level's screen at the origin, on top of the stage, and starts the opening camera move.
     // Returns its root group; null when the level file does not load, and then `loadError()` says why.
     engine::GroupPtr LoadLevel(int level, int region);
+    static LevelPictures PicturesOf(int level, int region);
     const std::string& loadError() const { return loadError_; }
     // Removes the level's screen and forgets everything about the level.
     void ClearLevel();
@@ -69,7 +75,7 @@ public:
 private:
     void InitDataStructs();
     void CountMaterial();
-    void LoadPictures(const std::string& stem);
+    void LoadPictures(const LevelPictures& pictures);
     void DrawRestrictLine();
     void FrameLoadingView();
     void StartOpeningMove();
