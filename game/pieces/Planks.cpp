@@ -19,6 +19,4 @@ PiecePtr CreateWood_Column(double x, double y, int type, double rotation, double
     return piece;
 }
 
-bool ResizeWood_StoneColumns(double) { return false; }
-
 }  // namespace zorvath

@@ -10,7 +10,4 @@ namespace zorvath {
 // and no layer.
 PiecePtr CreateWood_Column(double x, double y, int type, double rotation, double length);
 
-// The size buttons call this while a piece is selected: a placed piece keeps its length.
-bool ResizeWood_StoneColumns(double length);
-
 }  // namespace zorvath

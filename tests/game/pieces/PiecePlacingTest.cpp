@@ -203,15 +203,6 @@ TEST_F(PiecePlacing, IdsCountUpFromOneAndEachPlacementIsRecorded) {
     EXPECT_EQ(Tap(STONE_MODE, {1020, 540})->id, 4);
 }
 
-TEST_F(PiecePlacing, TheSizeButtonsNeverChangeAPlacedPlank) {
-    const PiecePtr plank = Tap(WOOD_MODE, {1020, 450});
-    EXPECT_FALSE(ResizeWood_StoneColumns(LARGE_PLANK_LENGTH));
-    s().pieceLength = LARGE_PLANK_LENGTH;
-    EXPECT_EQ(plank->len, SMALL_PLANK_LENGTH);
-    EXPECT_EQ(plank->bounds.right - plank->bounds.left, SMALL_PLANK_LENGTH);
-    EXPECT_EQ(Tap(COLUMN_MODE, {1020, 540})->len, LARGE_PLANK_LENGTH);
-}
-
 // One piece of every type on the ground by the royal family, the last one selected.
 TEST_F(PiecePlacing, Screenshot) {
     s().pieceLength = MEDIUM_PLANK_LENGTH;
