@@ -1,49 +1,38 @@
 #include "engine/net/UrlCodec.h"
 
-#include <cctype>
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <memory>
 
 namespace zorvath::engine {
 
 namespace {
 
-int hexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
+struct CurlFree {
+    void operator()(char* text) const { curl_free(text); }
+};
+using CurlText = std::unique_ptr<char, CurlFree>;
+
+// libcurl counts in int and reads a length of 0 as "up to the first NUL", so empty text never reaches it.
+int curlLength(std::string_view text) { return static_cast<int>(text.size()); }
 
 }  // namespace
 
+// libcurl has ignored the handle of its escape functions since 7.82.
 std::string percentEncode(std::string_view text) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    for (const char ch : text) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
-            out += ch;
-        } else {
-            out += '%';
-            out += kHex[c >> 4];
-            out += kHex[c & 15];
-        }
-    }
-    return out;
+    if (text.empty()) return {};
+    const CurlText escaped(curl_easy_escape(nullptr, text.data(), curlLength(text)));
+    return escaped ? std::string(escaped.get()) : std::string();
 }
 
 std::string percentDecode(std::string_view text) {
-    std::string out;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '+') {
-            out += ' ';
-        } else if (text[i] == '%' && i + 2 < text.size() && hexValue(text[i + 1]) >= 0 && hexValue(text[i + 2]) >= 0) {
-            out += static_cast<char>(hexValue(text[i + 1]) * 16 + hexValue(text[i + 2]));
-            i += 2;
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
+    if (text.empty()) return {};
+    std::string spaced(text);
+    std::replace(spaced.begin(), spaced.end(), '+', ' ');
+    int length = 0;
+    const CurlText decoded(curl_easy_unescape(nullptr, spaced.data(), curlLength(spaced), &length));
+    return decoded ? std::string(decoded.get(), static_cast<std::size_t>(length)) : std::string();
 }
 
 std::string encodeForm(const std::vector<std::pair<std::string, std::string>>& fields) {
