@@ -1,5 +1,8 @@
 #include "engine/runtime/Options.h"
 
+#include <getopt.h>
+
+#include <algorithm>
 #include <charconv>
 
 namespace zorvath::engine {
@@ -18,55 +21,92 @@ bool parseSize(const std::string& text, int& w, int& h) {
            h >= 64 && w <= 16384 && h <= 16384;
 }
 
+enum Key : int { kHelp = 'h', kVersion = 256, kHeadless, kFullscreen, kMute, kDebug, kScript, kDataDir,
+                 kAssetsDir, kDeviceModel, kPlatform, kSize };
+
+constexpr option kLongOptions[] = {
+    {"help", no_argument, nullptr, kHelp},
+    {"version", no_argument, nullptr, kVersion},
+    {"headless", no_argument, nullptr, kHeadless},
+    {"fullscreen", no_argument, nullptr, kFullscreen},
+    {"mute", no_argument, nullptr, kMute},
+    {"debug", no_argument, nullptr, kDebug},
+    {"script", required_argument, nullptr, kScript},
+    {"data-dir", required_argument, nullptr, kDataDir},
+    {"assets-dir", required_argument, nullptr, kAssetsDir},
+    {"device-model", required_argument, nullptr, kDeviceModel},
+    {"platform", required_argument, nullptr, kPlatform},
+    {"size", required_argument, nullptr, kSize},
+    {nullptr, 0, nullptr, 0},
+};
+
+// "-": every word comes back in order, so the first wrong one is the one named; ":": a missing value is
+// told apart from an unknown option.
+constexpr const char* kShortOptions = "-:h";
+
+// getopt_long also takes "--name=value", unambiguous abbreviations and grouped short options; the game
+// takes each option only as written in full, on its own.
+bool writtenInFull(const std::string& word, int key, int longIndex) {
+    if (key == kHelp && word == "-h") return true;
+    return longIndex >= 0 && word == std::string("--") + kLongOptions[longIndex].name;
+}
+
 }  // namespace
 
+// getopt_long keeps its place in globals: not for two threads at once, and restarted here on each call.
 ParsedOptions parseOptions(const std::vector<std::string>& args) {
     ParsedOptions out;
     Options& o = out.options;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        auto value = [&](std::string& into) {
-            if (i + 1 >= args.size()) {
-                out.error = "option " + a + " needs a value";
-                return false;
-            }
-            into = args[++i];
-            return true;
-        };
-        std::string size;
-        if (a == "--help" || a == "-h") {
-            o.help = true;
-        } else if (a == "--version") {
-            o.version = true;
-        } else if (a == "--headless") {
-            o.headless = true;
-        } else if (a == "--fullscreen") {
-            o.fullscreen = true;
-        } else if (a == "--mute") {
-            o.mute = true;
-        } else if (a == "--debug") {
-            o.debug = true;
-        } else if (a == "--script") {
-            if (!value(o.script)) return out;
-        } else if (a == "--data-dir") {
-            if (!value(o.dataDir)) return out;
-        } else if (a == "--assets-dir") {
-            if (!value(o.assetsDir)) return out;
-        } else if (a == "--device-model") {
-            if (!value(o.deviceModel)) return out;
-        } else if (a == "--platform") {
-            if (!value(o.platform)) return out;
-        } else if (a == "--size") {
-            if (!value(size)) return out;
-            if (!parseSize(size, o.width, o.height)) {
-                out.error = "--size wants WIDTHxHEIGHT, for example 1280x800, not \"" + size + "\"";
-                return out;
-            }
-        } else {
-            out.error = "unknown option \"" + a + "\"";
+    std::vector<std::string> words{"zorvath"};
+    words.insert(words.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& w : words) argv.push_back(w.data());
+    argv.push_back(nullptr);
+    const int argc = static_cast<int>(words.size());
+
+    opterr = 0;
+    optind = 0;
+    std::string size;
+    for (;;) {
+        const int at = std::max(optind, 1);
+        int longIndex = -1;
+        const int key = getopt_long(argc, argv.data(), kShortOptions, kLongOptions, &longIndex);
+        if (key == -1) {
+            // Only a "--" stops the scan early.
+            if (at < argc) out.error = "unknown option \"" + words[static_cast<size_t>(at)] + "\"";
+            break;
+        }
+        const std::string& word = words[static_cast<size_t>(at)];
+        if (key == ':') {
+            out.error = "option " + word + " needs a value";
             return out;
         }
+        if (key == '?' || key == 1 || !writtenInFull(word, key, longIndex)) {
+            out.error = "unknown option \"" + word + "\"";
+            return out;
+        }
+        switch (key) {
+            case kHelp: o.help = true; break;
+            case kVersion: o.version = true; break;
+            case kHeadless: o.headless = true; break;
+            case kFullscreen: o.fullscreen = true; break;
+            case kMute: o.mute = true; break;
+            case kDebug: o.debug = true; break;
+            case kScript: o.script = optarg; break;
+            case kDataDir: o.dataDir = optarg; break;
+            case kAssetsDir: o.assetsDir = optarg; break;
+            case kDeviceModel: o.deviceModel = optarg; break;
+            case kPlatform: o.platform = optarg; break;
+            case kSize:
+                size = optarg;
+                if (!parseSize(size, o.width, o.height)) {
+                    out.error = "--size wants WIDTHxHEIGHT, for example 1280x800, not \"" + size + "\"";
+                    return out;
+                }
+                break;
+        }
     }
+    if (!out.error.empty()) return out;
     if (!o.script.empty() && !o.headless) out.error = "--script needs --headless";
     if (o.headless && o.script.empty() && !o.help && !o.version) out.error = "--headless needs --script FILE";
     return out;

@@ -196,6 +196,15 @@ TEST(CommandLine, OptionsAndErrors) {
         {{"--size", "10x10"}, "--size wants WIDTHxHEIGHT, for example 1280x800, not \"10x10\""},
         {{"--script", "a.txt"}, "--script needs --headless"},
         {{"--headless"}, "--headless needs --script FILE"},
+        // Only options written in full and on their own are taken, and the first wrong word is named.
+        {{"--he"}, "unknown option \"--he\""},
+        {{"-hx"}, "unknown option \"-hx\""},
+        {{"--size=1280x800"}, "unknown option \"--size=1280x800\""},
+        {{"--mute=1"}, "unknown option \"--mute=1\""},
+        {{"level.txt"}, "unknown option \"level.txt\""},
+        {{"--mute", "--", "--debug"}, "unknown option \"--\""},
+        {{"--bogus", "--data-dir"}, "unknown option \"--bogus\""},
+        {{"--size", "12x", "--bogus"}, "--size wants WIDTHxHEIGHT, for example 1280x800, not \"12x\""},
     };
     for (const auto& c : cases) EXPECT_EQ(parseOptions(c.args).error, c.error);
 }
