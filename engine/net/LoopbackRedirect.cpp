@@ -1,14 +1,15 @@
 #include "engine/net/LoopbackRedirect.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
+#include <httplib.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
+#include <mutex>
+#include <thread>
 
 #include "engine/net/UrlCodec.h"
 
@@ -17,121 +18,145 @@ namespace zorvath::engine {
 namespace {
 
 constexpr const char* kCallbackPath = "/callback";
-constexpr int kPollSliceMs = 50;
+constexpr const char* kLoopback = "127.0.0.1";
+constexpr auto kPollSlice = std::chrono::milliseconds(50);
 // A visitor that opens a connection and sends nothing must not hold the login up for long.
-constexpr int kRequestReadMs = 2000;
-constexpr size_t kMaxRequestHead = 16384;
+constexpr int kRequestReadSeconds = 2;
+// The callback waits for the game's answer while the browser may ask for other pages.
+constexpr size_t kServingThreads = 4;
 
 using Clock = std::chrono::steady_clock;
 
-// The request line and headers of one connection, or empty when they do not come in time.
-std::string readRequestHead(int fd) {
-    std::string head;
-    const auto deadline = Clock::now() + std::chrono::milliseconds(kRequestReadMs);
-    while (head.find("\r\n\r\n") == std::string::npos && head.size() < kMaxRequestHead) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-        if (left <= 0) return {};
-        pollfd p{fd, POLLIN, 0};
-        if (poll(&p, 1, static_cast<int>(left)) <= 0) return {};
-        char buffer[2048];
-        const ssize_t n = recv(fd, buffer, sizeof buffer, 0);
-        if (n <= 0) return {};
-        head.append(buffer, static_cast<size_t>(n));
-    }
-    return head;
-}
-
-void sendAll(int fd, const std::string& bytes) {
-    size_t sent = 0;
-    while (sent < bytes.size()) {
-        const ssize_t n = send(fd, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
-        if (n <= 0) return;
-        sent += static_cast<size_t>(n);
-    }
-}
-
-std::string statusLine(int status) {
-    switch (status) {
-        case 200: return "200 OK";
-        case 400: return "400 Bad Request";
-        case 404: return "404 Not Found";
-        default: return std::to_string(status) + " Error";
-    }
-}
-
-void sendPage(int fd, int status, const std::string& message) {
-    const std::string body = "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Zorvath</title></head>"
-                             "<body><p>" + message + "</p></body></html>";
-    sendAll(fd, "HTTP/1.1 " + statusLine(status) +
-                    "\r\nContent-Type: text/html; charset=utf-8\r\nConnection: close\r\nContent-Length: " +
-                    std::to_string(body.size()) + "\r\n\r\n" + body);
+void page(httplib::Response& res, int status, const std::string& message) {
+    res.status = status;
+    res.set_content("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Zorvath</title></head>"
+                    "<body><p>" + message + "</p></body></html>",
+                    "text/html; charset=utf-8");
 }
 
 }  // namespace
 
+struct LoopbackRedirect::Exchange {
+    std::map<std::string, std::string> query;
+    bool settled = false;  // answered, or given up by the game
+    int status = 0;
+    std::string message;
+};
+
+struct LoopbackRedirect::Listener {
+    httplib::Server server;
+    int port = 0;
+    std::thread serving;
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::deque<std::shared_ptr<Exchange>> arrived;
+    bool closing = false;
+    std::atomic<bool> served{false};  // the serving loop has ended
+
+    // Runs on a serving thread: hands the visit over and holds the connection until the game answers.
+    void takeCallback(const httplib::Request& req, httplib::Response& res) {
+        auto exchange = std::make_shared<Exchange>();
+        // The query as the game's codec reads it everywhere (the library's own splitting keeps only the last
+        // piece of "a=b=c").
+        const size_t question = req.target.find('?');
+        if (question != std::string::npos) exchange->query = parseQuery(std::string_view(req.target).substr(question + 1));
+        res.status = 500;  // unless the game answers
+        std::unique_lock lock(mutex);
+        if (closing) return;
+        arrived.push_back(exchange);
+        changed.notify_all();
+        changed.wait(lock, [&] { return exchange->settled || closing; });
+        if (exchange->status != 0) page(res, exchange->status, exchange->message);
+    }
+
+    void close() {
+        {
+            std::lock_guard lock(mutex);
+            closing = true;
+        }
+        changed.notify_all();
+        server.stop();
+        if (serving.joinable()) serving.join();
+    }
+};
+
+LoopbackRedirect::Visit::Visit(std::shared_ptr<Listener> listener, std::shared_ptr<Exchange> exchange)
+    : listener_(std::move(listener)), exchange_(std::move(exchange)) {}
+
 LoopbackRedirect::Visit::~Visit() {
-    if (fd_ >= 0) close(fd_);
+    std::lock_guard lock(listener_->mutex);
+    exchange_->settled = true;
+    listener_->changed.notify_all();
 }
 
+const std::map<std::string, std::string>& LoopbackRedirect::Visit::query() const { return exchange_->query; }
+
 void LoopbackRedirect::Visit::answer(int status, const std::string& message) {
-    if (fd_ < 0) return;
-    sendPage(fd_, status, message);
-    close(fd_);
-    fd_ = -1;
+    std::lock_guard lock(listener_->mutex);
+    if (exchange_->settled) return;
+    exchange_->settled = true;
+    exchange_->status = status;
+    exchange_->message = message;
+    listener_->changed.notify_all();
 }
 
 std::unique_ptr<LoopbackRedirect> LoopbackRedirect::open(std::string& error) {
-    const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0) {
-        error = std::string("no socket for the login's answer: ") + std::strerror(errno);
-        return nullptr;
-    }
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    address.sin_port = 0;
-    socklen_t length = sizeof address;
-    if (bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || listen(fd, 8) != 0 ||
-        getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+    auto listener = std::make_shared<Listener>();
+    httplib::Server& server = listener->server;
+    server.new_task_queue = [] { return new httplib::ThreadPool(kServingThreads); };
+    server.set_read_timeout(kRequestReadSeconds, 0);
+    server.set_keep_alive_max_count(1);
+    server.set_pre_routing_handler([](const httplib::Request& req, httplib::Response& res) {
+        if (req.method == "GET") return httplib::Server::HandlerResponse::Unhandled;
+        page(res, 400, "This address only takes the answer of a Zorvath login.");
+        return httplib::Server::HandlerResponse::Handled;
+    });
+    server.Get(kCallbackPath, [raw = listener.get()](const httplib::Request& req, httplib::Response& res) {
+        raw->takeCallback(req, res);
+    });
+    // Requests the library turns down itself, and pages that are not the callback.
+    server.set_error_handler(httplib::Server::HandlerWithResponse([](const httplib::Request&, httplib::Response& res) {
+        if (!res.body.empty()) return httplib::Server::HandlerResponse::Unhandled;
+        if (res.status == 404) {
+            page(res, 404, "Not found.");
+        } else if (res.status == 400) {
+            page(res, 400, "This address only takes the answer of a Zorvath login.");
+        }
+        return httplib::Server::HandlerResponse::Handled;
+    }));
+    listener->port = server.bind_to_any_port(kLoopback);
+    if (listener->port <= 0) {
         error = std::string("no port for the login's answer: ") + std::strerror(errno);
-        close(fd);
         return nullptr;
     }
-    return std::unique_ptr<LoopbackRedirect>(new LoopbackRedirect(fd, ntohs(address.sin_port)));
+    listener->serving = std::thread([raw = listener.get()] {
+        raw->server.listen_after_bind();
+        raw->served = true;
+    });
+    // The library's stop() does nothing before its loop has started, which would leave close() joining a
+    // thread that never ends.
+    while (!server.is_running() && !listener->served) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return std::unique_ptr<LoopbackRedirect>(new LoopbackRedirect(std::move(listener)));
 }
 
-LoopbackRedirect::~LoopbackRedirect() { close(fd_); }
+LoopbackRedirect::~LoopbackRedirect() { listener_->close(); }
 
 std::string LoopbackRedirect::redirectUri() const {
-    return "http://127.0.0.1:" + std::to_string(port_) + kCallbackPath;
+    return "http://" + std::string(kLoopback) + ":" + std::to_string(listener_->port) + kCallbackPath;
 }
 
 std::unique_ptr<LoopbackRedirect::Visit> LoopbackRedirect::wait(double timeoutMs, const std::atomic<bool>& stopping) {
     const auto deadline = Clock::now() + std::chrono::milliseconds(static_cast<long long>(timeoutMs));
-    while (!stopping && Clock::now() < deadline) {
-        pollfd p{fd_, POLLIN, 0};
-        if (poll(&p, 1, kPollSliceMs) <= 0) continue;
-        const int client = accept4(fd_, nullptr, nullptr, SOCK_CLOEXEC);
-        if (client < 0) continue;
-        const std::string head = readRequestHead(client);
-        // "GET /callback?code=...&state=... HTTP/1.1"
-        const size_t space = head.find(' ');
-        const size_t end = space == std::string::npos ? space : head.find(' ', space + 1);
-        if (head.rfind("GET ", 0) != 0 || end == std::string::npos) {
-            sendPage(client, 400, "This address only takes the answer of a Zorvath login.");
-            close(client);
-            continue;
+    std::unique_lock lock(listener_->mutex);
+    while (!stopping) {
+        if (!listener_->arrived.empty()) {
+            auto exchange = std::move(listener_->arrived.front());
+            listener_->arrived.pop_front();
+            return std::make_unique<Visit>(listener_, std::move(exchange));
         }
-        const std::string target = head.substr(space + 1, end - space - 1);
-        const size_t question = target.find('?');
-        if (target.substr(0, question) != kCallbackPath) {
-            sendPage(client, 404, "Not found.");
-            close(client);
-            continue;
-        }
-        return std::make_unique<Visit>(
-            client, question == std::string::npos ? std::map<std::string, std::string>{}
-                                                  : parseQuery(std::string_view(target).substr(question + 1)));
+        const auto now = Clock::now();
+        if (now >= deadline) break;
+        listener_->changed.wait_for(lock, std::min<Clock::duration>(kPollSlice, deadline - now));
     }
     return nullptr;
 }

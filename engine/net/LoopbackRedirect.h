@@ -11,21 +11,24 @@ namespace zorvath::engine {
 // Where the browser comes back to after a login in the system's browser: a listener on 127.0.0.1 on a
 // port the system picks, waiting for one visit of its callback path.
 class LoopbackRedirect {
+    struct Listener;
+    struct Exchange;
+
 public:
     // The browser's visit, its connection held open for the answer.
     class Visit {
     public:
-        explicit Visit(int fd, std::map<std::string, std::string> query) : fd_(fd), query_(std::move(query)) {}
+        Visit(std::shared_ptr<Listener> listener, std::shared_ptr<Exchange> exchange);
         ~Visit();
         Visit(const Visit&) = delete;
         Visit& operator=(const Visit&) = delete;
-        const std::map<std::string, std::string>& query() const { return query_; }
+        const std::map<std::string, std::string>& query() const;
         // Sends a small page to the browser and closes the connection.
         void answer(int status, const std::string& message);
 
     private:
-        int fd_;
-        std::map<std::string, std::string> query_;
+        std::shared_ptr<Listener> listener_;
+        std::shared_ptr<Exchange> exchange_;
     };
 
     // Null when no port could be had; `error` then says why.
@@ -41,9 +44,8 @@ public:
     std::unique_ptr<Visit> wait(double timeoutMs, const std::atomic<bool>& stopping);
 
 private:
-    LoopbackRedirect(int fd, int port) : fd_(fd), port_(port) {}
-    int fd_;
-    int port_;
+    explicit LoopbackRedirect(std::shared_ptr<Listener> listener) : listener_(std::move(listener)) {}
+    std::shared_ptr<Listener> listener_;
 };
 
 }  // namespace zorvath::engine

@@ -1,7 +1,9 @@
 #include "engine/net/LoopbackRedirect.h"
 
+#include <curl/curl.h>
 #include <gtest/gtest.h>
 
+#include <future>
 #include <thread>
 
 #include "tests/support/TestBrowser.h"
@@ -36,6 +38,42 @@ TEST(LoopbackRedirect, WaitsOnLoopbackForTheCallbackAndTurnsOtherVisitsAway) {
     EXPECT_NE(browser.pages()[1].body.find("Done."), std::string::npos);
 }
 
+// The status of a request other than a GET, sent and answered at once.
+long statusOfA(const char* method, const std::string& url) {
+    CURL* curl = curl_easy_init();
+    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, method);
+    curl_easy_setopt(curl, CURLOPT_POSTFIELDS, "code=forged");
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, 10000L);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, +[](char*, size_t s, size_t n, void*) { return s * n; });
+    long status = 0;
+    if (curl_easy_perform(curl) == CURLE_OK) curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    curl_easy_cleanup(curl);
+    return status;
+}
+
+TEST(LoopbackRedirect, OnlyAGetOfTheCallbackIsTheAnswerAndItsValuesStayWhole) {
+    std::string error;
+    const auto redirect = LoopbackRedirect::open(error);
+    ASSERT_TRUE(redirect) << error;
+    const std::atomic<bool> stopping{false};
+    for (const char* method : {"POST", "PUT", "DELETE"}) {
+        EXPECT_EQ(statusOfA(method, redirect->redirectUri()), 400) << method;
+    }
+    EXPECT_FALSE(redirect->wait(100, stopping));
+
+    testing::TestBrowser browser;
+    browser.visit(redirect->redirectUri() + "?code=a=b%3D&state=s%2Bt+u&state=last&flag");
+    const auto visit = redirect->wait(10000, stopping);
+    ASSERT_TRUE(visit);
+    EXPECT_EQ(visit->query(),
+              (std::map<std::string, std::string>{{"code", "a=b="}, {"state", "last"}, {"flag", ""}}));
+    visit->answer(400, "Refused.");
+    ASSERT_EQ(browser.waitForPages(1).size(), 1u);
+    EXPECT_EQ(browser.pages()[0].status, 400);
+    EXPECT_NE(browser.pages()[0].body.find("Refused."), std::string::npos);
+}
+
 TEST(LoopbackRedirect, GivesUpAfterItsTimeOrWhenTheGameStops) {
     std::string error;
     const auto redirect = LoopbackRedirect::open(error);
@@ -48,6 +86,21 @@ TEST(LoopbackRedirect, GivesUpAfterItsTimeOrWhenTheGameStops) {
     const auto stopped = std::chrono::steady_clock::now();
     EXPECT_FALSE(redirect->wait(60000, stopping));
     EXPECT_LT(std::chrono::steady_clock::now() - stopped, std::chrono::seconds(1));
+}
+
+// A login that fails before anyone waits (no browser could be opened) closes its listener at once. The
+// closing runs on a thread of its own so that a hang fails the test instead of stalling the suite.
+TEST(LoopbackRedirect, ClosesAtOnceWhenNobodyWaited) {
+    auto closed = std::make_shared<std::promise<void>>();
+    std::future<void> allClosed = closed->get_future();
+    std::thread([closed] {
+        for (int i = 0; i < 50; ++i) {
+            std::string error;
+            LoopbackRedirect::open(error);
+        }
+        closed->set_value();
+    }).detach();
+    ASSERT_EQ(allClosed.wait_for(std::chrono::seconds(20)), std::future_status::ready);
 }
 
 }  // namespace
