@@ -234,6 +234,8 @@ TEST(EngineFrame, MovedOnlyWhenSomethingRan) {
     };
     auto box = Rect::create(10, 10);
     e.stage().root()->insert(box);
+    // Outlives the case that registers the listener, which reads it when it runs.
+    FrameListenerId selfRemoving = 0;
     const std::vector<Case> cases = {
         {"input", [&] { e.queueInput(KeyEvent{"a"}); }},
         {"a transition", [&] {
@@ -243,8 +245,7 @@ TEST(EngineFrame, MovedOnlyWhenSomethingRan) {
              e.transitions().to(box, s);
          }},
         {"a frame listener", [&] {
-             FrameListenerId id = 0;
-             id = e.frameListeners().add([&e, &id](double) { e.frameListeners().remove(id); });
+             selfRemoving = e.frameListeners().add([&](double) { e.frameListeners().remove(selfRemoving); });
          }},
         {"a deferred change", [&] { e.defer([] {}); }},
         {"a network completion", [&] { e.net().deliverLater([] {}); }},
