@@ -23,9 +23,10 @@ Point toWorldUnits(const b2Vec2& v) {
     return {static_cast<double>(v.x) * WORLD_UNITS_PER_METRE, static_cast<double>(v.y) * WORLD_UNITS_PER_METRE};
 }
 
-// A number that is not finite would spread through the whole world at the next step.
-bool refusedAsNotFinite(const PhysicsBody& body, const char* what, std::initializer_list<double> values) {
-    for (double v : values) {
+// A number that is not finite would spread through the whole world at the next step. The values are checked
+// as the engine gets them, in single precision: a double far beyond the float range turns infinite there.
+bool refusedAsNotFinite(const PhysicsBody& body, const char* what, std::initializer_list<float> values) {
+    for (float v : values) {
         if (!std::isfinite(v)) {
             logError("physics: body \"" + body.myName() + "\" refused " + what + " that is not a number");
             return true;
@@ -61,8 +62,9 @@ double PhysicsBody::rotation() const { return body_ ? static_cast<double>(body_-
 Point PhysicsBody::linearVelocity() const { return body_ ? toWorldUnits(body_->GetLinearVelocity()) : Point{}; }
 
 void PhysicsBody::setLinearVelocity(double vx, double vy) {
-    if (refusedAsNotFinite(*this, "a velocity", {vx, vy})) return;
-    change([v = toMetres(vx, vy)](b2Body& b) { b.SetLinearVelocity(v); });
+    const b2Vec2 v = toMetres(vx, vy);
+    if (refusedAsNotFinite(*this, "a velocity", {v.x, v.y})) return;
+    change([v](b2Body& b) { b.SetLinearVelocity(v); });
 }
 
 double PhysicsBody::angularVelocity() const {
@@ -70,8 +72,9 @@ double PhysicsBody::angularVelocity() const {
 }
 
 void PhysicsBody::setAngularVelocity(double degreesPerSecond) {
-    if (refusedAsNotFinite(*this, "an angular velocity", {degreesPerSecond})) return;
-    change([w = static_cast<float>(degreesPerSecond / kDegreesPerRadian)](b2Body& b) { b.SetAngularVelocity(w); });
+    const auto w = static_cast<float>(degreesPerSecond / kDegreesPerRadian);
+    if (refusedAsNotFinite(*this, "an angular velocity", {w})) return;
+    change([w](b2Body& b) { b.SetAngularVelocity(w); });
 }
 
 double PhysicsBody::mass() const { return body_ ? static_cast<double>(body_->GetMass()) : 0; }
@@ -86,21 +89,23 @@ void PhysicsBody::setBullet(bool bullet) {
 }
 
 void PhysicsBody::applyLinearImpulse(double ix, double iy) {
-    if (refusedAsNotFinite(*this, "an impulse", {ix, iy})) return;
     const b2Vec2 impulse(static_cast<float>(ix), static_cast<float>(iy));
+    if (refusedAsNotFinite(*this, "an impulse", {impulse.x, impulse.y})) return;
     change([impulse](b2Body& b) { b.ApplyLinearImpulseToCenter(impulse, true); });
 }
 
 void PhysicsBody::applyForce(double fx, double fy) {
-    if (refusedAsNotFinite(*this, "a force", {fx, fy})) return;
     const b2Vec2 force(static_cast<float>(fx), static_cast<float>(fy));
+    if (refusedAsNotFinite(*this, "a force", {force.x, force.y})) return;
     change([force](b2Body& b) { b.ApplyForceToCenter(force, true); });
 }
 
 void PhysicsBody::setTransform(double x, double y, double rotationDegrees) {
-    if (refusedAsNotFinite(*this, "a place", {x, y, rotationDegrees})) return;
-    change([this, x, y, rotationDegrees](b2Body& b) {
-        b.SetTransform(toMetres(x, y), static_cast<float>(rotationDegrees / kDegreesPerRadian));
+    const b2Vec2 at = toMetres(x, y);
+    const auto angle = static_cast<float>(rotationDegrees / kDegreesPerRadian);
+    if (refusedAsNotFinite(*this, "a place", {at.x, at.y, angle})) return;
+    change([this, x, y, rotationDegrees, at, angle](b2Body& b) {
+        b.SetTransform(at, angle);
         if (const DisplayPtr shown = owner()) {
             shown->x = x;
             shown->y = y;

@@ -28,7 +28,7 @@ void tell(const std::shared_ptr<const Listener>& listener, const Event& event) {
     if (std::shared_ptr<const Listener> held = listener) (*held)(event);
 }
 
-bool finiteNonNegative(double v) { return std::isfinite(v) && v >= 0; }
+bool finiteNonNegative(double v) { return std::isfinite(static_cast<float>(v)) && v >= 0; }
 
 // Empty when the physics engine takes the fixture as it is.
 std::string problemOf(const FixtureDef& fixture) {
@@ -190,7 +190,10 @@ BodyPtr PhysicsWorld::addBody(const DisplayPtr& owner, BodyDef def) {
         return nullptr;
     }
     const double x = owner->x, y = owner->y, rotation = owner->rotation;
-    if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(rotation)) {
+    // Checked as the engine gets them: a double beyond the float range turns infinite in the conversion.
+    if (!std::isfinite(static_cast<float>(x / WORLD_UNITS_PER_METRE)) ||
+        !std::isfinite(static_cast<float>(y / WORLD_UNITS_PER_METRE)) ||
+        !std::isfinite(static_cast<float>(rotation * kRadiansPerDegree))) {
         logError(what + "stands at a place or rotation that is not a number");
         return nullptr;
     }
@@ -254,7 +257,8 @@ void PhysicsWorld::destroy(PhysicsBody& body) {
 
 JointPtr PhysicsWorld::weld(const BodyPtr& a, const BodyPtr& b, Point anchor) {
     JointPtr joint(new PhysicsJoint(++lastJointId_, a, b, anchor));
-    if (!a || !b || a == b || !std::isfinite(anchor.x) || !std::isfinite(anchor.y)) {
+    if (!a || !b || a == b || !std::isfinite(static_cast<float>(anchor.x / WORLD_UNITS_PER_METRE)) ||
+        !std::isfinite(static_cast<float>(anchor.y / WORLD_UNITS_PER_METRE))) {
         logError("physics: a weld needs two bodies and an anchor that is a number");
         return joint;
     }

@@ -30,7 +30,7 @@ std::string_view describe(PolygonFault fault) {
         case PolygonFault::OddCoordinateCount: return "an odd number of coordinates";
         case PolygonFault::TooFewVertices: return "fewer than 3 vertices";
         case PolygonFault::TooManyVertices: return "more than 8 vertices";
-        case PolygonFault::NotFinite: return "a coordinate that is not a finite number";
+        case PolygonFault::NotFinite: return "a coordinate or an area beyond the physics engine's numbers";
         case PolygonFault::WrongWinding: return "a signed area that is not positive";
         case PolygonFault::NotConvex: return "a corner that is not convex";
         case PolygonFault::VerticesTooClose: return "two vertices closer than the physics slop";
@@ -48,7 +48,8 @@ PolygonFault checkPolygon(std::span<const double> coordinates, double scale, dou
     const double toMetres = scale / unitsPerMetre;
     std::vector<Vertex> v(count);
     for (std::size_t i = 0; i < count; ++i) {
-        v[i] = {coordinates[2 * i] * toMetres, coordinates[2 * i + 1] * toMetres};
+        // As the engine will hold them: a double beyond the float range turns infinite in the conversion.
+        v[i] = {static_cast<float>(coordinates[2 * i] * toMetres), static_cast<float>(coordinates[2 * i + 1] * toMetres)};
         if (!std::isfinite(v[i].x) || !std::isfinite(v[i].y)) return PolygonFault::NotFinite;
     }
 
@@ -59,6 +60,8 @@ PolygonFault checkPolygon(std::span<const double> coordinates, double scale, dou
         twiceArea += a.x * b.y - b.x * a.y;
     }
     if (!(twiceArea > 0)) return PolygonFault::WrongWinding;
+    // The engine sums the area in floats too: one that overflows there leaves the body without a centre.
+    if (!std::isfinite(static_cast<float>(twiceArea))) return PolygonFault::NotFinite;
 
     // Strictly convex: every other vertex lies left of every edge. Testing corners alone would
     // let a star through.

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -439,6 +440,12 @@ TEST(PhysicsWorld, BadShapeIsRefusedWithAClearMessage) {
     sliver.shape = {0, 0, 30, 0, 15, 1e-7};
     FixtureDef heavy = good;
     heavy.density = NAN;
+    FixtureDef huge = good;
+    huge.shape = {0, 0, 1e308, 0, 0, 30};
+    FixtureDef vast = good;
+    vast.shape = {0, 0, 1e30, 0, 0, 1e30};
+    FixtureDef dense = good;
+    dense.density = 1e300;
     const struct {
         const char* label;
         DisplayPtr owner;
@@ -451,6 +458,12 @@ TEST(PhysicsWorld, BadShapeIsRefusedWithAClearMessage) {
         {"no fixture", s.shownAt(0, 0, 1, 1), {}, "physics: body \"piece\" has no fixture"},
         {"no owner", nullptr, {good}, "physics: body \"piece\" has no display object"},
         {"nowhere", s.shownAt(NAN, 0, 1, 1), {good}, "physics: body \"piece\" stands at a place or rotation that is not a number"},
+        // Finite as doubles, infinite as the engine's floats: refused, not left to the engine's assertion.
+        {"far beyond the floats", s.shownAt(1e308, 0, 1, 1), {good}, "physics: body \"piece\" stands at a place or rotation that is not a number"},
+        {"turned beyond the floats", s.shownAt(0, 0, 1, 1, -1e300), {good}, "physics: body \"piece\" stands at a place or rotation that is not a number"},
+        {"huge shape", s.shownAt(0, 0, 1, 1), {huge}, "physics: body \"piece\" refused: fixture 1 has a coordinate or an area beyond the physics engine's numbers"},
+        {"vast area", s.shownAt(0, 0, 1, 1), {vast}, "physics: body \"piece\" refused: fixture 1 has a coordinate or an area beyond the physics engine's numbers"},
+        {"heavy beyond the floats", s.shownAt(0, 0, 1, 1), {dense}, "physics: body \"piece\" refused: fixture 1 has a density that is not a number at or above 0"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
@@ -460,6 +473,35 @@ TEST(PhysicsWorld, BadShapeIsRefusedWithAClearMessage) {
         EXPECT_EQ(loggedErrors().back(), c.message);
     }
     EXPECT_TRUE(s.world.bodies().empty());
+    clearLoggedErrors();
+}
+
+// What a body is given while it runs is checked as the engine's floats take it: each of these is a finite
+// double, infinite as a float, and would stop the engine at its next step.
+TEST(PhysicsWorld, ChangesBeyondTheFloatRangeAreRefusedAndTheBodyRunsOn) {
+    PhysicsScene s;
+    BodyPtr body = s.box(100, 100, 30, 30, BodyType::Dynamic, {}, "box", 1);
+    s.t.frames(1);
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } cases[] = {
+        {"an impulse", [&] { body->applyLinearImpulse(1e300, 0); }},
+        {"a force", [&] { body->applyForce(0, -1e300); }},
+        {"a velocity", [&] { body->setLinearVelocity(1e300, 0); }},
+        {"an angular velocity", [&] { body->setAngularVelocity(1e300); }},
+        {"a place", [&] { body->setTransform(1e300, 0, 0); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        clearLoggedErrors();
+        c.change();
+        s.t.frames(1);
+        ASSERT_EQ(loggedErrors().size(), 1u);
+        EXPECT_EQ(loggedErrors().back(), std::string("physics: body \"box\" refused ") + c.what + " that is not a number");
+        EXPECT_TRUE(std::isfinite(body->position().x) && std::isfinite(body->position().y));
+        EXPECT_LT(std::abs(body->linearVelocity().x), 1000);
+    }
     clearLoggedErrors();
 }
 

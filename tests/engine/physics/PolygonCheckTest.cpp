@@ -25,6 +25,8 @@ TEST(PolygonCheck, JudgesEachKindOfFault) {
         {"nonagon", {30, 0, 23, 19, 5, 30, -15, 26, -28, 10, -28, -10, -15, -26, 5, -30, 23, -19}, 1,
          PolygonFault::TooManyVertices},
         {"not finite", {0, 0, NAN, 0, 0, 30}, 1, PolygonFault::NotFinite},
+        {"finite, but not as a float", {0, 0, 1e308, 0, 0, 30}, 1, PolygonFault::NotFinite},
+        {"an area beyond the floats", {0, 0, 1e30, 0, 0, 1e30}, 1, PolygonFault::NotFinite},
         {"turned the other way", {0, 0, 0, 30, 30, 0}, 1, PolygonFault::WrongWinding},
         {"dent", {0, 0, 60, 0, 60, 60, 30, 10, 0, 60}, 1, PolygonFault::NotConvex},
         {"flat corner", {0, 0, 30, 0, 60, 0, 0, 30}, 1, PolygonFault::NotConvex},
