@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,6 +28,20 @@ struct GroundPolygon {
 
 // The largest count of one kind, either way, that a level file may give.
 constexpr int MAX_MATERIAL_COUNT = 10000;
+
+// The range the game can simulate. Positions reach the physics engine as floats in metres (30 units each): within
+// this bound they keep a precision far below the engine's contact slop, and no size or distance computed from
+// them overflows. The world itself is 1650 by 960 units.
+constexpr double MAX_WORLD_COORDINATE = 10000;
+// A launch impulse in kg·m/s, either way; the levels fire with less than 100, and beyond this a shot leaves the
+// world within a frame.
+constexpr double MAX_LAUNCH_IMPULSE = 1000;
+// Figures of one kind, each a body and a picture; the levels have a handful.
+constexpr std::size_t MAX_FIGURES = 50;
+// Shots of the armory, each up to half a minute of the attack.
+constexpr std::size_t MAX_SHOTS = 100;
+// Points of all the ground polygons together, each edge a segment of the ground's body.
+constexpr std::size_t MAX_GROUND_POINTS = 2000;
 
 // The piece budget of a level; -1 where the level file names no such kind.
 struct MaterialCounts {

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <optional>
 
+#include <nlohmann/json.hpp>
+
 #include "level/NumberText.h"
 #include "level/ProjectileKinds.h"
 
@@ -13,6 +15,7 @@ namespace zorvath::SVGParser {
 
 using engine::XmlDocument;
 using engine::XmlElement;
+using nlohmann::json;
 
 namespace {
 
@@ -43,15 +46,25 @@ Outcome<T> fault(const XmlElement& element, const std::string& what) {
     return Outcome<T>::failure(describe(element) + ": " + what);
 }
 
-Outcome<double> numberAttribute(const XmlElement& element, std::string_view name) {
+std::string outOfRange(const std::string& what, std::string_view text, double limit) {
+    const std::string bound = std::to_string(static_cast<long>(limit));
+    return what + " " + inQuotes(text) + " is outside the range the game can simulate, -" + bound + " to " + bound;
+}
+
+// A number within [-limit, limit].
+Outcome<double> numberAttribute(const XmlElement& element, std::string_view name, double limit) {
     std::optional<std::string> text = element.attribute(name);
-    if (!text) return fault<double>(element, "attribute \"" + std::string(name) + "\" is missing");
+    const std::string what = "attribute \"" + std::string(name) + "\"";
+    if (!text) return fault<double>(element, what + " is missing");
     std::optional<double> value = readNumber(*text);
-    if (!value) {
-        return fault<double>(element, "attribute \"" + std::string(name) + "\" is not a number: " +
-                                          inQuotes(*text));
-    }
+    if (!value) return fault<double>(element, what + " is not a number: " + inQuotes(*text));
+    if (std::abs(*value) > limit) return fault<double>(element, outOfRange(what, *text, limit));
     return *value;
+}
+
+template <typename T>
+Outcome<T> tooMany(const std::vector<XmlElement>& elements, std::size_t limit, const std::string& what) {
+    return fault<T>(elements[limit], "more than " + std::to_string(limit) + " " + what + " in the group");
 }
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -158,11 +171,11 @@ Outcome<LevelData> readLevel(const XmlDocument& document, std::string_view fileN
 }  // namespace
 
 Outcome<LevelData> parseSVG(const std::string& path) {
-    return readLevel(XmlDocument::parseFile(path), std::filesystem::path(path).filename().string());
+    return readLevel(XmlDocument::parseFile(path, LEVEL_FILE_LIMITS), std::filesystem::path(path).filename().string());
 }
 
 Outcome<LevelData> parseSVGText(std::string_view text, std::string_view fileName) {
-    return readLevel(XmlDocument::parseText(text), fileName);
+    return readLevel(XmlDocument::parseText(text, LEVEL_FILE_LIMITS), fileName);
 }
 
 Outcome<LevelPoint> MakeXY(std::string_view pair) {
@@ -198,6 +211,7 @@ Outcome<std::vector<LevelPoint>> ParsePoints(std::string_view text) {
 Outcome<std::vector<GroundPolygon>> ParseforGround(const std::vector<XmlElement>& elements) {
     using Result = Outcome<std::vector<GroundPolygon>>;
     std::vector<GroundPolygon> grounds;
+    std::size_t pointCount = 0;
     for (const XmlElement& element : elements) {
         std::optional<std::string> text = element.attribute("points");
         if (!text) return fault<std::vector<GroundPolygon>>(element, "attribute \"points\" is missing");
@@ -206,6 +220,17 @@ Outcome<std::vector<GroundPolygon>> ParseforGround(const std::vector<XmlElement>
         if (points.value().empty()) {
             return fault<std::vector<GroundPolygon>>(
                 element, "points " + inQuotes(*text) + " hold no \"x,y\" pair followed by a space");
+        }
+        for (const LevelPoint& p : points.value()) {
+            if (std::abs(p.x) > MAX_WORLD_COORDINATE || std::abs(p.y) > MAX_WORLD_COORDINATE) {
+                return fault<std::vector<GroundPolygon>>(
+                    element, outOfRange("point", json(p.x).dump() + "," + json(p.y).dump(), MAX_WORLD_COORDINATE));
+            }
+        }
+        pointCount += points.value().size();
+        if (pointCount > MAX_GROUND_POINTS) {
+            return fault<std::vector<GroundPolygon>>(
+                element, "the ground polygons hold more than " + std::to_string(MAX_GROUND_POINTS) + " points");
         }
         GroundPolygon polygon;
         polygon.points = std::move(points).value();
@@ -253,11 +278,12 @@ Outcome<MaterialCounts> ParseForMaterial(const std::vector<XmlElement>& items) {
 }
 
 Outcome<std::vector<LevelPoint>> ParseForCharacter(const std::vector<XmlElement>& elements) {
+    if (elements.size() > MAX_FIGURES) return tooMany<std::vector<LevelPoint>>(elements, MAX_FIGURES, "figures");
     std::vector<LevelPoint> points;
     for (const XmlElement& element : elements) {
-        Outcome<double> x = numberAttribute(element, "cx");
+        Outcome<double> x = numberAttribute(element, "cx", MAX_WORLD_COORDINATE);
         if (!x.ok()) return Outcome<std::vector<LevelPoint>>::failure(x.error());
-        Outcome<double> y = numberAttribute(element, "cy");
+        Outcome<double> y = numberAttribute(element, "cy", MAX_WORLD_COORDINATE);
         if (!y.ok()) return Outcome<std::vector<LevelPoint>>::failure(y.error());
         points.push_back({x.value(), y.value()});
     }
@@ -266,6 +292,7 @@ Outcome<std::vector<LevelPoint>> ParseForCharacter(const std::vector<XmlElement>
 
 Outcome<std::vector<ArmoryEntry>> ParseForArmory(const std::vector<XmlElement>& elements) {
     using Result = Outcome<std::vector<ArmoryEntry>>;
+    if (elements.size() > MAX_SHOTS) return tooMany<std::vector<ArmoryEntry>>(elements, MAX_SHOTS, "projectiles");
     std::vector<ArmoryEntry> armory;
     for (const XmlElement& element : elements) {
         ArmoryEntry entry;
@@ -279,9 +306,9 @@ Outcome<std::vector<ArmoryEntry>> ParseForArmory(const std::vector<XmlElement>& 
             return fault<std::vector<ArmoryEntry>>(element, "projectile " + inQuotes(*name) + " is none of " + kinds);
         }
         entry.name = *name;
-        Outcome<double> ximp = numberAttribute(element, "ximp");
+        Outcome<double> ximp = numberAttribute(element, "ximp", MAX_LAUNCH_IMPULSE);
         if (!ximp.ok()) return Result::failure(ximp.error());
-        Outcome<double> yimp = numberAttribute(element, "yimp");
+        Outcome<double> yimp = numberAttribute(element, "yimp", MAX_LAUNCH_IMPULSE);
         if (!yimp.ok()) return Result::failure(yimp.error());
         entry.ximp = ximp.value();
         entry.yimp = yimp.value();

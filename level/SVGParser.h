@@ -14,6 +14,9 @@ namespace zorvath::SVGParser {
 
 // Beyond this many pieces a split rock's copies start outside the world.
 inline constexpr int MAX_SPLIT = 20;
+// A level file of the game is a few kB; a drawing program's SVG with the terrain painted in stays far below.
+// The element count and the depth keep a file within that size from taking the reader's time and memory.
+inline constexpr engine::XmlLimits LEVEL_FILE_LIMITS{4 * 1024 * 1024, 10000, 32};
 
 Outcome<LevelData> parseSVG(const std::string& path);
 // The same over the text of a level file; `fileName` names the level in messages.

@@ -1,16 +1,46 @@
 #include "engine/xml/Xml.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 #include <pugixml.hpp>
+
+#include "engine/store/RegularFile.h"
 
 namespace zorvath::engine {
 
 namespace {
 pugi::xml_node nodeOf(const void* p) {
     return pugi::xml_node(static_cast<pugi::xml_node_struct*>(const_cast<void*>(p)));
+}
+
+// The first element that passes a limit, walked without recursion so that depth itself cannot hurt.
+std::string checkShape(const pugi::xml_document& doc, const XmlLimits& limits, pugi::xml_node& culprit) {
+    std::size_t elements = 0, depth = 0;
+    pugi::xml_node node = doc.first_child();
+    while (node) {
+        if (node.type() == pugi::node_element) {
+            if (++elements > limits.maxElements) {
+                culprit = node;
+                return "more than " + std::to_string(limits.maxElements) + " elements";
+            }
+            if (depth + 1 > limits.maxDepth) {
+                culprit = node;
+                return "elements nested deeper than " + std::to_string(limits.maxDepth) + " levels";
+            }
+        }
+        if (node.first_child()) {
+            node = node.first_child();
+            ++depth;
+            continue;
+        }
+        while (node && !node.next_sibling()) {
+            node = node.parent();
+            if (depth == 0) return {};
+            --depth;
+        }
+        if (node) node = node.next_sibling();
+    }
+    return {};
 }
 }  // namespace
 
@@ -52,26 +82,34 @@ XmlDocument::~XmlDocument() = default;
 XmlDocument::XmlDocument(XmlDocument&&) noexcept = default;
 XmlDocument& XmlDocument::operator=(XmlDocument&&) noexcept = default;
 
-XmlDocument XmlDocument::parseFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+XmlDocument XmlDocument::parseFile(const std::string& path, const XmlLimits& limits) {
+    const FileText file = readRegularFile(path, limits.maxBytes, "the file");
+    if (!file.ok()) {
         XmlDocument d;
-        d.error_ = "cannot open " + path;
+        d.error_ = file.error;
         return d;
     }
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return parseText(ss.str());
+    return parseText(file.text, limits);
 }
 
-XmlDocument XmlDocument::parseText(std::string_view text) {
+XmlDocument XmlDocument::parseText(std::string_view text, const XmlLimits& limits) {
     XmlDocument d;
+    if (text.size() > limits.maxBytes) {
+        d.error_ = "a document larger than " + describeBytes(limits.maxBytes);
+        return d;
+    }
     d.source_.assign(text);
     pugi::xml_parse_result r = d.doc_->load_buffer(d.source_.data(), d.source_.size(),
                                                    pugi::parse_default, pugi::encoding_auto);
     if (!r) {
         d.error_ = "not a valid XML document (line " + std::to_string(d.lineOf(r.offset)) +
                    "): " + r.description();
+        d.doc_->reset();
+        return d;
+    }
+    pugi::xml_node culprit;
+    if (const std::string passed = checkShape(*d.doc_, limits, culprit); !passed.empty()) {
+        d.error_ = "a document of " + passed + " (line " + std::to_string(d.lineOf(culprit.offset_debug())) + ")";
         d.doc_->reset();
     }
     return d;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,6 +15,14 @@ class xml_node;
 namespace zorvath::engine {
 
 class XmlDocument;
+
+// What a document may hold before it is refused unread: bounds that keep a hostile file from filling the
+// memory or the time of whoever reads it.
+struct XmlLimits {
+    std::size_t maxBytes = 4 * 1024 * 1024;
+    std::size_t maxElements = 100000;
+    std::size_t maxDepth = 64;
+};
 
 // A read-only view of one element of a parsed document. Valid while its XmlDocument lives.
 class XmlElement {
@@ -44,9 +53,10 @@ public:
     XmlDocument(XmlDocument&&) noexcept;
     XmlDocument& operator=(XmlDocument&&) noexcept;
 
-    // On failure the document is empty and `error()` says what is wrong, with the line.
-    static XmlDocument parseFile(const std::string& path);
-    static XmlDocument parseText(std::string_view text);
+    // On failure the document is empty and `error()` says what is wrong, with the line. Only a regular file is
+    // read.
+    static XmlDocument parseFile(const std::string& path, const XmlLimits& limits = {});
+    static XmlDocument parseText(std::string_view text, const XmlLimits& limits = {});
 
     bool ok() const { return error_.empty(); }
     const std::string& error() const { return error_; }

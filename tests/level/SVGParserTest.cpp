@@ -189,7 +189,7 @@ TEST(SVGParser, ReadsTheSampleLevelFile) {
 TEST(SVGParser, MissingFileIsAnError) {
     Outcome<LevelData> level = SVGParser::parseSVG("/nonexistent/Scene09.svg");
     ASSERT_FALSE(level.ok());
-    EXPECT_THAT(level.error(), AllOf(HasSubstr("Scene09.svg: "), HasSubstr("cannot open")));
+    EXPECT_THAT(level.error(), AllOf(HasSubstr("Scene09.svg: "), HasSubstr("cannot read"), HasSubstr("No such file")));
 }
 
 struct BadLevelCase {
@@ -272,7 +272,53 @@ INSTANTIATE_TEST_SUITE_P(
         BadLevelCase{"SplitZero", with(&LevelText::armory, "<circle name=\"rock\" ximp=\"1\" yimp=\"2\" split=\"0\"/>").text(),
                      {"attribute \"split\" is not a whole number from 1 to 20: \"0\""}},
         BadLevelCase{"SplitFraction", with(&LevelText::armory, "<circle name=\"rock\" ximp=\"1\" yimp=\"2\" split=\"1.5\"/>").text(),
-                     {"attribute \"split\""}}),
+                     {"attribute \"split\""}},
+        // Numbers a double holds but the game cannot simulate: each refused where it enters, named with its value.
+        BadLevelCase{"GroundBeyondTheWorld", with(&LevelText::ground, "<polygon points=\"0,700 1e308,700 0,960 \"/>").text(),
+                     {"group \"ground\"", "<polygon> at line 2",
+                      "point \"1e+308,700.0\" is outside the range the game can simulate, -10000 to 10000"}},
+        BadLevelCase{"KingBeyondTheWorld", with(&LevelText::king, "<circle cx=\"1200\" cy=\"-1e308\"/>").text(),
+                     {"group \"king\"", "<circle> at line 4",
+                      "attribute \"cy\" \"-1e308\" is outside the range the game can simulate, -10000 to 10000"}},
+        BadLevelCase{"CampBeyondTheWorld", with(&LevelText::barbarian, "<circle cx=\"1e308\" cy=\"690\"/>").text(),
+                     {"group \"barbarian\"", "attribute \"cx\" \"1e308\" is outside the range"}},
+        BadLevelCase{"JustBeyondTheWorld", with(&LevelText::queen, "<circle cx=\"10000.5\" cy=\"700\"/>").text(),
+                     {"attribute \"cx\" \"10000.5\" is outside the range"}},
+        BadLevelCase{"ImpulseBeyondTheRange", with(&LevelText::armory, "<circle name=\"cow\" ximp=\"1e30\" yimp=\"2\"/>").text(),
+                     {"group \"armory\"", "attribute \"ximp\" \"1e30\" is outside the range the game can simulate, -1000 to 1000"}},
+        BadLevelCase{"TooManyKings", with(&LevelText::king, [] {
+                         std::string kings;
+                         for (int i = 0; i < 51; ++i) kings += "<circle cx=\"1200\" cy=\"700\"/>";
+                         return kings;
+                     }()).text(),
+                     {"group \"king\"", "more than 50 figures in the group"}},
+        BadLevelCase{"TooManyShots", with(&LevelText::armory, [] {
+                         std::string shots;
+                         for (int i = 0; i < 101; ++i) shots += "<circle name=\"rock\" ximp=\"1\" yimp=\"2\"/>";
+                         return shots;
+                     }()).text(),
+                     {"group \"armory\"", "more than 100 projectiles in the group"}},
+        BadLevelCase{"TooManyGroundPoints", with(&LevelText::ground, [] {
+                         std::string points;
+                         for (int i = 0; i < 2001; ++i) points += std::to_string(i % 1650) + ",700 ";
+                         return "<polygon points=\"" + points + "\"/>";
+                     }()).text(),
+                     {"the ground polygons hold more than 2000 points"}},
+        BadLevelCase{"TooManyElements", [] {
+                         LevelText l;
+                         for (int i = 0; i < 10000; ++i) l.extra += "<a/>";
+                         return l.text();
+                     }(),
+                     {"a document of more than 10000 elements"}},
+        BadLevelCase{"NestedTooDeep", [] {
+                         LevelText l;
+                         for (int i = 0; i < 40; ++i) l.extra += "<a>";
+                         for (int i = 0; i < 40; ++i) l.extra += "</a>";
+                         return l.text();
+                     }(),
+                     {"a document of elements nested deeper than 32 levels (line 8)"}},
+        BadLevelCase{"TooLarge", "<svg>" + std::string(4 * 1024 * 1024, ' ') + "</svg>",
+                     {"a document larger than 4 MB"}}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST(SVGParser, LongTextIsCutShortInMessages) {
