@@ -1,10 +1,10 @@
 #include "engine/store/ConfigFile.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
+#include <cctype>
 
 #include "engine/store/DataPaths.h"
+#include "engine/store/RegularFile.h"
 
 namespace zorvath::engine {
 
@@ -26,11 +26,12 @@ bool isKey(std::string_view key) {
     });
 }
 
-// Appended: "\"" + a string makes GCC 12 warn falsely (-Wrestrict).
+// Appended: "\"" + a string makes GCC 12 warn falsely (-Wrestrict). Cut short, so that a runaway line stays
+// readable in the message.
 std::string quoted(std::string_view text) {
     std::string out = "\"";
-    out += text;
-    out += '"';
+    out += text.substr(0, CONFIG_QUOTE_LENGTH);
+    out += text.size() <= CONFIG_QUOTE_LENGTH ? "\"" : "...\"";
     return out;
 }
 
@@ -52,17 +53,15 @@ fs::path ConfigFile::defaultPath(const std::function<const char*(const char*)>& 
 ConfigFile ConfigFile::read(const fs::path& path) {
     ConfigFile none{path, {}, {}};
     if (path.empty()) return none;
-    std::error_code ec;
-    const bool exists = fs::exists(path, ec);
-    if (!ec && !exists) return none;
-    std::ifstream in(path, std::ios::binary);
-    if (ec || !in || fs::is_directory(path, ec)) {
-        none.problems.push_back("Cannot read the configuration file " + path.string() + "; the defaults are used");
+    const FileText file = readRegularFile(path, MAX_CONFIG_FILE_BYTES, "the configuration file");
+    if (file.missing) return none;
+    if (!file.ok()) {
+        std::string problem = file.error + "; the defaults are used";
+        problem[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(problem[0])));
+        none.problems.push_back(problem);
         return none;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parse(text.str(), path);
+    return parse(file.text, path);
 }
 
 ConfigFile ConfigFile::parse(std::string_view text, fs::path path) {
@@ -75,6 +74,12 @@ ConfigFile ConfigFile::parse(std::string_view text, fs::path path) {
         ++lineNo;
         const std::string_view line = trimmed(raw);
         if (line.empty() || line.front() == '#') continue;
+        if (raw.size() > MAX_CONFIG_LINE_LENGTH) {
+            out.problems.push_back(lineProblem(out.path, lineNo,
+                                               quoted(line) + " is longer than " +
+                                                   std::to_string(MAX_CONFIG_LINE_LENGTH) + " characters"));
+            continue;
+        }
         const auto equals = line.find('=');
         if (equals == std::string_view::npos) {
             out.problems.push_back(lineProblem(out.path, lineNo, quoted(line) + " is not \"key = value\""));

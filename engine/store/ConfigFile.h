@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -7,6 +8,12 @@
 #include <vector>
 
 namespace zorvath::engine {
+
+// A configuration of links and addresses is a few hundred bytes; these leave room for comments.
+inline constexpr std::size_t MAX_CONFIG_FILE_BYTES = 256 * 1024;
+inline constexpr std::size_t MAX_CONFIG_LINE_LENGTH = 4096;
+// How much of a bad line a message quotes.
+inline constexpr std::size_t CONFIG_QUOTE_LENGTH = 60;
 
 // One "key = value" line of the configuration file.
 struct ConfigEntry {
@@ -18,7 +25,7 @@ struct ConfigEntry {
 // The player's configuration file, read once at start-up: "key = value" lines, blank lines and lines
 // starting with "#". What the values mean is for the game to say; this only reads them. A line that
 // cannot be read is named in `problems` and left out; a missing file is no problem, every value has
-// its default then.
+// its default then. Only a regular file within the size limit is read; otherwise every value keeps its default.
 struct ConfigFile {
     std::filesystem::path path;
     std::vector<ConfigEntry> entries;  // in file order

@@ -63,8 +63,8 @@ TEST(ConfigFile, AMissingFileIsAllDefaultsAnUnreadableOneIsTold) {
     std::filesystem::create_directory(dir / "folder.conf");
     const ConfigFile folder = ConfigFile::read(dir / "folder.conf");
     ASSERT_EQ(folder.problems.size(), 1u);
-    EXPECT_NE(folder.problems[0].find("Cannot read the configuration file " + (dir / "folder.conf").string()),
-              std::string::npos);
+    EXPECT_EQ(folder.problems[0],
+              "The configuration file " + (dir / "folder.conf").string() + " is not a regular file; the defaults are used");
 
     if (geteuid() != 0) {  // root reads anything
         chmod((dir / "zorvath.conf").c_str(), 0);
@@ -72,6 +72,40 @@ TEST(ConfigFile, AMissingFileIsAllDefaultsAnUnreadableOneIsTold) {
         EXPECT_TRUE(locked.entries.empty());
         EXPECT_EQ(locked.problems.size(), 1u);
     }
+}
+
+// Whatever lies in the configuration's place, the game reads at most the limit of it, never waits on it, and
+// quotes at most the start of a bad line.
+TEST(ConfigFile, ReadsOnlyARegularFileWithinItsLimits) {
+    TempDir dir;
+    const std::filesystem::path fifo = dir / "fifo.conf", zero = dir / "zero.conf", big = dir / "big.conf";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", zero);
+    writeFile(big, std::string(MAX_CONFIG_FILE_BYTES + 1, '#'));
+    const struct {
+        std::filesystem::path file;
+        std::string problem;
+    } cases[] = {
+        {fifo, "The configuration file " + fifo.string() + " is not a regular file; the defaults are used"},
+        {zero, "The configuration file " + zero.string() + " is not a regular file; the defaults are used"},
+        {big, "The configuration file " + big.string() + " is larger than 256 kB; the defaults are used"},
+    };
+    for (const auto& c : cases) {
+        const ConfigFile file = ConfigFile::read(c.file);
+        EXPECT_TRUE(file.entries.empty()) << c.file;
+        EXPECT_EQ(file.problems, std::vector<std::string>{c.problem});
+    }
+
+    const std::string longLine = "gamePage = https://example.com/" + std::string(MAX_CONFIG_LINE_LENGTH, 'x');
+    const ConfigFile lines = ConfigFile::parse("ioslink = a\n" + longLine + "\n" + std::string(200, 'w') + "\n", "z.conf");
+    ASSERT_EQ(lines.entries.size(), 1u);
+    EXPECT_EQ(lines.entries[0].key, "ioslink");
+    EXPECT_EQ(lines.problems,
+              (std::vector<std::string>{
+                  "z.conf, line 2: \"" + longLine.substr(0, CONFIG_QUOTE_LENGTH) + "...\" is longer than 4096 "
+                  "characters; the line is ignored",
+                  "z.conf, line 3: \"" + std::string(CONFIG_QUOTE_LENGTH, 'w') + "...\" is not \"key = value\"; the line "
+                  "is ignored"}));
 }
 
 TEST(ConfigFile, LivesUnderTheXdgConfigFolderElseUnderHome) {
