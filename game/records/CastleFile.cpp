@@ -2,14 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <sstream>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/store/RegularFile.h"
 #include "game/pieces/PieceKinds.h"
 #include "game/records/RecordReader.h"
-#include "game/records/SavedConstruction.h"
+#include "level/LevelData.h"
+#include "game/records/RecordNames.h"
 
 namespace zorvath {
 
@@ -38,26 +39,71 @@ std::string CheckReadable(const std::string& key, const std::string& text) {
            std::to_string(read) + " can be read";
 }
 
+std::string OutOfRange(const std::string& what, double value, double limit) {
+    return what + " " + nlohmann::json(value).dump() + " is outside the range the game can simulate, -" +
+           nlohmann::json(limit).dump() + " to " + nlohmann::json(limit).dump();
+}
+
+// The first number of a piece, or of its history, that the game could not simulate.
+std::string PieceRange(const PieceRecord& piece) {
+    const std::string name = "piece " + (piece.id ? std::to_string(*piece.id) : std::string("without an id"));
+    const auto place = [&](const std::string& where, double x, double y) -> std::string {
+        if (std::abs(x) > MAX_WORLD_COORDINATE) return OutOfRange(name + where + ": x", x, MAX_WORLD_COORDINATE);
+        if (std::abs(y) > MAX_WORLD_COORDINATE) return OutOfRange(name + where + ": y", y, MAX_WORLD_COORDINATE);
+        return {};
+    };
+    const auto turn = [&](const std::string& where, double rotation) -> std::string {
+        if (std::abs(rotation) <= MAX_PIECE_ROTATION_DEGREES) return {};
+        return OutOfRange(name + where + ": rotation", rotation, MAX_PIECE_ROTATION_DEGREES);
+    };
+    if (std::string problem = place("", piece.x, piece.y); !problem.empty()) return problem;
+    if (std::string problem = turn("", piece.rotation); !problem.empty()) return problem;
+    for (std::size_t i = 0; i < piece.undo.size(); ++i) {
+        const UndoEntry& entry = piece.undo[i];
+        const std::string where = ", history entry " + std::to_string(i + 1);
+        if (std::string problem = place(where, entry.x, entry.y); !problem.empty()) return problem;
+        if (std::string problem = turn(where, entry.rotation.value_or(0)); !problem.empty()) return problem;
+    }
+    return {};
+}
+
+std::string CheckRange(const std::string& key, const std::string& text) {
+    std::vector<PieceRecord> pieces;
+    if (key == "track") pieces = ParseTrackData(text);
+    if (key == "blocks") pieces = ParseBlocksDataUndo(text);
+    for (const PieceRecord& piece : pieces) {
+        if (std::string problem = PieceRange(piece); !problem.empty()) return "\"" + key + "\": " + problem;
+    }
+    return {};
+}
+
 }  // namespace
 
 Outcome<SavedCastle> ReadCastleFile(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) return Outcome<SavedCastle>::failure("cannot read the castle " + path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    const nlohmann::json json = nlohmann::json::parse(text.str(), nullptr, false);
-    auto fail = [&](const std::string& why) { return Outcome<SavedCastle>::failure(path + ": " + why); };
+    const engine::FileText file = engine::readRegularFile(path, MAX_CASTLE_FILE_BYTES, "the castle");
+    if (!file.ok()) return Outcome<SavedCastle>::failure(file.error);
+    return ReadCastleText(file.text, path);
+}
+
+Outcome<SavedCastle> ReadCastleText(std::string_view text, const std::string& fileName) {
+    const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+    auto fail = [&](const std::string& why) { return Outcome<SavedCastle>::failure(fileName + ": " + why); };
     if (!json.is_object()) return fail("not a JSON object of the level record's keys");
     SavedCastle castle;
     for (const auto& [key, value] : json.items()) {
         if (key == "track" || key == "blocks" || key == "undoids") {
             if (!value.is_string()) return fail("\"" + key + "\" must be a text");
-            const std::string problem = CheckReadable(key, value.get<std::string>());
+            std::string problem = CheckReadable(key, value.get<std::string>());
+            if (problem.empty()) problem = CheckRange(key, value.get<std::string>());
             if (!problem.empty()) return fail(problem);
             castle[key] = value.get<std::string>();
         } else if (IsCounterKey(key)) {
             if (!value.is_number() || value.get<double>() != std::floor(value.get<double>())) {
                 return fail("\"" + key + "\" must be a whole number");
+            }
+            if (std::abs(value.get<double>()) > MAX_MATERIAL_COUNT) {
+                return fail("\"" + key + "\" is " + value.dump() + ", not between -" + std::to_string(MAX_MATERIAL_COUNT) +
+                            " and " + std::to_string(MAX_MATERIAL_COUNT));
             }
             castle[key] = value.get<double>();
         } else {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "engine/store/BoxStore.h"
 #include "level/Outcome.h"
@@ -13,8 +15,17 @@ namespace zorvath {
 
 using SavedCastle = std::map<std::string, engine::BoxValue>;
 
-// Fails, saying why, on a file that is not such an object or holds a piece record the game cannot read.
+// A castle of the largest budget a level may give stays far below this.
+inline constexpr std::size_t MAX_CASTLE_FILE_BYTES = 4 * 1024 * 1024;
+// A piece turned this far has been turned round thousands of times; beyond it the angle loses its degrees in
+// the physics engine's floats.
+inline constexpr double MAX_PIECE_ROTATION_DEGREES = 1e6;
+
+// Fails, saying why, on a file that is not such an object, holds a piece record the game cannot read or a
+// number beyond what the game can simulate. Only a regular file is read.
 Outcome<SavedCastle> ReadCastleFile(const std::string& path);
+// The same over a castle file's text; `fileName` names it in messages.
+Outcome<SavedCastle> ReadCastleText(std::string_view text, const std::string& fileName);
 
 // Makes it the level's record in the store, so that loading the level builds it. False when the store
 // refused.

@@ -112,10 +112,6 @@ nlohmann::json RecordJson(const engine::Box& box) {
 
 }  // namespace
 
-std::string LevelRecordName(int level) { return "level" + std::to_string(level); }
-std::string CounterKey(const PieceKind& kind) { return "material:" + std::string(kind.myName); }
-std::string TempRecordName(int level) { return "temp_level" + std::to_string(level); }
-
 ConstructionRecord RecordOf(const GameState& state, bool withStack) {
     ConstructionRecord data;
     for (const PiecePtr& plank : state.lines) data.lines.push_back(RecordOfPiece(*plank));

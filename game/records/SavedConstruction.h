@@ -8,6 +8,7 @@
 #include "engine/runtime/Scope.h"
 #include "game/pieces/PieceKinds.h"
 #include "game/records/PieceRecord.h"
+#include "game/records/RecordNames.h"
 #include "game/scene/GameState.h"
 
 // The construction kept on the device: the level record "level<N>" (what stands and the material left) and
@@ -16,11 +17,6 @@
 namespace zorvath {
 
 class GameScreen;
-
-std::string LevelRecordName(int level);
-std::string TempRecordName(int level);
-// A kind's counter in the level record; the rope counter is not kept.
-std::string CounterKey(const PieceKind& kind);
 
 // The pieces of the state as records; `withStack` adds the undo stack as ids.
 ConstructionRecord RecordOf(const GameState& state, bool withStack);

@@ -71,6 +71,15 @@ class DoesNotLoad(unittest.TestCase):
             (castle_file(self.folder, "c.castle", {"track": 5}), "must be a text"),
             (castle_file(self.folder, "d.castle", {"material:gold": 3}), "no key of a level record"),
             (castle_file(self.folder, "e.castle", {"material:wood": 2.5}), "whole number"),
+            # Numbers the records can hold but the game cannot simulate, named with their value.
+            (castle_file(self.folder, "f.castle", {"blocks": "@1e308,600$1:1:0:3^@"}),
+             '"blocks": piece 1: x 1e+308 is outside the range the game can simulate, -10000.0 to 10000.0'),
+            (castle_file(self.folder, "g.castle", {"track": "900,600$1:1:1e300:0:105^:#"}),
+             '"track": piece 1: rotation 1e+300 is outside the range the game can simulate'),
+            (castle_file(self.folder, "h.castle", {"blocks": "@900,600$1:1:0:3^-1e30,5$1:0#@"}),
+             '"blocks": piece 1, history entry 1: x -1e+30 is outside the range'),
+            (castle_file(self.folder, "i.castle", {"material:stone": 1e12}), '"material:stone" is 1000000000000.0, not between'),
+            (self.folder, "is not a regular file"),
         ]
         for castle, reason in cases:
             self.expect_failure([LEVEL, "--castle", castle], reason)
