@@ -169,8 +169,11 @@ json CastleProblems(const GameState& state, const std::vector<CastlePiece>& cast
         if (std::fmod(p.rotation, kGridStep) != 0) problems.push_back(name + " is not turned by steps of 15 degrees");
     }
     for (const PieceKind& kind : kPieceKinds) {
-        const int budget = std::max(0, state.initialMaterial.*kind.counter);
+        const int initial = state.initialMaterial.*kind.counter;
+        const int budget = std::max(0, initial);
         const int built = used[kind.lineType];
+        // What the game itself would store: a kind the level does not name keeps its -1.
+        const int expected = initial < 0 ? initial : initial - built;
         const double* left = nullptr;
         if (file) {
             const auto stored = file->find(CounterKey(kind));
@@ -179,9 +182,12 @@ json CastleProblems(const GameState& state, const std::vector<CastlePiece>& cast
         if (built > budget) {
             problems.push_back(std::to_string(built) + " " + std::string(kind.myName) + " built of a budget of " +
                                std::to_string(budget));
-        } else if (budget > 0 && left && *left != budget - built) {
+        }
+        if (left && *left != expected) {
             problems.push_back("the record leaves " + LevelManager::RecordNumber(*left) + " " +
-                               std::string(kind.myName) + ", the budget " + std::to_string(budget - built));
+                               std::string(kind.myName) + ", " +
+                               (initial < 0 ? "a kind the level does not offer"
+                                            : "the budget " + std::to_string(expected)));
         }
     }
     return problems;

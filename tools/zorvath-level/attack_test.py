@@ -107,6 +107,11 @@ class Attack(unittest.TestCase):
             "material:stone": level["nStoneBlocks"] - 2})
         cls.unpaid = castle_file(cls.folder, "unpaid.castle", {
             "blocks": f"@{left:g},{ground - 30:g}$1:1:0:3^@", "material:stone": level["nStoneBlocks"]})
+        # Level 1 offers no barrels: a barrel counter is wrong whatever it says, like a wrong stone counter.
+        assert level["nBarrels"] == -1
+        cls.miscounted = castle_file(cls.folder, "miscounted.castle", {
+            "blocks": f"@{left:g},{ground - 30:g}$1:1:0:3^@", "material:stone": level["nStoneBlocks"],
+            "material:barrel": 3})
         cls.armory = level["armory"]
         cls.stones = level["nStoneBlocks"]
         cls.screenshot = os.path.join(cls.folder, "end.png")
@@ -187,6 +192,11 @@ class Attack(unittest.TestCase):
         budget = self.stones
         self.assertEqual(json.loads(out)["castle"]["problems"],
                          [f"the record leaves {budget} stone, the budget {budget - 1}"])
+        code, out, _ = run("attack", LEVEL, "--castle", self.miscounted)
+        self.assertEqual(code, 0)
+        self.assertEqual(json.loads(out)["castle"]["problems"],
+                         [f"the record leaves {budget} stone, the budget {budget - 1}",
+                          "the record leaves 3 barrel, a kind the level does not offer"])
 
     def test_no_castle_and_a_level_of_any_name(self):
         other = os.path.join(self.folder, "my level.svg")
