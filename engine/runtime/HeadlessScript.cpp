@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <iomanip>
 #include <sstream>
+#include <string_view>
 
 namespace zorvath::engine {
 
@@ -16,6 +17,18 @@ constexpr double kLargestTouchId = 1e9;
 constexpr double kLargestButton = 1000;
 constexpr double kLargestWheelSteps = 1000;
 constexpr double kLargestPinch = 1000;
+
+// The keys a script can press: what the window's keyboard gives the game, by the same names.
+constexpr std::string_view kKeyNames[] = {"back", "escape", "enter", "space", "left", "right", "up", "down", "+", "-"};
+
+bool isKeyName(std::string_view name) {
+    if (name.starts_with("ctrl+")) name.remove_prefix(5);
+    if (name.size() == 1 && name[0] >= 'a' && name[0] <= 'z') return true;
+    for (std::string_view known : kKeyNames) {
+        if (name == known) return true;
+    }
+    return false;
+}
 
 bool toNumber(const std::string& s, double& out) {
     if (s.empty()) return false;
@@ -98,6 +111,7 @@ ParsedScript parseScript(const std::string& text) {
             c.kind = ScriptCommand::Kind::Key;
             if (w.size() < 2 || w.size() > 3) return fail("\"key\" takes a key name and optionally down or up"), out;
             c.word = w[1];
+            if (!isKeyName(c.word)) return fail("\"" + c.word + "\" is no key name"), out;
             if (w.size() == 3) {
                 if (w[2] != "down" && w[2] != "up") return fail("a key is \"down\" or \"up\""), out;
                 c.keyPhase = w[2];
@@ -112,7 +126,8 @@ ParsedScript parseScript(const std::string& text) {
             }
         } else if (verb == "alert") {
             c.kind = ScriptCommand::Kind::Alert;
-            if (!numbers(1, 1) || !within(0, 0, kLargestButton, "a button")) return out;
+            // Buttons count from 1.
+            if (!numbers(1, 1) || !within(0, 1, kLargestButton, "a button")) return out;
         } else if (verb == "dump") {
             c.kind = ScriptCommand::Kind::Dump;
             if (w.size() != 1) return fail("\"dump\" takes nothing"), out;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,9 @@ struct ParsedScript {
     std::vector<ScriptCommand> commands;
     std::string error;  // "line N: ..." when the script is wrong
 };
+
+// A script of a day's input at a command a frame stays below this; more is no script of ours.
+inline constexpr std::size_t MAX_SCRIPT_BYTES = 64 * 1024 * 1024;
 
 ParsedScript parseScript(const std::string& text);
 

@@ -1,9 +1,7 @@
 #include "engine/runtime/Launcher.h"
 
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "engine/audio/MixerAudio.h"
 #include "engine/net/CurlHttpClient.h"
@@ -18,6 +16,7 @@
 #include "engine/store/ConfigFile.h"
 #include "engine/store/DataPaths.h"
 #include "engine/store/InstanceLock.h"
+#include "engine/store/RegularFile.h"
 #include "engine/system/DesktopUrlOpener.h"
 #include "engine/system/ErrorBox.h"
 
@@ -31,24 +30,19 @@ namespace {
 constexpr const char* kWindowIcon = "zorvath-64.png";
 
 std::string readScript(const std::string& path, std::string& error) {
-    std::ostringstream ss;
+    const std::string tooLarge = "the script " + path + " is larger than " + describeBytes(MAX_SCRIPT_BYTES);
     if (path == "-") {
-        ss << std::cin.rdbuf();
-        return ss.str();
+        std::string text;
+        char chunk[64 * 1024];
+        while (text.size() <= MAX_SCRIPT_BYTES && std::cin.read(chunk, sizeof chunk).gcount() > 0) {
+            text.append(chunk, std::size_t(std::cin.gcount()));
+        }
+        if (text.size() > MAX_SCRIPT_BYTES) error = tooLarge;
+        return text;
     }
-    std::error_code ec;
-    if (fs::is_directory(path, ec)) {
-        error = "the script " + path + " is a folder";
-        return {};
-    }
-    std::ifstream in(path);
-    if (!in) {
-        error = "cannot read the script " + path;
-        return {};
-    }
-    ss << in.rdbuf();
-    if (in.bad()) error = "cannot read the script " + path;
-    return ss.str();
+    FileText file = readRegularFile(path, MAX_SCRIPT_BYTES, "the script");
+    error = file.error;
+    return std::move(file.text);
 }
 
 void logToEngine(const std::string& line) { logError(line); }

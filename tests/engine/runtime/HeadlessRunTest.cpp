@@ -76,7 +76,11 @@ TEST(HeadlessScript, RejectsBadLinesWithTheirNumber) {
         {"frames 1e19", "line 1: a number of frames lies between 0 and 5184000"},
         {"down 1e30 10 10", "line 1: a touch id lies between 0 and 1000000000"},
         {"drag 1 2 3 4 1e300", "line 1: a drag's time in ms lies between 0 and 86400000"},
-        {"alert 1e19", "line 1: a button lies between 0 and 1000"},
+        {"alert 1e19", "line 1: a button lies between 1 and 1000"},
+        {"alert 0", "line 1: a button lies between 1 and 1000"},
+        {"key nosuchkey", "line 1: \"nosuchkey\" is no key name"},
+        {"key ctrl+", "line 1: \"ctrl+\" is no key name"},
+        {"key Z", "line 1: \"Z\" is no key name"},
         {"wheel 1 1 1e6", "line 1: a number of wheel steps lies between -1000 and 1000"},
         {"pinch 1 1 0", "line 1: a pinch factor lies between 0.001 and 1000"},
         {"wait 1e999", "line 1: \"1e999\" is not a number"},
@@ -88,9 +92,10 @@ TEST(HeadlessScript, RejectsBadLinesWithTheirNumber) {
         EXPECT_TRUE(p.commands.empty());
     }
     const ParsedScript ok =
-        parseScript("# comment\n\nwait 10 # trailing\ndrag 1 2 3 4\nkey ctrl+z\nwait 86400000\nframes 5184000\n");
+        parseScript("# comment\n\nwait 10 # trailing\ndrag 1 2 3 4\nkey ctrl+z\nwait 86400000\nframes 5184000\n"
+                    "key + down\nkey space\nkey back up\nalert 1\n");
     ASSERT_EQ(ok.error, "");
-    ASSERT_EQ(ok.commands.size(), 5u);
+    ASSERT_EQ(ok.commands.size(), 9u);
     EXPECT_EQ(ok.commands[1].numbers.back(), 250);  // default drag time
 }
 

@@ -113,7 +113,7 @@ TEST(Launcher, AScriptThatIsAFolderIsABadCommandLine) {
 // Numbers that would overflow the frame count, and waits beyond a day, stop the run before the game starts.
 TEST(Launcher, AScriptWithANumberOutOfRangeIsABadCommandLine) {
     TempDir dir;
-    for (const char* line : {"wait 2e20", "frames 1e19", "wait 86400001"}) {
+    for (const char* line : {"wait 2e20", "frames 1e19", "wait 86400001", "key nosuchkey", "alert 0"}) {
         writeFile(dir / "s.txt", std::string("wait 10\n") + line + "\n");
         Launch l = run({"--headless", "--script", (dir / "s.txt").string(), "--data-dir", (dir / "data").string(),
                         "--assets-dir", dir.path().string()});
