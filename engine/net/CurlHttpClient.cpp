@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "engine/net/UrlCodec.h"
+#include "engine/store/RegularFile.h"
 
 namespace zorvath::engine {
 
@@ -17,8 +18,20 @@ struct CurlDeleter {
     void operator()(curl_slist* list) const { curl_slist_free_all(list); }
 };
 
-size_t appendBody(char* data, size_t size, size_t count, void* body) {
-    static_cast<std::string*>(body)->append(data, size * count);
+// The answer as it arrives, up to its limit: a byte more ends the exchange.
+struct Answer {
+    std::string& body;
+    std::size_t limit;
+    bool cutOff = false;
+};
+
+size_t appendBody(char* data, size_t size, size_t count, void* target) {
+    Answer& answer = *static_cast<Answer*>(target);
+    if (size * count > answer.limit - answer.body.size()) {
+        answer.cutOff = true;
+        return 0;
+    }
+    answer.body.append(data, size * count);
     return size * count;
 }
 
@@ -80,7 +93,8 @@ HttpResponse CurlHttpClient::perform(const HttpRequest& request, const std::atom
     curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, request.timeoutMs);
     curl_easy_setopt(c, CURLOPT_ERRORBUFFER, detail);
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, appendBody);
-    curl_easy_setopt(c, CURLOPT_WRITEDATA, &response.body);
+    Answer answer{response.body, request.answerLimitBytes};
+    curl_easy_setopt(c, CURLOPT_WRITEDATA, &answer);
     curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, checkCancel);
     curl_easy_setopt(c, CURLOPT_XFERINFODATA, &cancel);
@@ -108,6 +122,13 @@ HttpResponse CurlHttpClient::perform(const HttpRequest& request, const std::atom
     }
 
     const CURLcode code = curl_easy_perform(c);
+    if (answer.cutOff) {
+        response.reached = true;
+        curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &response.status);
+        response.error = "the server's answer was larger than " + describeBytes(request.answerLimitBytes);
+        response.body.clear();
+        return response;
+    }
     if (code != CURLE_OK) {
         response.timedOut = code == CURLE_OPERATION_TIMEDOUT;
         response.error = plainError(code, detail);

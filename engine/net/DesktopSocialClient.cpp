@@ -111,6 +111,7 @@ LoginResult awaitLogin(HttpClient& http, PendingLogin& login, const std::atomic<
 
 SocialEvent graphEvent(const HttpResponse& answer) {
     if (!answer.reached) return {"request", {}, true, transportFailure(answer), answer.error};
+    if (!answer.error.empty()) return {"request", {}, true, SocialFailure::ServiceError, answer.error};
     const nlohmann::json body = parsedBody(answer.body);
     const std::string message = serviceMessage(body);
     if (!succeeded(answer) || !message.empty() || (body.is_object() && body.contains("error"))) {

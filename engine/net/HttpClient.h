@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,6 +16,10 @@ struct FormPart {
     std::string contentType;  // of the file, e.g. "image/jpeg"
 };
 
+// The services' answers are a few kB of JSON, and the front page that the reachability probe fetches stays far
+// below this; an answer that goes on is cut off here rather than kept.
+inline constexpr std::size_t MAX_HTTP_ANSWER_BYTES = 4 * 1024 * 1024;
+
 struct HttpRequest {
     std::string method = "GET";
     std::string url;
@@ -23,6 +28,7 @@ struct HttpRequest {
     std::vector<FormPart> multipart;                         // sent as multipart/form-data instead, when given
     long connectTimeoutMs = 5000;
     long timeoutMs = 30000;  // the whole exchange
+    std::size_t answerLimitBytes = MAX_HTTP_ANSWER_BYTES;
 };
 
 struct HttpResponse {
@@ -30,7 +36,7 @@ struct HttpResponse {
     bool timedOut = false;  // the connection or the answer took too long
     long status = 0;
     std::string body;
-    std::string error;      // why nothing came back, in plain words
+    std::string error;      // why nothing came back, or why the answer was cut off (body then empty), in plain words
 };
 
 // Blocking HTTP; called off the frame loop only. `cancel` turning true abandons the exchange.

@@ -44,6 +44,7 @@ struct FakeAnswer {
     std::string contentType;
     std::vector<std::string> headers;  // "Name: value"
     bool hang = false;                 // never answer; the connection stays open until the server stops
+    bool endless = false;              // the body repeated without end, until the client goes or the server stops
 };
 
 // A small HTTP/1.1 server on 127.0.0.1 for tests, on a port of its own, one connection at a time.
@@ -109,13 +110,15 @@ private:
         return true;
     }
 
-    static void sendAll(int client, const std::string& bytes) {
+    // False when the peer has gone.
+    static bool sendAll(int client, const std::string& bytes) {
         size_t sent = 0;
         while (sent < bytes.size()) {
             const ssize_t n = send(client, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
-            if (n <= 0) return;
+            if (n <= 0) return false;
             sent += static_cast<size_t>(n);
         }
+        return true;
     }
 
     void handle(int client) {
@@ -167,6 +170,12 @@ private:
         std::string out = "HTTP/1.1 " + std::to_string(answer.status) + " Fake\r\nConnection: close\r\n";
         if (!answer.body.empty() || answer.status != 302) out += "Content-Type: " + answer.contentType + "\r\n";
         for (const std::string& h : answer.headers) out += h + "\r\n";
+        if (answer.endless) {
+            out += "\r\n";
+            while (!stop_ && sendAll(client, out)) out = answer.body;
+            close(client);
+            return;
+        }
         out += "Content-Length: " + std::to_string(answer.body.size()) + "\r\n\r\n" + answer.body;
         sendAll(client, out);
         close(client);

@@ -61,6 +61,37 @@ TEST(CurlHttpClient, SendsFormsAndMultipartFilesByteForByte) {
     EXPECT_EQ(requests[2].method, "GET");
 }
 
+// An answer is kept up to its limit and no further: one that goes on is cut off, not stored, and said so.
+TEST(CurlHttpClient, AnAnswerBeyondItsLimitIsCutOffAndTold) {
+    FakeHttpServer server([](const FakeRequest& r) {
+        FakeAnswer answer{200, std::string(r.path == "/exact" ? 1000 : 1001, 'a')};
+        if (r.path == "/endless") {
+            answer.body = std::string(65536, 'z');
+            answer.endless = true;
+        }
+        return answer;
+    });
+    CurlHttpClient http;
+    std::atomic<bool> cancel{false};
+    HttpRequest request;
+    request.answerLimitBytes = 1000;
+    request.url = server.url("/exact");
+    const HttpResponse exact = http.perform(request, cancel);
+    EXPECT_TRUE(exact.reached);
+    EXPECT_EQ(exact.error, "");
+    EXPECT_EQ(exact.body, std::string(1000, 'a'));
+
+    for (const char* path : {"/over", "/endless"}) {
+        SCOPED_TRACE(path);
+        request.url = server.url(path);
+        const HttpResponse over = http.perform(request, cancel);
+        EXPECT_TRUE(over.reached);
+        EXPECT_EQ(over.status, 200);
+        EXPECT_EQ(over.body, "");
+        EXPECT_EQ(over.error, "the server's answer was larger than 1000 bytes");
+    }
+}
+
 TEST(CurlHttpClient, NoServerATimeoutAndACancelAreToldApart) {
     FakeHttpServer server([](const FakeRequest&) {
         FakeAnswer never;
