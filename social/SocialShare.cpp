@@ -38,6 +38,14 @@ std::string failureReason(const SocialEvent& event) {
     return "something went wrong";
 }
 
+// The id of the posted item, in an answer such as {"id": "10150", "post_id": "..."}.
+bool PostedId(const std::string& answer) {
+    const nlohmann::json body = nlohmann::json::parse(answer, nullptr, false);
+    if (!body.is_object() || !body.contains("id")) return false;
+    const nlohmann::json& id = body["id"];
+    return (id.is_string() && !id.get<std::string>().empty()) || id.is_number_unsigned();
+}
+
 }  // namespace
 
 SocialShare::SocialShare(engine::Engine& engine, const Globals& globals, ShareTimeouts timeouts)
@@ -51,7 +59,13 @@ std::string SocialShare::screenshotPath() const {
 
 void SocialShare::SharePhotoOnFB(int /*level*/) {
     if (isSharing()) return;
+    // Only the picture this win's end took is posted: an older one, or anyone's file of that name, never.
     std::error_code ec;
+    if (!engine_.capturedThisRun(SNAPSHOT_FILE)) {
+        engine_.alerts().show(kTitle, "Your snapshot could not be shared: no picture of this win could be taken.",
+                              {"Ok"}, {});
+        return;
+    }
     if (!std::filesystem::is_regular_file(screenshotPath(), ec)) {
         engine_.alerts().show(kTitle, "Your snapshot could not be shared: the picture \"" + std::string(SNAPSHOT_FILE) +
                                           "\" is missing from the folder " + engine_.paths().documentsDir + ".",
@@ -99,8 +113,10 @@ void SocialShare::SharePhotoOnFBListener(const SocialEvent& event) {
     } else if (event.type == "request") {
         if (phase_ != Phase::Uploading) return;
         Finish();
-        // Only the service's own word that the photo is up counts as shared.
+        // Only the service's own word that the photo is up counts as shared: its answer to an upload is the
+        // posted photo's id. Anything else (a portal's page, stray bytes, an empty answer) did not post it.
         if (event.isError) return ShowFailure(failureReason(event));
+        if (!PostedId(event.response)) return ShowFailure("Facebook's answer did not confirm the upload");
         engine_.alerts().show(kTitle, kShared, {"Ok"}, {});
     }
 }

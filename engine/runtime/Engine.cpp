@@ -142,13 +142,16 @@ void Engine::captureToDocuments(const DisplayObject& object, const std::string& 
     SdlPainter& painter = painter_ != nullptr ? *painter_ : ownPainter_->painter();
     std::shared_ptr<SDL_Surface> picture(captureObject(painter, object).release(), SurfaceFree());
     const std::string path = paths_.documentsDir + "/" + fileName;
-    files_.post([picture, path, dir = paths_.documentsDir, done = std::move(done)](const std::atomic<bool>&) {
+    captured_.erase(fileName);
+    files_.post([picture, path, dir = paths_.documentsDir, done = std::move(done), fileName, this](
+                    const std::atomic<bool>&) {
         std::error_code ec;
         std::filesystem::create_directories(dir, ec);
         const bool written = picture && saveJpeg(picture.get(), path);
         // Neither an older picture nor a half-written one may pass for this one.
         if (!written) std::filesystem::remove(path, ec);
-        return [done, written] {
+        return [this, fileName, done, written] {
+            if (written) captured_.insert(fileName);
             if (done) done(written);
         };
     });

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -147,6 +148,9 @@ public:
     // Whether each frame waits for the file work posted before it (the default, so that its results arrive
     // on the very next frame, every run alike), or takes the results once they are there (the window).
     void setFileWorkWaited(bool waited) { fileWorkWaited_ = waited; }
+    // The file holds what this run's latest capture into it wrote; a file left by an earlier run, put there by
+    // anyone else or of a capture that failed or is still being written does not.
+    bool capturedThisRun(const std::string& fileName) const { return captured_.contains(fileName); }
 
     // The headless dump: named sections filled by whoever owns the state; of two with one name the later
     // added shows.
@@ -192,6 +196,7 @@ private:
     int framesPerShownFrame_ = 1;
     bool moved_ = true;
     int exitStatus_ = -1;
+    std::set<std::string> captured_;
 };
 
 }  // namespace zorvath::engine

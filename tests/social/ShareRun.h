@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -8,6 +9,8 @@
 #include <thread>
 
 #include "engine/net/CurlHttpClient.h"
+#include "engine/scene/Group.h"
+#include "engine/scene/Shapes.h"
 #include "social/SocialShare.h"
 #include "tests/support/FakeSocialService.h"
 #include "tests/support/Multipart.h"
@@ -42,11 +45,14 @@ public:
     explicit ShareRun(bool isAmazon = false, social::ShareTimeouts timeouts = fastTimeouts()) {
         globals.isAmazon = isAmazon;
         globals.config = service.configuration();
-        std::filesystem::create_directories(dir / "Documents");
-        // Bytes a text transfer would damage: a zero, line ends, high bytes.
-        picture = std::string("\xFF\xD8\xFF\xE0", 4) + std::string("\0\r\n\r\n--x\x80\xFE", 11);
-        for (int i = 0; i < 3000; ++i) picture += static_cast<char>((i * 37) & 0xFF);
-        writeFile(screenshotPath(), picture);
+        // The end of a win takes the picture; a JPEG holds bytes a text transfer would damage (zeros, 0xFF).
+        const auto scene = engine::Group::create();
+        const auto backdrop = engine::Rect::create(200, 100);
+        backdrop->x = 100;
+        backdrop->y = 50;
+        scene->insert(backdrop);
+        if (!t.engine().captureToDocuments(*scene, "screenshot.jpg")) std::abort();
+        picture = readFile(screenshotPath());
         share = std::make_unique<social::SocialShare>(t.engine(), globals, timeouts);
     }
 

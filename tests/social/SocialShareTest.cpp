@@ -230,6 +230,45 @@ TEST(SocialShare, ATokenTheServiceNoLongerTakesMeansALoginThroughTheBrowserNextT
     EXPECT_EQ(run.t.urls().opened().size(), 2u);
 }
 
+// Success is the service's documented answer to an upload, the photo's id; any other answer with a 2xx status
+// is told as a failure, and an answer without end is cut off, not kept.
+TEST(SocialShare, OnlyTheIdOfThePostedPhotoCountsAsShared) {
+    const struct {
+        FakeSocialService::Upload upload;
+        std::string reason;
+    } cases[] = {
+        {FakeSocialService::Upload::PortalPage, "Facebook's answer did not confirm the upload"},
+        {FakeSocialService::Upload::StrayBytes, "Facebook's answer did not confirm the upload"},
+        {FakeSocialService::Upload::NoId, "Facebook's answer did not confirm the upload"},
+        {FakeSocialService::Upload::Endless, "Facebook answered: the server's answer was larger than 4 MB"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reason);
+        ShareRun run;
+        run.service.upload = c.upload;
+        run.share->SharePhotoOnFB(1);
+        run.runUntilDone();
+        EXPECT_EQ(run.alertMessages(), std::vector<std::string>{run.failureAlert(c.reason)});
+        EXPECT_EQ(run.service.server.requestsTo("/me/photos").size(), 1u);
+    }
+}
+
+// A picture of that name that this run did not take (an older one, or anyone's) is never posted.
+TEST(SocialShare, APictureThisRunDidNotTakeIsNotPosted) {
+    ShareRun run;
+    ASSERT_TRUE(std::filesystem::is_regular_file(run.screenshotPath()));
+    // The next run of the game on the same folder finds the picture the last one took.
+    testing::TestEngine next{run.dir.path(), {"PC", "Linux"}, ZORVATH_TEST_ASSETS_DIR,
+                             std::make_unique<engine::CurlHttpClient>()};
+    social::SocialShare share(next.engine(), run.globals, testing::fastTimeouts());
+    share.SharePhotoOnFB(1);
+    next.frames(5);
+    EXPECT_FALSE(share.isSharing());
+    ASSERT_EQ(next.alerts().shown().size(), 1u);
+    EXPECT_EQ(next.alerts().shown()[0].message, "Your snapshot could not be shared: no picture of this win could be taken.");
+    EXPECT_TRUE(run.service.server.requests().empty());
+}
+
 TEST(SocialShare, AMissingSnapshotIsToldAndNothingIsSent) {
     ShareRun run;
     std::filesystem::remove(run.screenshotPath());

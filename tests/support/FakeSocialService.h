@@ -18,7 +18,8 @@ namespace zorvath::testing {
 class FakeSocialService {
 public:
     enum class Login { Grant, Refuse, ForgeState };
-    enum class Upload { Accept, Error, Hang, RejectToken };
+    // Besides the service's own answers, what a captive portal or a broken proxy gives with a 200.
+    enum class Upload { Accept, Error, Hang, RejectToken, PortalPage, StrayBytes, NoId, Endless };
 
     static constexpr const char* kAppId = "4242";
     static constexpr const char* kCode = "code-from-the-service";
@@ -92,6 +93,18 @@ private:
             case Upload::Error:
                 return json(400, {{"error",
                                    {{"message", "(#324) Requires upload file"}, {"type", "OAuthException"}, {"code", 324}}}});
+            case Upload::PortalPage: return {200, "<html><body>Sign in to the hotel's Wi-Fi</body></html>", "text/html"};
+            case Upload::StrayBytes: {
+                std::string bytes;
+                for (int i = 0; i < 2000; ++i) bytes += static_cast<char>((i * 131 + 7) & 0xFF);
+                return {200, bytes, "application/octet-stream"};
+            }
+            case Upload::NoId: return json(200, {{"success", true}});
+            case Upload::Endless: {
+                FakeAnswer flood{200, "{\"id\": \"" + std::string(65536, '1')};
+                flood.endless = true;
+                return flood;
+            }
             case Upload::Hang:
             case Upload::RejectToken: break;
         }
