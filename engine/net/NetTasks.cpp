@@ -3,6 +3,12 @@
 namespace zorvath::engine {
 
 void NetTasks::post(Job job) {
+    if (atOnce_) {
+        if (stopping_) return;
+        Completion completion = job(stopping_);
+        deliverLater(std::move(completion));
+        return;
+    }
     std::lock_guard lock(mutex_);
     if (stopping_) return;
     jobs_.push_back(std::move(job));

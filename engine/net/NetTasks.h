@@ -24,6 +24,10 @@ public:
     NetTasks& operator=(const NetTasks&) = delete;
 
     void post(Job job);
+    // From now on a job runs at once, inside `post`, and what it hands back on the next update: a run on a
+    // virtual clock then gets every answer on the same frame, every time. Only for services that answer at
+    // once (the headless run's network, which reaches nothing).
+    void runJobsAtOnce() { atOnce_ = true; }
     // Runs `completion` on the next update, after the completions already waiting.
     void deliverLater(Completion completion);
     // Main thread, once a frame. Returns how many completions ran.
@@ -44,6 +48,7 @@ private:
     std::vector<Completion> done_;
     bool running_ = false;  // a job is on the worker
     std::atomic<bool> stopping_{false};
+    bool atOnce_ = false;
     std::thread worker_;  // started by the first job
 };
 

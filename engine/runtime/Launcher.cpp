@@ -129,7 +129,11 @@ int launch(int argc, char** argv, const std::string& version, const GameFactory&
     }
 
     Engine engine(paths, std::move(services));
-    if (o.headless) headless.addDumpSections(engine);
+    if (o.headless) {
+        headless.addDumpSections(engine);
+        // Its network reaches nothing and answers at once: on the virtual clock, a run with a share repeats.
+        engine.net().runJobsAtOnce();
+    }
 
     const std::shared_ptr<void> game = makeGame(engine, ctx);
 

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace zorvath::engine {
 namespace {
@@ -38,6 +40,27 @@ TEST(NetTasks, JobsRunOffTheMainThreadAndTheirResultsOnItInOrder) {
     EXPECT_EQ(seen[0], "later");
     EXPECT_EQ((std::vector<std::string>(seen.begin() + 1, seen.end())),
               (std::vector<std::string>{"0 worker", "1 worker", "2 worker"}));
+}
+
+// On a virtual clock the answer must come on the same frame every run: the job runs inside post, and what it
+// hands back on the very next update, in order, never before.
+TEST(NetTasks, JobsRunAtOnceHandTheirResultsToTheNextUpdate) {
+    NetTasks tasks;
+    tasks.runJobsAtOnce();
+    const auto mainThread = std::this_thread::get_id();
+    std::vector<std::string> seen;
+    for (int i = 0; i < 2; ++i) {
+        tasks.post([&, i](const std::atomic<bool>&) -> NetTasks::Completion {
+            seen.push_back("job " + std::to_string(i));
+            EXPECT_EQ(std::this_thread::get_id(), mainThread);
+            return [&, i] { seen.push_back("done " + std::to_string(i)); };
+        });
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"job 0", "job 1"}));
+    EXPECT_FALSE(tasks.idle());
+    EXPECT_EQ(tasks.update(), 2u);
+    EXPECT_EQ(seen, (std::vector<std::string>{"job 0", "job 1", "done 0", "done 1"}));
+    EXPECT_TRUE(tasks.idle());
 }
 
 TEST(NetTasks, ShutdownStopsAWaitingJobAndDropsWhatIsQueued) {
