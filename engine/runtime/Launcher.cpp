@@ -86,10 +86,11 @@ int launch(int argc, char** argv, const std::string& version, const GameFactory&
 
     ctx.config = ConfigFile::read(ConfigFile::defaultPath());
 
+    // Without the lock the store may be another game's: it is shown, never written.
     const InstanceLock instance(data.lockFile());
-    BoxStore::Opened opened = instance.heldElsewhere()
-                                  ? BoxStore::inMemory("Zorvath is already running", logToEngine)
-                                  : BoxStore::open(data.storeFile(), logToEngine);
+    BoxStore::Opened opened = instance.held()
+                                  ? BoxStore::open(data.storeFile(), logToEngine)
+                                  : BoxStore::readOnlyCopy(data.storeFile(), instance.problem(), logToEngine);
     ctx.storeProblem = opened.problem;
 
     EngineServices services;

@@ -139,6 +139,70 @@ struct OpenFailure {
     StoreError error;
 };
 
+
+// A connection that closes itself.
+struct Connection {
+    sqlite3* db = nullptr;
+    ~Connection() { sqlite3_close(db); }
+};
+
+// Opens an existing file read-only, so that looking at it cannot change it.
+bool openReadOnly(const std::string& file, Connection& connection, OpenFailure& failure) {
+    if (sqlite3_open_v2(file.c_str(), &connection.db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        failure = {isDamage(sqlite3_errcode(connection.db) & 0xff), describe(connection.db)};
+        return false;
+    }
+    sqlite3_busy_timeout(connection.db, 2000);
+    return true;
+}
+
+// Whether an existing file is a healthy store, or a database with nothing in it yet, found without writing a
+// byte: some other program's database must leave as it came. `hotJournal` tells a file that a write cut
+// short left for SQLite to roll back, which a read-only connection cannot do.
+bool inspectAsItIs(const std::string& file, OpenFailure& failure, bool& hotJournal) {
+    Connection c;
+    if (!openReadOnly(file, c, failure)) return false;
+    hotJournal = false;
+    const auto failed = [&](bool damaged) {
+        failure = {damaged || isDamage(sqlite3_errcode(c.db) & 0xff), describe(c.db)};
+        return false;
+    };
+    Statement quickCheck(c.db, "PRAGMA quick_check");
+    if (!quickCheck.ok() || !quickCheck.step()) {
+        hotJournal = sqlite3_extended_errcode(c.db) == SQLITE_READONLY_ROLLBACK;
+        return failed(false);
+    }
+    if (const std::string verdict = quickCheck.text(0); verdict != "ok") {
+        failure = {true, {StoreError::Kind::Failed, "the saved game is damaged", verdict}};
+        return false;
+    }
+    Statement tables(c.db, "SELECT count(*) FROM sqlite_master");
+    if (!tables.ok() || !tables.step()) return failed(false);
+    if (sqlite3_column_int(tables.get(), 0) == 0) return true;
+    // Tables of another shape, or none of ours: some other program's database.
+    Statement probe(c.db, "SELECT box, key, value FROM box_values, boxes WHERE box = name LIMIT 1");
+    if (!probe.ok()) {
+        if ((sqlite3_errcode(c.db) & 0xff) != SQLITE_ERROR) return failed(false);
+        failure = {true, {StoreError::Kind::Failed, "the file is not a saved game", "another program's database"}};
+        return false;
+    }
+    return true;
+}
+
+bool inspect(const std::string& file, OpenFailure& failure) {
+    bool hotJournal = false;
+    if (inspectAsItIs(file, failure, hotJournal)) return true;
+    if (!hotJournal) return false;
+    // SQLite's own recovery, as the file's owner would get it at its next open: the cut-short write is rolled
+    // back on a read, and nothing is added.
+    Connection c;
+    if (sqlite3_open_v2(file.c_str(), &c.db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) return false;
+    sqlite3_busy_timeout(c.db, 2000);
+    Statement read(c.db, "SELECT count(*) FROM sqlite_master");
+    if (!read.ok() || !read.step()) return false;
+    return inspectAsItIs(file, failure, hotJournal);
+}
+
 class StoreDatabase {
 public:
     ~StoreDatabase() { sqlite3_close(db_); }
@@ -162,6 +226,24 @@ public:
         sqlite3_busy_timeout(store->db_, 2000);
         if (!store->check(failure)) return nullptr;
         return store;
+    }
+
+    // A store in memory holding what `file` holds, which is only read.
+    static std::shared_ptr<StoreDatabase> copyOf(const std::string& file, LogSink log, OpenFailure& failure) {
+        if (!inspect(file, failure)) return nullptr;
+        Connection source;
+        std::shared_ptr<StoreDatabase> copy = open(":memory:", std::move(log), failure);
+        if (!copy || !openReadOnly(file, source, failure)) return nullptr;
+        sqlite3_backup* backup = sqlite3_backup_init(copy->db_, "main", source.db, "main");
+        const bool copied = backup != nullptr && sqlite3_backup_step(backup, -1) == SQLITE_DONE;
+        sqlite3_backup_finish(backup);
+        if (!copied) {
+            failure = {false, describe(copy->db_)};
+            return nullptr;
+        }
+        // An empty database copied over the new tables: make them again.
+        if (!copy->exec(kSchema)) return nullptr;
+        return copy;
     }
 
     std::map<std::string, BoxValue> load(const std::string& box) const {
@@ -253,23 +335,11 @@ public:
 private:
     explicit StoreDatabase(LogSink log) : log_(std::move(log)) {}
 
-    // True when the database reads back whole and holds (or now has) our tables.
+    // True when the database, found healthy (or new), holds (or now has) our tables.
     bool check(OpenFailure& failure) {
-        const auto failed = [&](bool damaged) {
-            failure = {damaged || isDamage(sqlite3_errcode(db_) & 0xff), describe(db_)};
-            return false;
-        };
-        Statement quickCheck(db_, "PRAGMA quick_check");
-        if (!quickCheck.ok() || !quickCheck.step()) return failed(false);
-        if (const std::string verdict = quickCheck.text(0); verdict != "ok") {
-            failure = {true, {StoreError::Kind::Failed, "the saved game is damaged", verdict}};
-            return false;
-        }
-        if (!exec(kSchema)) return failed(false);
-        // Tables of another shape: some other program's database.
-        Statement probe(db_, "SELECT box, key, value FROM box_values, boxes WHERE box = name LIMIT 1");
-        if (!probe.ok()) return failed((sqlite3_errcode(db_) & 0xff) == SQLITE_ERROR);
-        return true;
+        if (exec(kSchema)) return true;
+        failure = {isDamage(sqlite3_errcode(db_) & 0xff), describe(db_)};
+        return false;
     }
 
     bool exec(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
@@ -347,6 +417,21 @@ BoxStore::Opened BoxStore::inMemory(const std::string& why, LogSink log) {
     return Opened{BoxStore(db), problem, std::nullopt};
 }
 
+BoxStore::Opened BoxStore::readOnlyCopy(const fs::path& file, const std::string& why, LogSink log) {
+    std::error_code ec;
+    if (!fs::exists(file, ec)) return inMemory(why, log);
+    OpenFailure failure;
+    auto db = StoreDatabase::copyOf(file.string(), log, failure);
+    if (!db) {
+        if (log) log("Box store: cannot read \"" + file.string() + "\": " + failure.error.detail);
+        return inMemory(why + ", and the saved game cannot be read (" + failure.error.reason + ")", log);
+    }
+    const std::string problem = why + ". The saved progress is shown as it stands. Progress cannot be saved in "
+                                      "this game: it will be lost when the game ends.";
+    if (log) log("Box store: " + problem);
+    return Opened{BoxStore(db), problem, std::nullopt};
+}
+
 BoxStore::Opened BoxStore::open(const fs::path& file, LogSink log) {
     const auto cannotUse = [&](const std::string& reason, const std::string& detail) {
         if (log) log("Box store: cannot use \"" + file.string() + "\": " + detail);
@@ -361,7 +446,9 @@ BoxStore::Opened BoxStore::open(const fs::path& file, LogSink log) {
     const fs::path absolute = fs::absolute(file, ec);
     const std::string path = ec ? file.string() : absolute.string();
     OpenFailure failure;
-    if (auto db = StoreDatabase::open(path, log, failure)) return {BoxStore(db), {}, std::nullopt};
+    if (existed ? inspect(path, failure) : true) {
+        if (auto db = StoreDatabase::open(path, log, failure)) return {BoxStore(db), {}, std::nullopt};
+    }
     if (!existed) {
         // Whatever the attempt made (an empty file on a full disk) holds nothing of the player's.
         for (const std::string& made : {file.string(), file.string() + "-journal"}) {

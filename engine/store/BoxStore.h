@@ -63,12 +63,15 @@ class BoxStore {
 public:
     struct Opened;
 
-    // Never fails. A damaged file (not a database, or corrupt) is moved aside, never deleted, and a fresh store
-    // is started. A file that cannot be used for any other reason (in use, not permitted, a full disk) is left
+    // Never fails. A damaged file (not a database, corrupt, or another program's database: told without
+    // writing to it) is moved aside untouched, never deleted, and a fresh store is started. A file that cannot be used for any other reason (in use, not permitted, a full disk) is left
     // where it is and the store lives in memory for this run. `problem` then tells the player.
     static Opened open(const std::filesystem::path& file, LogSink log = {});
     // A store that lives in memory for this run, `why` saying so to the player.
     static Opened inMemory(const std::string& why, LogSink log = {});
+    // The same, starting with what `file` holds, which is only read: the player sees the saved progress, and
+    // nothing of this run reaches the file. Empty when the file is missing or cannot be read; `problem` says so.
+    static Opened readOnlyCopy(const std::filesystem::path& file, const std::string& why, LogSink log = {});
 
     // An absent box opens empty.
     Box openBox(const std::string& name) const;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 namespace zorvath::engine {
 
@@ -13,13 +14,15 @@ public:
     InstanceLock(const InstanceLock&) = delete;
     InstanceLock& operator=(const InstanceLock&) = delete;
 
-    // True when another running game holds the lock. A lock that cannot be taken for any other reason
-    // (a folder that cannot be written) does not stop the game: the store tells what is wrong.
-    bool heldElsewhere() const { return heldElsewhere_; }
+    // This game holds the lock: the store is its alone.
+    bool held() const { return fd_ >= 0; }
+    // Why the lock is not held, in the player's words: another game has it, or the lock file cannot be made.
+    // Empty while held. A game without the lock must not write the store.
+    const std::string& problem() const { return problem_; }
 
 private:
     int fd_ = -1;
-    bool heldElsewhere_ = false;
+    std::string problem_;
 };
 
 }  // namespace zorvath::engine

@@ -59,15 +59,18 @@ std::vector<std::string> FilesIn(const fs::path& dir) {
 // alert why and that progress will not be saved, and the level list comes up all the same. Only a damaged
 // store is moved aside, and the game then saves into a fresh one.
 TEST(StoreProblem, IsToldAtStartAndOnlyADamagedStoreIsMovedAside) {
-    enum class Trouble { LockedByAnotherProgram, AnotherGameRunning, Damaged };
+    enum class Trouble { LockedByAnotherProgram, AnotherGameRunning, LockIsAFolder, Damaged, ForeignDatabase };
     struct Case {
         Trouble trouble;
         const char* told;
         bool movedAside;
+        bool progressShown;  // the level list shows what the store holds, though nothing is saved
     } cases[] = {
-        {Trouble::LockedByAnotherProgram, "another program is using the saved game", false},
-        {Trouble::AnotherGameRunning, "Zorvath is already running", false},
-        {Trouble::Damaged, "was damaged", true},
+        {Trouble::LockedByAnotherProgram, "another program is using the saved game", false, false},
+        {Trouble::AnotherGameRunning, "Zorvath is already running", false, true},
+        {Trouble::LockIsAFolder, "cannot be made (Is a directory)", false, true},
+        {Trouble::Damaged, "was damaged", true, false},
+        {Trouble::ForeignDatabase, "another program's database", true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.told);
@@ -76,6 +79,13 @@ TEST(StoreProblem, IsToldAtStartAndOnlyADamagedStoreIsMovedAside) {
         fs::create_directories(data);
         if (c.trouble == Trouble::Damaged) {
             writeFile(file, std::string(4096, 'x'));
+        } else if (c.trouble == Trouble::ForeignDatabase) {
+            sqlite3* foreign = nullptr;
+            ASSERT_EQ(sqlite3_open(file.c_str(), &foreign), SQLITE_OK);
+            ASSERT_EQ(sqlite3_exec(foreign, "CREATE TABLE recipes(name TEXT); INSERT INTO recipes VALUES ('soup')",
+                                   nullptr, nullptr, nullptr),
+                      SQLITE_OK);
+            sqlite3_close(foreign);
         } else {
             engine::Box settings = engine::BoxStore::open(file).store.openBox("settings");
             settings.store("version", 1.0);
@@ -91,6 +101,7 @@ TEST(StoreProblem, IsToldAtStartAndOnlyADamagedStoreIsMovedAside) {
             ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
         }
         if (c.trouble == Trouble::AnotherGameRunning) running.emplace(data / "zorvath.lock");
+        if (c.trouble == Trouble::LockIsAFolder) fs::create_directory(data / "zorvath.lock");
 
         int status = -1;
         const nlohmann::json dump = LaunchTheGame(data, status);
@@ -107,8 +118,13 @@ TEST(StoreProblem, IsToldAtStartAndOnlyADamagedStoreIsMovedAside) {
         const std::string message = dump["alerts"][0]["message"];
         EXPECT_THAT(message, HasSubstr(c.told));
         const std::vector<std::string> files = FilesIn(data);
+        if (c.progressShown) {
+            EXPECT_EQ(dump["store"]["settings"]["level1"], 120) << dump["store"].dump();
+            EXPECT_EQ(dump["levelsScreen"]["levels"][0]["score"], "120") << dump["levelsScreen"].dump();
+        }
         if (c.movedAside) {
             ASSERT_EQ(files.size(), 3u) << ::testing::PrintToString(files);  // the lock, the fresh store, the old
+            EXPECT_NE(engine::BoxStore::open(file).store.openBox("settings").retrieve("level1"), engine::BoxValue(120.0));
             const auto aside = std::find_if(files.begin(), files.end(), [](const std::string& name) {
                 return name != "zorvath.sqlite3" && name != "zorvath.lock";
             });
@@ -120,7 +136,8 @@ TEST(StoreProblem, IsToldAtStartAndOnlyADamagedStoreIsMovedAside) {
             EXPECT_THAT(message, HasSubstr("Progress cannot be saved"));
             EXPECT_TRUE(readFile(file) == bytes) << "the store was changed";
             EXPECT_EQ(std::count(files.begin(), files.end(), "zorvath.sqlite3"), 1);
-            EXPECT_EQ(files.size(), 2u) << ::testing::PrintToString(files);  // the store and the lock
+            // The store and the lock (a folder is not listed).
+            EXPECT_EQ(files.size(), c.trouble == Trouble::LockIsAFolder ? 1u : 2u) << ::testing::PrintToString(files);
             EXPECT_EQ(engine::BoxStore::open(file).store.openBox("settings").retrieve("level1"),
                       engine::BoxValue(120.0));
         }
