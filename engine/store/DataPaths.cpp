@@ -28,6 +28,14 @@ DataPaths DataPaths::resolve(const std::optional<fs::path>& dataDirOption,
     return {fs::current_path() / ".zorvath"};
 }
 
+std::optional<fs::path> DataPaths::stateFolder(const std::function<const char*(const char*)>& getenv) {
+    if (const char* xdg = getenv("XDG_STATE_HOME"); xdg && fs::path(xdg).is_absolute()) {
+        return fs::path(xdg) / "zorvath";
+    }
+    if (const auto home = homeFolder(getenv)) return *home / ".local" / "state" / "zorvath";
+    return std::nullopt;
+}
+
 std::string DataPaths::createFolders() const {
     std::error_code ec;
     fs::create_directories(documentsDir(), ec);

@@ -24,6 +24,10 @@ struct DataPaths {
     // $HOME, else the account's home folder from the password database; null when there is none.
     static std::optional<std::filesystem::path> homeFolder(const std::function<const char*(const char*)>& getenv);
 
+    // Where the logs go: $XDG_STATE_HOME/zorvath, else ~/.local/state/zorvath; null without a home folder.
+    static std::optional<std::filesystem::path> stateFolder(
+        const std::function<const char*(const char*)>& getenv = ::getenv);
+
     // Creates the data and documents folders; empty on success, else a message naming the folder.
     std::string createFolders() const;
 };

@@ -35,6 +35,27 @@ TEST(DataPaths, ChoosesTheFolderByOptionThenXdgThenHome) {
     }
 }
 
+TEST(DataPaths, TheLogsGoUnderXdgStateHomeElseUnderHome) {
+    struct Case {
+        const char* name;
+        std::map<std::string, std::string> env;
+        std::optional<std::filesystem::path> expected;
+    };
+    const Case cases[] = {
+        {"xdg", {{"XDG_STATE_HOME", "/x/state"}, {"HOME", "/home/p"}}, "/x/state/zorvath"},
+        {"relative xdg is ignored", {{"XDG_STATE_HOME", "rel"}, {"HOME", "/home/p"}}, "/home/p/.local/state/zorvath"},
+        {"home", {{"HOME", "/home/p"}}, "/home/p/.local/state/zorvath"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto getenv = [&](const char* name) -> const char* {
+            const auto it = c.env.find(name);
+            return it == c.env.end() ? nullptr : it->second.c_str();
+        };
+        EXPECT_EQ(DataPaths::stateFolder(getenv), c.expected);
+    }
+}
+
 TEST(DataPaths, FirstRunCreatesTheDocumentsFolderInsideTheDataFolder) {
     zorvath::testing::TempDir dir;
     const DataPaths paths = DataPaths::resolve(dir / "new" / "zorvath");
