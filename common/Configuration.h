@@ -17,8 +17,9 @@ struct Configuration {
     std::string andlinkLite = "https://play.google.com/store/apps/details?id=com.zorvath.lite";
     std::string amzlinkLite = "https://www.amazon.com/gp/mas/dl/android?p=com.zorvath.lite";
     std::string gameFBPage = "https://www.facebook.com/ZorvathGame";
-    // The game's own page: where the store links lead on a desktop, which has no app store.
-    std::string gamePage = "https://zorvath.example.org/";
+    // The game's own page: where the store links lead on a desktop, which has no app store. None yet: a
+    // packager sets it.
+    std::string gamePage;
     // The social service a won level's snapshot is shared on, and the game's application id there.
     std::string facebookSite = "https://www.facebook.com/";
     std::string facebookAuthorizeUrl = "https://www.facebook.com/dialog/oauth";

@@ -11,10 +11,12 @@ bool opensLink(std::string_view phase) { return phase == "began" || phase == "re
 bool openStoreLink(std::string_view phase, engine::Engine& engine, const Globals& globals, const std::string& amazon,
                    const std::string& android, const std::string& apple) {
     if (!opensLink(phase)) return true;
-    std::string link = apple;
     if (OnDesktop(engine)) {
-        link = globals.config.gamePage;
-    } else if (globals.isAmazon) {
+        OpenGamePage(engine, globals);
+        return true;
+    }
+    std::string link = apple;
+    if (globals.isAmazon) {
         link = amazon;
     } else if (engine.device().platformName == ANDROID_PLATFORM) {
         link = android;
@@ -28,6 +30,14 @@ bool openStoreLink(std::string_view phase, engine::Engine& engine, const Globals
 bool OnDesktop(const engine::Engine& engine) {
     const std::string& platform = engine.device().platformName;
     return platform == "Linux" || platform == "Windows" || platform == "macOS";
+}
+
+void OpenGamePage(engine::Engine& engine, const Globals& globals) {
+    if (globals.config.gamePage.empty()) {
+        engine.alerts().show("Zorvath", "Zorvath has no page of its own yet. Thank you for looking!", {"OK"}, {});
+        return;
+    }
+    engine.urls().open(globals.config.gamePage);
 }
 
 void TellLinksThatDoNotOpen(engine::Engine& engine) {

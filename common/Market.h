@@ -14,6 +14,8 @@ bool ToMarketLite(std::string_view phase, engine::Engine& engine, const Globals&
 
 // A desktop has no app store: there every store link is the game's own page.
 bool OnDesktop(const engine::Engine& engine);
+// The game's own page; while none is configured the player is told that there is none yet.
+void OpenGamePage(engine::Engine& engine, const Globals& globals);
 
 // A link the system could not open (no browser) is told to the player in an alert that writes it out, so
 // that it can still be typed in.

@@ -205,11 +205,13 @@ bool LevelsScreen::ShowHelpBtn(ui::ButtonEvent& event) {
 bool LevelsScreen::LetsBuy(ui::ButtonEvent& event) {
     if (event.phase != ui::ButtonPhase::Release) return true;
     // Unlike ToMarket, the platform decides first: isAmazon only picks between the two Android stores.
+    if (OnDesktop(engine_)) {
+        OpenGamePage(engine_, globals_);
+        return true;
+    }
     const Configuration& c = globals_.config;
     std::string link = c.ioslink;
-    if (OnDesktop(engine_)) {
-        link = c.gamePage;
-    } else if (engine_.device().platformName == ANDROID_PLATFORM) {
+    if (engine_.device().platformName == ANDROID_PLATFORM) {
         link = globals_.isAmazon ? c.amzlink : c.andlink;
     }
     engine_.urls().open(link);

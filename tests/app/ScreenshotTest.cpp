@@ -39,9 +39,11 @@ void ExpectWholeOnScreen(const engine::Bounds& b) {
 
 // The game as a player sees it, written under the build folder to be looked at.
 struct Shot : AppRun {
-    Shot() {
+    explicit Shot(const std::string& configuration = "") {
         seedAllOpen();
-        start();
+        engine::LaunchContext context;
+        context.config = engine::ConfigFile::parse(configuration);
+        start({}, context);
     }
     std::string take(const std::string& name) {
         const std::string path = std::string(ZORVATH_TEST_BINARY_DIR) + "/screen-" + name + ".png";
@@ -147,7 +149,7 @@ TEST(ScreenShot, TheExitDialogIsTheGamesPanelCentredWithItsButtonsInside) {
 // A link that does not open is told with the link written out: the long message wraps inside the panel,
 // clear of its title band and its button, and the button shows.
 TEST(ScreenShot, ALongMessageWrapsInsideThePanel) {
-    Shot run;
+    Shot run("gamePage = https://example.com/zorvath/the-castle-builders-own-page\n");
     run.t.urls().refuseLinks(true);
     run.t.run(tapAt(spots::kBuyButton) + "wait 50\n");
     const std::string path = run.take("alert-link");

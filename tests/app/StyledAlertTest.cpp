@@ -239,7 +239,7 @@ INSTANTIATE_TEST_SUITE_P(
     Alert, StyledAlertLongMessage,
     ::testing::Values(
         LongMessage{"LinkFailure",
-                    "The link could not be opened here. You can visit it in a browser:\n" + Configuration{}.gamePage,
+                    "The link could not be opened here. You can visit it in a browser:\n" + Configuration{}.gameFBPage,
                     false},
         LongMessage{"LongLink", "Visit https://example.org/" + Repeated("abcdefghij", 12), false},
         LongMessage{"SaveFailure",

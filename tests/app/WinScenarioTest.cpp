@@ -155,7 +155,7 @@ TEST(WinScenario, NextOnTheLastLevelShowsThePromotionThenTheListAndTheCastleStay
     std::vector<std::pair<std::string, double>> open;
     for (int n = 1; n <= MAX_LEVELS; ++n) open.emplace_back(levelKey(n), LEVEL_OPEN);
     run.seedSettings(open);
-    run.launch();
+    run.launch(nullptr, "gamePage = https://example.com/zorvath\n");
     run.openLevel(MAX_LEVELS);
     run.buildTower();
     const nlohmann::json built = run.dump()["game"]["brickblocks"];
@@ -170,7 +170,7 @@ TEST(WinScenario, NextOnTheLastLevelShowsThePromotionThenTheListAndTheCastleStay
     EXPECT_TRUE(run.game->urls().opened().empty());
     run.tap(480, 465);  // the store button of the picture
     ASSERT_EQ(run.game->urls().opened().size(), 1u);
-    EXPECT_EQ(run.game->urls().opened()[0], run.app->globals().config.gamePage);
+    EXPECT_EQ(run.game->urls().opened()[0], "https://example.com/zorvath");
 
     run.tap(850, 60);
     run.game->waitMs(500);

@@ -67,6 +67,7 @@ TEST(Shared, StoreLinksByStoreAndPlatformOnBeganOrRelease) {
         TempDir dir;
         TestEngine t(dir.path(), {"PC", c.platform});
         Globals globals{.isAmazon = c.isAmazon};
+        globals.config.gamePage = "https://example.com/zorvath";
         for (const char* ignored : {"press", "moved", "ended"}) {
             EXPECT_TRUE(ToMarket(ignored, t.engine(), globals));
             EXPECT_TRUE(ToMarketLite(ignored, t.engine(), globals));
@@ -78,6 +79,22 @@ TEST(Shared, StoreLinksByStoreAndPlatformOnBeganOrRelease) {
         EXPECT_EQ(t.urls().opened(),
                   (std::vector<std::string>{globals.config.*c.full, globals.config.*c.full, globals.config.*c.lite}))
             << c.platform << c.isAmazon;
+    }
+}
+
+// Until a page is configured the desktop's store buttons open nothing and tell the player so.
+TEST(Shared, WithoutAGamePageTheDesktopStoreLinksSayThereIsNoPageYet) {
+    TempDir dir;
+    TestEngine t(dir.path(), {"PC", "Linux"});
+    const Globals globals;
+    EXPECT_TRUE(ToMarket("release", t.engine(), globals));
+    EXPECT_TRUE(ToMarketLite("began", t.engine(), globals));
+    t.frames(1);
+    EXPECT_TRUE(t.urls().opened().empty());
+    ASSERT_EQ(t.alerts().shown().size(), 2u);
+    for (const auto& alert : t.alerts().shown()) {
+        EXPECT_NE(alert.message.find("no page"), std::string::npos) << alert.message;
+        EXPECT_EQ(alert.buttons, std::vector<std::string>{"OK"});
     }
 }
 

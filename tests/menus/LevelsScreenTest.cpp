@@ -176,6 +176,12 @@ TEST(LevelsScreen, BottomControlsOnANormalDeviceAndRaisedOnAKindleFire) {
     }
 }
 
+engine::LaunchContext WithGamePage() {
+    engine::LaunchContext context;
+    context.config = engine::ConfigFile::parse("gamePage = https://example.com/zorvath\n");
+    return context;
+}
+
 TEST(LevelsScreen, BuyButtonOpensTheFullEditionsPage) {
     struct Case {
         const char* platform;
@@ -191,25 +197,41 @@ TEST(LevelsScreen, BuyButtonOpensTheFullEditionsPage) {
         {"Android", false, &Configuration::andlink},
         {"Android", true, &Configuration::amzlink},
     };
+    Configuration configured;
+    configured.gamePage = "https://example.com/zorvath";
     for (const auto& c : cases) {
         AppRun run({"PC", c.platform});
         run.seedAllOpen();
-        run.start(Globals{.isAmazon = c.isAmazon});
+        run.start(Globals{.isAmazon = c.isAmazon}, WithGamePage());
         run.t.run(tapAt(spots::kBuyButton));
-        EXPECT_EQ(run.t.urls().opened(), std::vector<std::string>{Configuration{}.*c.link}) << c.platform;
+        EXPECT_EQ(run.t.urls().opened(), std::vector<std::string>{configured.*c.link}) << c.platform;
     }
+}
+
+TEST(LevelsScreen, WithoutAGamePageTheDesktopsBuyAndRateButtonsSayThereIsNoPageYet) {
+    AppRun run;
+    run.seedAllOpen();
+    run.start();
+    run.t.run(tapAt(spots::kBuyButton) + "wait 50");
+    ASSERT_EQ(run.t.alerts().shown().size(), 1u);
+    EXPECT_NE(run.t.alerts().shown()[0].message.find("no page"), std::string::npos);
+    // The credits' rate button, behind the alert once it is answered.
+    run.t.run("alert 1\n" + tapAt(spots::kInfoButton) + "tap 480 470\nwait 50");
+    EXPECT_EQ(run.t.alerts().shown().size(), 2u);
+    EXPECT_TRUE(run.t.urls().opened().empty());
+    EXPECT_EQ(run.app->screenName(), "levels");
 }
 
 TEST(LevelsScreen, ALinkThatDoesNotOpenIsToldWithTheLinkWrittenOut) {
     AppRun run;
     run.seedAllOpen();
-    run.start();
+    run.start({}, WithGamePage());
     run.t.urls().refuseLinks(true);
     run.t.run(tapAt(spots::kBuyButton) + "wait 50");
     ASSERT_EQ(run.t.alerts().shown().size(), 1u);
     const auto& alert = run.t.alerts().shown()[0];
     EXPECT_EQ(alert.title, "Zorvath");
-    EXPECT_NE(alert.message.find(Configuration{}.gamePage), std::string::npos) << alert.message;
+    EXPECT_NE(alert.message.find("https://example.com/zorvath"), std::string::npos) << alert.message;
     EXPECT_EQ(alert.buttons, std::vector<std::string>{"OK"});
     // A link that opens says nothing.
     run.t.urls().refuseLinks(false);
@@ -221,7 +243,7 @@ TEST(LevelsScreen, ALinkThatDoesNotOpenIsToldWithTheLinkWrittenOut) {
 TEST(LevelsScreen, CreditsWindowLinksAndClose) {
     AppRun run;
     run.seedAllOpen();
-    run.start();
+    run.start({}, WithGamePage());
     run.t.run(tapAt(spots::kInfoButton));
     const auto credits = run.app->levels().creditsWindow();
     ASSERT_NE(credits, nullptr);
@@ -230,7 +252,8 @@ TEST(LevelsScreen, CreditsWindowLinksAndClose) {
     // Visit on Facebook, then rate this edition; the veil swallows a tap on the level button below.
     run.t.run("tap 480 385\ntap 480 470\n" + tapAt(spots::kLevelButton[0]) + "wait 50");
     // On the desktop the rate button has no store to go to: the game's own page.
-    EXPECT_EQ(run.t.urls().opened(), (std::vector<std::string>{Configuration{}.gameFBPage, Configuration{}.gamePage}));
+    EXPECT_EQ(run.t.urls().opened(),
+              (std::vector<std::string>{Configuration{}.gameFBPage, "https://example.com/zorvath"}));
     EXPECT_EQ(run.app->screenName(), "levels");
     run.t.run("tap 862 272");
     EXPECT_EQ(run.app->levels().creditsWindow(), nullptr);

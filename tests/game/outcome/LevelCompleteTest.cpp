@@ -226,6 +226,7 @@ TEST_F(LevelComplete, AllLevelsLeavesForTheListWithoutWritingARecord) {
 }
 
 TEST_F(LevelComplete, NextOnTheLastLevelOpensThePromotionWhoseCloseButtonLeadsToTheList) {
+    globals.config.gamePage = "https://example.com/zorvath";
     Open(MAX_LEVELS);
     LoadLevelCompleteScreen(*screen, true);
     Tap(845, 290);
