@@ -27,7 +27,34 @@ int SoundMerger::playSound(const std::string& file, Completion onComplete) {
         }
     });
     if (merging_ && channel > 0) startedThisFrame_[file] = {channel, play};
+    // A play starts at full volume.
+    if (channel > 0 && effects_ != 1) backend_.setVolume(channel, effects_);
     return channel;
+}
+
+int SoundMerger::playStream(const std::string& file, Completion onComplete) {
+    const unsigned play = ++musicPlays_;
+    const int channel = backend_.playStream(file, [this, play, onComplete = std::move(onComplete)](bool completed) {
+        // The end of a play that another replaced says nothing of the music now.
+        if (play == musicPlays_) musicPlaying_ = false;
+        if (onComplete) onComplete(completed);
+    });
+    musicPlaying_ = channel > 0;
+    musicAsked_ = 1;
+    if (musicPlaying_ && music_ != 1) backend_.setVolume(channel, music_);
+    return channel;
+}
+
+void SoundMerger::setVolume(int channel, double volume) {
+    if (channel == kStreamChannel) musicAsked_ = volume;
+    backend_.setVolume(channel, volume * playerVolume(channel));
+}
+
+void SoundMerger::setPlayerVolumes(double music, double effects) {
+    const bool musicChanged = music != music_;
+    music_ = music;
+    effects_ = effects;
+    if (musicChanged && musicPlaying_) backend_.setVolume(kStreamChannel, musicAsked_ * music_);
 }
 
 }  // namespace zorvath::engine

@@ -20,11 +20,13 @@ public:
     // A new shown frame begins: merge its plays of one file when `merging` (several game frames in it).
     void beginShownFrame(bool merging);
 
+    // The player's volumes (0 to 1) over every volume the game sets: the music's, and the effects' for
+    // every other channel. The music playing follows at once; a sound playing keeps its volume.
+    void setPlayerVolumes(double music, double effects);
+
     int playSound(const std::string& file, Completion onComplete = {}) override;
-    int playStream(const std::string& file, Completion onComplete = {}) override {
-        return backend_.playStream(file, std::move(onComplete));
-    }
-    void setVolume(int channel, double volume) override { backend_.setVolume(channel, volume); }
+    int playStream(const std::string& file, Completion onComplete = {}) override;
+    void setVolume(int channel, double volume) override;
     void stop(int channel) override { backend_.stop(channel); }
     void stopAll() override { backend_.stopAll(); }
     void setPaused(bool paused) override { backend_.setPaused(paused); }
@@ -41,7 +43,14 @@ private:
         std::shared_ptr<Play> play;
     };
 
+    double playerVolume(int channel) const { return channel == kStreamChannel ? music_ : effects_; }
+
     Audio& backend_;
+    double music_ = 1, effects_ = 1;
+    // What the game last asked of the music, before the player's volume.
+    double musicAsked_ = 1;
+    unsigned musicPlays_ = 0;
+    bool musicPlaying_ = false;
     bool merging_ = false;
     std::map<std::string, Started> startedThisFrame_;  // by file
 };

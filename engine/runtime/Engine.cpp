@@ -15,13 +15,32 @@ namespace zorvath::engine {
 
 const char* keyPhaseName(KeyEvent::Phase phase) { return phase == KeyEvent::Phase::Down ? "down" : "up"; }
 
+const char* windowEventName(WindowEvent::Kind kind) {
+    switch (kind) {
+        case WindowEvent::Kind::FocusLost: return "focusLost";
+        case WindowEvent::Kind::FocusGained: return "focusGained";
+        case WindowEvent::Kind::Minimised: return "minimised";
+        case WindowEvent::Kind::Restored: return "restored";
+    }
+    return "";
+}
+
+namespace {
+
+// Both phases are the switch's, so that no screen hears half a key press.
+bool switchesFullscreen(const KeyEvent& k) { return k.keyName == "f11" || (k.alt && k.keyName == "enter"); }
+
+}  // namespace
+
 Engine::Engine(EnginePaths paths, EngineServices services)
     : paths_(std::move(paths)),
       services_(std::move(services)),
       sounds_(*services_.audio),
       fonts_(paths_.assetsDir),
       pictures_(paths_.assetsDir),
-      alertPanel_(alerts_, stage_, fonts_) {
+      alertPanel_(alerts_, stage_, fonts_),
+      settings_(PlayerSettings::load(*services_.store)) {
+    sounds_.setPlayerVolumes(settings_.musicVolume, settings_.effectsVolume);
     if (!services_.http) services_.http = std::make_unique<RecordingHttpClient>();
     social_ = std::make_unique<DesktopSocialClient>(*services_.http, *services_.urls, net_);
 }
@@ -44,12 +63,53 @@ void Engine::deliver(const InputEvent& event) {
     if (const auto* t = std::get_if<TouchInput>(&event)) {
         stage_.touch(t->phase, t->id, t->x, t->y, now_);
     } else if (const auto* k = std::get_if<KeyEvent>(&event)) {
+        if (switchesFullscreen(*k)) {
+            if (k->phase == KeyEvent::Phase::Down && !k->repeat) {
+                setFullscreen(!fullscreen());
+                saveSettings();
+            }
+            return;
+        }
         if (alertPanel_.key(*k)) return;
         keyListeners_.callUntil([k](const auto& listener) { return listener(*k); });
     } else if (const auto* z = std::get_if<ZoomGesture>(&event)) {
         if (alertPanel_.showing()) return;
         zoomListeners_.callUntil([z](const auto& listener) { return listener(*z); });
+    } else if (const auto* w = std::get_if<WindowEvent>(&event)) {
+        using Kind = WindowEvent::Kind;
+        if (w->kind == Kind::FocusLost || w->kind == Kind::FocusGained) focused_ = w->kind == Kind::FocusGained;
+        if (w->kind == Kind::Minimised || w->kind == Kind::Restored) minimised_ = w->kind == Kind::Minimised;
+        holdSoundsWhileStill();
+        windowListeners_.callUntil([w](const auto& listener) {
+            listener(*w);
+            return false;
+        });
     }
+}
+
+void Engine::setFullscreen(bool on) {
+    settings_.fullscreen = on;
+    if (fullscreenListener_) fullscreenListener_(on);
+}
+
+void Engine::setPlayerVolumes(double music, double effects) {
+    settings_.musicVolume = std::clamp(music, 0.0, 1.0);
+    settings_.effectsVolume = std::clamp(effects, 0.0, 1.0);
+    sounds_.setPlayerVolumes(settings_.musicVolume, settings_.effectsVolume);
+}
+
+void Engine::keepWindowPlace(int x, int y, int width, int height) {
+    settings_.x = x;
+    settings_.y = y;
+    settings_.width = std::max(PlayerSettings::kSmallestWidth, width);
+    settings_.height = std::max(PlayerSettings::kSmallestHeight, height);
+}
+
+void Engine::holdSoundsWhileStill() {
+    const bool hold = framesPerShownFrame_ == 0 || minimised_;
+    if (hold == soundsHeld_) return;
+    soundsHeld_ = hold;
+    sounds_.setPaused(hold);
 }
 
 void Engine::runShownFrame() {
@@ -64,10 +124,8 @@ void Engine::runShownFrame() {
 }
 
 void Engine::setFramesPerShownFrame(int frames) {
-    const bool wasPaused = framesPerShownFrame_ == 0;
     framesPerShownFrame_ = std::max(0, frames);
-    const bool paused = framesPerShownFrame_ == 0;
-    if (paused != wasPaused) sounds_.setPaused(paused);
+    holdSoundsWhileStill();
 }
 
 bool Engine::deliverInput() {
@@ -166,6 +224,11 @@ nlohmann::json Engine::dump() const {
     out["frame"] = frame_;
     out["timeMs"] = now_;
     out["framesPerShownFrame"] = framesPerShownFrame_;
+    out["window"] = {{"fullscreen", settings_.fullscreen},
+                     {"focused", focused_},
+                     {"minimised", minimised_},
+                     {"musicVolume", settings_.musicVolume},
+                     {"effectsVolume", settings_.effectsVolume}};
     out["device"] = {{"model", services_.device.model}, {"platformName", services_.device.platformName}};
     out["store"] = services_.store->toJson();
     out["errors"] = loggedErrors();

@@ -15,6 +15,7 @@
 #include "engine/render/FontLibrary.h"
 #include "engine/render/PictureDecoder.h"
 #include "engine/runtime/InputEvents.h"
+#include "engine/runtime/PlayerSettings.h"
 #include "engine/runtime/Registry.h"
 #include "engine/scene/Stage.h"
 #include "engine/sprite/Sprite.h"
@@ -123,6 +124,29 @@ public:
         return zoomListeners_.add(std::move(listener));
     }
     bool removeZoomListener(RegistrationId id) { return zoomListeners_.remove(id); }
+    // Window listeners all hear every window event, in the order added.
+    RegistrationId addWindowListener(std::function<void(const WindowEvent&)> listener) {
+        return windowListeners_.add(std::move(listener));
+    }
+    bool removeWindowListener(RegistrationId id) { return windowListeners_.remove(id); }
+    // While the window is minimised every sound holds, as in a pause.
+    bool minimised() const { return minimised_; }
+    bool focused() const { return focused_; }
+
+    // What the player chose about the window and the sound, read from the store when the engine is made.
+    // Changes act at once and reach the store with `saveSettings()`.
+    const PlayerSettings& settings() const { return settings_; }
+    bool saveSettings() { return settings_.save(*services_.store); }
+    // Full screen or a window: F11 and Alt+Enter switch it on every screen, and keep the choice. The front
+    // end that can show it listens; without one it is only the player's choice.
+    bool fullscreen() const { return settings_.fullscreen; }
+    void setFullscreen(bool on);
+    void setFullscreenListener(std::function<void(bool)> listener) { fullscreenListener_ = std::move(listener); }
+    // 0 to 1 each, over every volume the game sets.
+    void setPlayerVolumes(double music, double effects);
+    // Where the player put the window, when it is not full screen.
+    void keepWindowPlace(int x, int y, int width, int height);
+
     // The physics world's step, run once a frame after the per-frame listeners; an empty function stops it.
     void setPhysicsStep(std::function<void(double stepSeconds)> step) { physicsStep_ = std::move(step); }
     // True while the physics step runs: the world is locked, and whatever changes it must be deferred.
@@ -163,6 +187,7 @@ private:
     bool deliverInput();
     void deliver(const InputEvent& event);
     bool runDeferred();
+    void holdSoundsWhileStill();
 
     EnginePaths paths_;
     EngineServices services_;
@@ -181,6 +206,12 @@ private:
     std::vector<InputEvent> input_;
     Registry<std::function<bool(const KeyEvent&)>> keyListeners_;
     Registry<std::function<bool(const ZoomGesture&)>> zoomListeners_;
+    Registry<std::function<void(const WindowEvent&)>> windowListeners_;
+    std::function<void(bool)> fullscreenListener_;
+    PlayerSettings settings_;
+    bool minimised_ = false;
+    bool focused_ = true;
+    bool soundsHeld_ = false;
     std::function<void(double)> physicsStep_;
     std::vector<std::function<void()>> deferred_;
     bool insideStep_ = false;

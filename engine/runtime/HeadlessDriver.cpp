@@ -64,9 +64,16 @@ int HeadlessDriver::run(const std::vector<ScriptCommand>& commands) {
             case Kind::Key: {
                 KeyEvent k;
                 std::string name = c.word;
-                if (name.rfind("ctrl+", 0) == 0) {
-                    k.ctrl = true;
-                    name = name.substr(5);
+                for (;;) {
+                    if (name.starts_with("ctrl+") && name.size() > 5) {
+                        k.ctrl = true;
+                        name.erase(0, 5);
+                    } else if (name.starts_with("alt+") && name.size() > 4) {
+                        k.alt = true;
+                        name.erase(0, 4);
+                    } else {
+                        break;
+                    }
                 }
                 k.keyName = name;
                 if (c.keyPhase != "up") {
@@ -87,6 +94,16 @@ int HeadlessDriver::run(const std::vector<ScriptCommand>& commands) {
                 z.y = n[1];
                 z.factor = c.word == "wheel" ? std::pow(1.1, n[2]) : n[2];
                 engine_.queueInput(z);
+                advanceFrames(1);
+                break;
+            }
+            case Kind::Window: {
+                using W = WindowEvent::Kind;
+                const W kind = c.word == "focus-lost"     ? W::FocusLost
+                               : c.word == "focus-gained" ? W::FocusGained
+                               : c.word == "minimise"     ? W::Minimised
+                                                          : W::Restored;
+                engine_.queueInput(WindowEvent{kind});
                 advanceFrames(1);
                 break;
             }

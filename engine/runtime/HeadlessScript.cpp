@@ -124,6 +124,12 @@ ParsedScript parseScript(const std::string& text) {
                                 : !within(2, 1 / kLargestPinch, kLargestPinch, "a pinch factor")) {
                 return out;
             }
+        } else if (verb == "window") {
+            c.kind = ScriptCommand::Kind::Window;
+            const bool known = w.size() == 2 && (w[1] == "focus-lost" || w[1] == "focus-gained" ||
+                                                 w[1] == "minimise" || w[1] == "restore");
+            if (!known) return fail("\"window\" takes focus-lost, focus-gained, minimise or restore"), out;
+            c.word = w[1];
         } else if (verb == "alert") {
             c.kind = ScriptCommand::Kind::Alert;
             // Buttons count from 1.

@@ -7,13 +7,14 @@
 
 namespace zorvath::engine {
 
-// Device keys by name: "back", "escape", "left", "right", "up", "down", "+", "-", "z" and so on.
+// Device keys by name: "back", "escape", "left", "right", "up", "down", "+", "-", "z", "f11" and so on.
 struct KeyEvent {
     std::string keyName;
     enum class Phase { Down, Up } phase = Phase::Down;
     bool ctrl = false;
     // A key held down sends its down phase again and again.
     bool repeat = false;
+    bool alt = false;
 };
 
 const char* keyPhaseName(KeyEvent::Phase phase);
@@ -31,6 +32,13 @@ struct TouchInput {
     double x = 0, y = 0;
 };
 
-using InputEvent = std::variant<TouchInput, KeyEvent, ZoomGesture>;
+// What the desktop does to the game's window.
+struct WindowEvent {
+    enum class Kind { FocusLost, FocusGained, Minimised, Restored } kind = Kind::FocusLost;
+};
+
+const char* windowEventName(WindowEvent::Kind kind);
+
+using InputEvent = std::variant<TouchInput, KeyEvent, ZoomGesture, WindowEvent>;
 
 }  // namespace zorvath::engine

@@ -68,9 +68,15 @@ int launch(int argc, char** argv, const std::string& version, const GameFactory&
         return 0;
     }
     setDebugLogging(o.debug);
+    // A player's run keeps a log for bug reports; a script's run has its errors in the dump.
+    if (!o.headless) {
+        if (const auto folder = DataPaths::stateFolder(); folder && startLogFile(*folder)) {
+            logNote("zorvath " + version);
+        }
+    }
     // Started from a desktop, the player sees no console: until the game can draw, a box tells it too.
     auto failBeforeDrawing = [&](const std::string& message) {
-        std::cerr << program << ": " << message << "\n";
+        logError(message);
         if (!o.headless) showErrorBox("Zorvath", message);
         return 1;
     };
@@ -86,6 +92,20 @@ int launch(int argc, char** argv, const std::string& version, const GameFactory&
 
     ctx.config = ConfigFile::read(ConfigFile::defaultPath());
 
+    std::unique_ptr<WindowFrontEnd> window;
+    if (!o.headless) {
+        // Before the lock: a game that cannot be shown must not keep the next one from the store.
+        window = std::make_unique<WindowFrontEnd>(o);
+        if (!window->ok()) {
+            if (!window->displayFound()) {
+                logError(window->problem());
+                return 1;
+            }
+            return failBeforeDrawing(window->problem() + "; try --headless --script FILE");
+        }
+        window->setIcon((fs::path(paths.assetsDir) / kWindowIcon).string());
+    }
+
     // Without the lock the store may be another game's: it is shown, never written.
     const InstanceLock instance(data.lockFile());
     BoxStore::Opened opened = instance.held()
@@ -99,7 +119,6 @@ int launch(int argc, char** argv, const std::string& version, const GameFactory&
     services.device = DeviceInfo::desktop().withOverrides(given(o.deviceModel), given(o.platform));
 
     HeadlessServices headless;
-    std::unique_ptr<WindowFrontEnd> window;
     ParsedScript script;
 
     if (o.headless) {
@@ -119,9 +138,6 @@ int launch(int argc, char** argv, const std::string& version, const GameFactory&
         services.urls = std::move(headless.services.urls);
         services.http = std::move(headless.services.http);
     } else {
-        window = std::make_unique<WindowFrontEnd>(o);
-        if (!window->ok()) return failBeforeDrawing("no window could be opened; try --headless --script FILE");
-        window->setIcon((fs::path(paths.assetsDir) / kWindowIcon).string());
         services.audio = o.mute ? std::unique_ptr<Audio>(std::make_unique<SilentAudio>(paths.assetsDir, logToEngine,
                                                                                           SilentAudio::Recording::Off))
                                 : MixerAudio::open(paths.assetsDir, logToEngine);
@@ -130,6 +146,7 @@ int launch(int argc, char** argv, const std::string& version, const GameFactory&
     }
 
     Engine engine(paths, std::move(services));
+    engine.setFullscreen(o.fullscreen);
     if (o.headless) {
         headless.addDumpSections(engine);
         // Its network reaches nothing and answers at once: on the virtual clock, a run with a share repeats.

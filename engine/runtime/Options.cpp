@@ -103,6 +103,7 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
                     out.error = "--size wants WIDTHxHEIGHT, for example 1280x800, not \"" + size + "\"";
                     return out;
                 }
+                o.sizeGiven = true;
                 break;
         }
     }
@@ -117,7 +118,7 @@ std::string usageText(const std::string& program) {
            "  --help                 show this help and exit\n"
            "  --version              show the version and exit\n"
            "  --fullscreen           start in full screen\n"
-           "  --size WxH             window size in pixels (default 960x640)\n"
+           "  --size WxH             window size in pixels (default: as last left, or 960x640)\n"
            "  --data-dir DIR         where progress and snapshots are kept\n"
            "                         (default $XDG_DATA_HOME/zorvath or ~/.local/share/zorvath)\n"
            "  --assets-dir DIR       where the game's pictures, sounds and levels are\n"

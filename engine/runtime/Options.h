@@ -15,6 +15,7 @@ struct Options {
     std::string assetsDir;
     bool fullscreen = false;
     int width = 960, height = 640;
+    bool sizeGiven = false;  // --size, which wins over the size the player left the window at
     std::string deviceModel;
     std::string platform;
     bool mute = false;

@@ -39,6 +39,11 @@ RegistrationId Scope::addZoomListener(std::function<bool(const ZoomGesture&)> li
     return zoomListeners_.back();
 }
 
+RegistrationId Scope::addWindowListener(std::function<void(const WindowEvent&)> listener) {
+    windowListeners_.push_back(engine_.addWindowListener(std::move(listener)));
+    return windowListeners_.back();
+}
+
 RegistrationId Scope::addDumpSection(std::string name, std::function<nlohmann::json()> section) {
     dumpSections_.push_back(engine_.addDumpSection(std::move(name), std::move(section)));
     return dumpSections_.back();
@@ -56,12 +61,14 @@ void Scope::cancelAll() {
     for (FrameListenerId id : frameListeners_) engine_.frameListeners().remove(id);
     for (RegistrationId id : keyListeners_) engine_.removeKeyListener(id);
     for (RegistrationId id : zoomListeners_) engine_.removeZoomListener(id);
+    for (RegistrationId id : windowListeners_) engine_.removeWindowListener(id);
     for (RegistrationId id : dumpSections_) engine_.removeDumpSection(id);
     timers_.clear();
     transitions_.clear();
     frameListeners_.clear();
     keyListeners_.clear();
     zoomListeners_.clear();
+    windowListeners_.clear();
     dumpSections_.clear();
 }
 

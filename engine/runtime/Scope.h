@@ -16,9 +16,9 @@ namespace zorvath::engine {
 
 class Engine;
 
-// What a screen or a level registers with the engine: timers, transitions, frame listeners, key and zoom
-// listeners and dump sections. `cancelAll()` (and the destructor) cancels every one of them that is still
-// pending, so that no callback outlives what it refers to. Transitions cancelled this way do not complete.
+// What a screen or a level registers with the engine: timers, transitions, frame listeners, key, zoom and
+// window listeners and dump sections. `cancelAll()` (and the destructor) cancels every one of them that is
+// still pending, so that no callback outlives what it refers to. Transitions cancelled this way do not complete.
 class Scope {
 public:
     explicit Scope(Engine& engine) : engine_(engine) {}
@@ -34,6 +34,7 @@ public:
     FrameListenerId addFrameListener(std::function<void(double nowMs)> listener);
     RegistrationId addKeyListener(std::function<bool(const KeyEvent&)> listener);
     RegistrationId addZoomListener(std::function<bool(const ZoomGesture&)> listener);
+    RegistrationId addWindowListener(std::function<void(const WindowEvent&)> listener);
     RegistrationId addDumpSection(std::string name, std::function<nlohmann::json()> section);
 
     void cancelAll();
@@ -48,6 +49,7 @@ private:
     std::vector<FrameListenerId> frameListeners_;
     std::vector<RegistrationId> keyListeners_;
     std::vector<RegistrationId> zoomListeners_;
+    std::vector<RegistrationId> windowListeners_;
     std::vector<RegistrationId> dumpSections_;
 };
 

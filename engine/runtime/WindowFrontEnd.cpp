@@ -4,6 +4,10 @@
 #include <SDL_image.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/render/SdlPainter.h"
 #include "engine/render/StageRenderer.h"
@@ -23,6 +27,25 @@ constexpr long kMouseTouchId = 0;
 // in the frames right after what started it, through no timer, transition or input of its own.
 constexpr int kSettleFrames = 3;
 
+bool given(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value != nullptr && *value != '\0';
+}
+
+std::string noDisplayMessage() {
+    std::string what = "no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+    if (given("DISPLAY") || given("WAYLAND_DISPLAY")) {
+        what = std::string("the display ") + std::getenv(given("DISPLAY") ? "DISPLAY" : "WAYLAND_DISPLAY") +
+               " cannot be reached";
+    }
+    return what + "; zorvath --headless --script FILE runs the game without one";
+}
+
+bool drawsNowhere(const char* driver) {
+    const std::string name = driver != nullptr ? driver : "";
+    return name == "offscreen" || name == "dummy";
+}
+
 bool windowNeedsDrawing(const SDL_WindowEvent& e) {
     switch (e.event) {
         case SDL_WINDOWEVENT_SHOWN:
@@ -32,6 +55,16 @@ bool windowNeedsDrawing(const SDL_WindowEvent& e) {
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_RESTORED: return true;
         default: return false;
+    }
+}
+
+std::optional<WindowEvent> windowEvent(const SDL_WindowEvent& e) {
+    switch (e.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST: return WindowEvent{WindowEvent::Kind::FocusLost};
+        case SDL_WINDOWEVENT_FOCUS_GAINED: return WindowEvent{WindowEvent::Kind::FocusGained};
+        case SDL_WINDOWEVENT_MINIMIZED: return WindowEvent{WindowEvent::Kind::Minimised};
+        case SDL_WINDOWEVENT_RESTORED: return WindowEvent{WindowEvent::Kind::Restored};
+        default: return std::nullopt;
     }
 }
 
@@ -48,32 +81,46 @@ std::string keyName(SDL_Keycode key, SDL_Scancode scan) {
         case SDL_SCANCODE_RETURN:
         case SDL_SCANCODE_KP_ENTER: return "enter";
         case SDL_SCANCODE_SPACE: return "space";
+        case SDL_SCANCODE_TAB: return "tab";
         default: break;
     }
     if (key == SDLK_PLUS || key == SDLK_EQUALS) return "+";
     if (key == SDLK_MINUS) return "-";
     if (key >= SDLK_a && key <= SDLK_z) return std::string(1, static_cast<char>(key));
+    if (key >= SDLK_F1 && key <= SDLK_F12) return "f" + std::to_string(key - SDLK_F1 + 1);
     return SDL_GetKeyName(key);
 }
 
 }  // namespace
 
-WindowFrontEnd::WindowFrontEnd(const Options& options) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        logError(std::string("cannot open a window: ") + SDL_GetError());
+WindowFrontEnd::WindowFrontEnd(const Options& options) : options_(options) {
+    // Without a display SDL falls back to a driver that draws nowhere: a game nobody sees, run until killed.
+    const bool driverAsked = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
+    // Asked first: with neither, SDL's attempts only add their own complaints to the one line that matters.
+    if (!driverAsked && !given("DISPLAY") && !given("WAYLAND_DISPLAY")) {
+        problem_ = noDisplayMessage();
+        displayFound_ = false;
+        return;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0 ||
+        (!driverAsked && drawsNowhere(SDL_GetCurrentVideoDriver()))) {
+        problem_ = noDisplayMessage();
+        displayFound_ = false;
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return;
     }
     // Touches and mouse stay apart: the mouse is one finger, fingers are fingers.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    // Shown once it is where the player left it.
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
     int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
     int width = options.width, height = options.height;
     SDL_DisplayMode desktop;
     if (options.fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
         // Made at the desktop's size and corner, without borders, so that it covers the screen also where
         // no window manager acts on the full-screen request (a bare X server leaves the window as made).
-        flags = SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS | SDL_WINDOW_ALLOW_HIGHDPI;
+        flags = SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
         x = y = 0;
         width = desktop.w;
         height = desktop.h;
@@ -82,13 +129,55 @@ WindowFrontEnd::WindowFrontEnd(const Options& options) {
     }
     window_ = SDL_CreateWindow("Zorvath", x, y, width, height, flags);
     if (window_ == nullptr) {
-        logError(std::string("cannot open a window: ") + SDL_GetError());
+        problem_ = std::string("no window could be opened: ") + SDL_GetError();
         return;
     }
-    SDL_SetWindowMinimumSize(window_, 320, 213);
+    SDL_SetWindowMinimumSize(window_, PlayerSettings::kSmallestWidth, PlayerSettings::kSmallestHeight);
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (renderer_ == nullptr) logError(std::string("cannot draw in the window: ") + SDL_GetError());
+    if (renderer_ == nullptr) {
+        problem_ = std::string("nothing can be drawn in the window: ") + SDL_GetError();
+        return;
+    }
+    SDL_RendererInfo info;
+    const std::string renderer = SDL_GetRendererInfo(renderer_, &info) == 0 ? info.name : "unknown";
+    logNote(std::string("video driver ") + SDL_GetCurrentVideoDriver() + ", renderer " + renderer);
+}
+
+void WindowFrontEnd::placeAsKept(const PlayerSettings& kept) {
+    if (!options_.fullscreen) {
+        PlayerSettings wanted = kept;
+        if (options_.sizeGiven) {
+            wanted.width = options_.width;
+            wanted.height = options_.height;
+        }
+        std::vector<ScreenArea> screens;
+        for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+            SDL_Rect r;
+            if (SDL_GetDisplayUsableBounds(i, &r) == 0) screens.push_back({r.x, r.y, r.w, r.h});
+        }
+        const ScreenArea at = wanted.placeOn(screens);
+        SDL_SetWindowSize(window_, at.width, at.height);
+        if (!screens.empty()) SDL_SetWindowPosition(window_, at.x, at.y);
+        if (kept.fullscreen) showFullscreen(true);
+    }
+    SDL_ShowWindow(window_);
+}
+
+void WindowFrontEnd::keepPlace(Engine& engine) const {
+    if ((SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED)) != 0) {
+        return;
+    }
+    int x = 0, y = 0, w = 0, h = 0;
+    SDL_GetWindowPosition(window_, &x, &y);
+    SDL_GetWindowSize(window_, &w, &h);
+    engine.keepWindowPlace(x, y, w, h);
+}
+
+void WindowFrontEnd::showFullscreen(bool on) {
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        logError(std::string("cannot switch full screen: ") + SDL_GetError());
+    }
 }
 
 void WindowFrontEnd::setIcon(const std::string& pngFile) {
@@ -119,19 +208,21 @@ int WindowFrontEnd::run(Engine& engine) {
 
     FrameTiming timing;
 
+    placeAsKept(engine.settings());
+    engine.setFullscreenListener([this](bool on) { showFullscreen(on); });
+    int winW = 0, winH = 0;
+    SDL_GetWindowSize(window_, &winW, &winH);
+
     while (!engine.exitRequested()) {
         const double passStart = clockMs();
-        int outW = 0, outH = 0;
-        SDL_GetRendererOutputSize(renderer_, &outW, &outH);
-        int winW = 0, winH = 0;
-        SDL_GetWindowSize(window_, &winW, &winH);
-        const double toContentX = kContentWidth / std::max(1.0, double(winW));
-        const double toContentY = kContentHeight / std::max(1.0, double(winH));
         int mouseX = 0, mouseY = 0;
         SDL_GetMouseState(&mouseX, &mouseY);
 
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
+            // Read for each event: a resize among them moves every later click to the new layout.
+            const double toContentX = kContentWidth / std::max(1.0, double(winW));
+            const double toContentY = kContentHeight / std::max(1.0, double(winH));
             switch (e.type) {
                 // The window manager's close, Alt+F4, a signal or the session ending.
                 case SDL_QUIT:
@@ -153,6 +244,14 @@ int WindowFrontEnd::run(Engine& engine) {
                 case SDL_RENDER_DEVICE_RESET: windowDirty = true; break;
                 case SDL_WINDOWEVENT:
                     windowDirty |= windowNeedsDrawing(e.window);
+                    if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                        winW = e.window.data1;
+                        winH = e.window.data2;
+                    }
+                    if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_MOVED) {
+                        keepPlace(engine);
+                    }
+                    if (const auto happened = windowEvent(e.window)) engine.queueInput(*happened);
                     if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && mouseDown) {
                         mouseDown = false;
                         engine.queueInput(TouchInput{TouchPhase::Cancelled, kMouseTouchId, mouseX * toContentX,
@@ -190,6 +289,7 @@ int WindowFrontEnd::run(Engine& engine) {
                     k.keyName = keyName(e.key.keysym.sym, e.key.keysym.scancode);
                     k.phase = e.type == SDL_KEYDOWN ? KeyEvent::Phase::Down : KeyEvent::Phase::Up;
                     k.ctrl = (e.key.keysym.mod & KMOD_CTRL) != 0;
+                    k.alt = (e.key.keysym.mod & KMOD_ALT) != 0;
                     k.repeat = e.key.repeat != 0;
                     engine.queueInput(k);
                     break;
@@ -206,6 +306,8 @@ int WindowFrontEnd::run(Engine& engine) {
         // While nothing moves the last picture stands: no drawing, and the loop only sleeps.
         const bool draws = pictureOwed(windowDirty, due, stillFrames, kSettleFrames);
         if (draws) {
+            int outW = 0, outH = 0;
+            SDL_GetRendererOutputSize(renderer_, &outW, &outH);
             renderStage(engine.stage(), painter, outW, outH);
             SDL_RenderPresent(renderer_);
             windowDirty = false;
@@ -219,6 +321,8 @@ int WindowFrontEnd::run(Engine& engine) {
         if (wait > 0) SDL_Delay(static_cast<Uint32>(std::ceil(wait)));
     }
     engine.setPainter(nullptr);
+    engine.setFullscreenListener({});
+    engine.saveSettings();
     return engine.exitStatus();
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/runtime/Options.h"
+#include "engine/runtime/PlayerSettings.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -15,7 +16,8 @@ class Engine;
 // real multi-touch, the wheel and trackpad pinches as zoom gestures, keys by name.
 class WindowFrontEnd {
 public:
-    // Opens the window; `ok()` is false (and the reason logged) when no display can be had.
+    // Opens the window; `ok()` is false and `problem()` says why when no display can be had. SDL's invisible
+    // drivers (offscreen, dummy) count as none unless SDL_VIDEODRIVER asks for them.
     explicit WindowFrontEnd(const Options& options);
     ~WindowFrontEnd();
     WindowFrontEnd(const WindowFrontEnd&) = delete;
@@ -24,14 +26,25 @@ public:
     bool ok() const { return renderer_ != nullptr; }
     // The picture that the title bar, the task bar and the window switcher show; a missing one is logged.
     void setIcon(const std::string& pngFile);
+    const std::string& problem() const { return problem_; }
+    // False when there is no display at all, where not even a message box can be shown.
+    bool displayFound() const { return displayFound_; }
     SDL_Window* window() const { return window_; }
 
     // Runs frames until the game asks to exit or the window is closed; returns the exit status.
     int run(Engine& engine);
 
 private:
+    void showFullscreen(bool on);
+    // Where and how the player left the window last time, unless the command line says otherwise.
+    void placeAsKept(const PlayerSettings& kept);
+    void keepPlace(Engine& engine) const;
+
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    Options options_;
+    std::string problem_;
+    bool displayFound_ = true;
 };
 
 }  // namespace zorvath::engine

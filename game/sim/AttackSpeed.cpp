@@ -104,6 +104,12 @@ bool SpeedMode(GameScreen& screen, ui::ButtonEvent& event) {
 
 void AddAttackSpeedKeys(GameScreen& screen) {
     screen.screenScope().addKeyListener([&screen](const engine::KeyEvent& key) { return OnKey(screen, key); });
+    // The player who turns to another window, or hides this one, misses nothing of the attack.
+    screen.screenScope().addWindowListener([&screen](const engine::WindowEvent& event) {
+        using Kind = engine::WindowEvent::Kind;
+        const bool left = event.kind == Kind::FocusLost || event.kind == Kind::Minimised;
+        if (left && screen.state().toolbar.speedButton.isActive && !screen.state().sim.isPaused) TogglePause(screen);
+    });
 }
 
 void CycleAttackSpeed(GameScreen& screen) {

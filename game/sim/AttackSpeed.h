@@ -11,7 +11,8 @@ class GameScreen;
 
 // The speed button: the next speed, after 4x 1x again.
 bool SpeedMode(GameScreen& screen, ui::ButtonEvent& event);
-// F and Space, heard only while the attack is on.
+// F and Space, heard only while the attack is on; then the window losing the focus or being minimised
+// pauses as Space does, and only the player goes on.
 void AddAttackSpeedKeys(GameScreen& screen);
 
 void CycleAttackSpeed(GameScreen& screen);

@@ -230,6 +230,29 @@ TEST_F(AttackSpeed, PauseFreezesTheWholeScreenAndStopStillWorks) {
     EXPECT_EQ(bar().speedButton.button->normalPicture()->file, "Icon_Speed1x.png");
 }
 
+TEST_F(AttackSpeed, LeavingTheWindowPausesTheAttackUntilThePlayerGoesOn) {
+    game.run("window focus-lost");
+    EXPECT_FALSE(s().sim.isPaused) << "no pause in build mode";
+    game.run("window focus-gained");
+    StartAttack();
+    for (const char* leaving : {"focus-lost", "minimise"}) {
+        SCOPED_TRACE(leaving);
+        game.run(std::string("window ") + leaving);
+        ASSERT_TRUE(s().sim.isPaused);
+        EXPECT_EQ(Speed(), 0);
+        EXPECT_TRUE(s().sim.pausedNotice);
+        // Left twice (the focus goes with the minimising) it stays paused.
+        game.run("window focus-lost");
+        const auto frame = game.engine().frameNumber();
+        game.run("window focus-gained\nwindow restore\nwait 1000");
+        EXPECT_TRUE(s().sim.isPaused) << "coming back does not go on by itself";
+        EXPECT_EQ(game.engine().frameNumber(), frame);
+        game.run("key space");
+        EXPECT_FALSE(s().sim.isPaused);
+        EXPECT_EQ(Speed(), 1);
+    }
+}
+
 TEST_F(AttackSpeed, LeavingTheLevelPausedOrFastLeavesTheEngineAt1x) {
     StartAttack();
     game.run("key f\nkey f\nkey space");
