@@ -62,10 +62,24 @@ void LevelsScreen::leave() {
 }
 
 bool LevelsScreen::input(const engine::KeyEvent& key) {
+    if (key.keyName == "o" || key.keyName == "f1") {
+        if (helpWindow() || creditsWindow()) return false;
+        if (key.phase == engine::KeyEvent::Phase::Down && !key.repeat && !key.ctrl) {
+            OpenOptions(key.keyName == "f1" ? OptionsWindow::Page::Controls : OptionsWindow::Page::Options);
+        }
+        return true;
+    }
     const char* exitKey = engine_.device().platformName == ANDROID_PLATFORM ? "back" : "escape";
     if (key.keyName != exitKey) return false;
     if (key.phase == engine::KeyEvent::Phase::Up) hooks_.ShowExitConfirmation();
     return true;
+}
+
+void LevelsScreen::OpenOptions(OptionsWindow::Page page) {
+    if (auto old = optionsWindow()) screens_.remove(*old);
+    auto window = OptionsWindow::create(engine_, screens_, page);
+    screens_.push(window);
+    optionsWindow_ = window;
 }
 
 std::shared_ptr<LevelsScreenGroup> LevelsScreen::CreateLevelsScreen() {
@@ -182,6 +196,19 @@ void LevelsScreen::addBottomControls(LevelsScreenGroup& screen) {
     help.onEvent = [this](ui::ButtonEvent& e) { return ShowHelpBtn(e); };
     screen.helpButton = makeButton(screen, help);
 
+    // Beside the audio switch: above it, or where the help button leaves room on a Kindle Fire.
+    ui::ButtonParams options;
+    options.defaultFile = "Icon_Options.png";
+    options.over = "Icon_Options_Pressed.png";
+    options.dim = kIconSize;
+    options.x = kf ? kAudioX - kRowStep : kAudioX;
+    options.y = kf ? cornerY : kBottomY - kRowStep;
+    options.onEvent = [this](ui::ButtonEvent& e) {
+        if (e.phase == ui::ButtonPhase::Release) OpenOptions(OptionsWindow::Page::Options);
+        return true;
+    };
+    screen.optionsButton = makeButton(screen, options);
+
     ui::ButtonParams info;
     info.defaultFile = "Icon_Info.png";
     info.over = "Icon_Info_Pressed.png";
@@ -238,6 +265,11 @@ std::shared_ptr<HelpWindow> LevelsScreen::helpWindow() const {
     return window && !window->isRemoved() ? window : nullptr;
 }
 
+std::shared_ptr<OptionsWindow> LevelsScreen::optionsWindow() const {
+    auto window = optionsWindow_.lock();
+    return window && !window->isRemoved() ? window : nullptr;
+}
+
 std::shared_ptr<CreditsWindow> LevelsScreen::creditsWindow() const {
     auto window = creditsWindow_.lock();
     return window && !window->isRemoved() ? window : nullptr;
@@ -261,6 +293,8 @@ nlohmann::json LevelsScreen::dump() const {
     const auto help = helpWindow();
     out["helpPage"] = help ? nlohmann::json(help->page()) : nlohmann::json(nullptr);
     out["credits"] = creditsWindow() != nullptr;
+    const auto options = optionsWindow();
+    out["options"] = options ? options->toJson() : nlohmann::json(nullptr);
     return out;
 }
 

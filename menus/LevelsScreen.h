@@ -14,6 +14,7 @@
 #include "engine/scene/Group.h"
 #include "menus/CreditsWindow.h"
 #include "menus/HelpShow.h"
+#include "menus/OptionsWindow.h"
 #include "ui/Button.h"
 
 namespace zorvath::menus {
@@ -25,7 +26,7 @@ public:
     bool bShowHelp = false;
 
     std::vector<ui::ButtonPtr> levelButtons;  // levels 1 to MAX_LEVELS in order
-    ui::ButtonPtr closeButton, buyButton, helpButton, infoButton;
+    ui::ButtonPtr closeButton, buyButton, helpButton, infoButton, optionsButton;
     engine::GroupPtr audioSwitch;  // the "on" picture first, the "off" picture second
 
 private:
@@ -60,8 +61,12 @@ public:
     // Opens a help window on page 1 above everything else.
     void StartHelpShow();
 
+    // The options over the list, on the page given (O and its button open the options, F1 the controls).
+    void OpenOptions(OptionsWindow::Page page);
+
     // Null unless open.
     std::shared_ptr<HelpWindow> helpWindow() const;
+    std::shared_ptr<OptionsWindow> optionsWindow() const;
     std::shared_ptr<CreditsWindow> creditsWindow() const;
 
 private:
@@ -82,6 +87,7 @@ private:
     std::shared_ptr<LevelsScreenGroup> group_;
     std::weak_ptr<HelpWindow> helpWindow_;
     std::weak_ptr<CreditsWindow> creditsWindow_;
+    std::weak_ptr<OptionsWindow> optionsWindow_;
     engine::Scope scope_;
 };
 

@@ -198,13 +198,25 @@ def _eraser(cr, w, h):
     _cross(cr, w * 0.5, h * 0.5)
 
 
+def _gear(cr, w, h):
+    cx, cy = w / 2, h / 2
+    outer, inner, teeth = w * 0.27, w * 0.2, 8
+    pts = []
+    for k in range(teeth * 4):
+        a = 2 * math.pi * k / (teeth * 4)
+        r = outer if k % 4 in (1, 2) else inner
+        pts.append((cx + math.cos(a) * r, cy + math.sin(a) * r))
+    solid(cr, lambda c: polygon(c, pts), paint.IRON, (cx - outer, cy - outer, cx + outer, cy + outer), w * 0.035)
+    blob(cr, cx, cy, w * 0.08, w * 0.08, paint.ROYAL, w * 0.03)
+
+
 SYMBOLS = {
     "delete": _eraser, "zoomin": _magnifier(1), "zoomout": _magnifier(-1), "undo": _undo,
     "reset": _reset, "play": _play, "stop": _stop, "levels": _levels, "grid": _grid,
     "close": lambda cr, w, h: _cross(cr, w, h, (1, 1, 1)),
     "audio_on": lambda cr, w, h: _speaker(cr, w, h, True),
     "audio_off": lambda cr, w, h: _speaker(cr, w, h, False),
-    "help": _glyph("?"), "info": _glyph("i"), "check": _check, "next": _next,
+    "help": _glyph("?"), "info": _glyph("i"), "check": _check, "next": _next, "options": _gear,
     "speed1": _speed(1), "speed2": _speed(2), "speed4": _speed(4),
 }
 
