@@ -87,7 +87,11 @@ std::string keyName(SDL_Keycode key, SDL_Scancode scan) {
     if (key == SDLK_PLUS || key == SDLK_EQUALS) return "+";
     if (key == SDLK_MINUS) return "-";
     if (key >= SDLK_a && key <= SDLK_z) return std::string(1, static_cast<char>(key));
-    if (key >= SDLK_F1 && key <= SDLK_F12) return "f" + std::to_string(key - SDLK_F1 + 1);
+    if (key >= SDLK_F1 && key <= SDLK_F12) {
+        std::string name = "f";
+        name += std::to_string(key - SDLK_F1 + 1);
+        return name;
+    }
     return SDL_GetKeyName(key);
 }
 
