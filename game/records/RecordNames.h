@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "common/PieceKinds.h"
+#include "game/pieces/PieceKinds.h"
 
 // The names under which the store keeps a level's constructions, and the keys of their counters.
 namespace zorvath {
