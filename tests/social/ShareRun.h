@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -51,7 +52,10 @@ public:
         backdrop->x = 100;
         backdrop->y = 50;
         scene->insert(backdrop);
-        if (!t.engine().captureToDocuments(*scene, "screenshot.jpg")) std::abort();
+        std::optional<bool> written;
+        t.engine().captureToDocuments(*scene, "screenshot.jpg", [&written](bool w) { written = w; });
+        for (int frame = 0; frame < 100 && !written; ++frame) t.frames(1);
+        if (!written.value_or(false)) std::abort();
         picture = readFile(screenshotPath());
         share = std::make_unique<social::SocialShare>(t.engine(), globals, timeouts);
     }
