@@ -36,6 +36,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             case Kind::Drag: require(c.numbers.size() == 5 && c.numbers[4] >= 0); break;
             case Kind::Key: require(!c.word.empty() && (c.keyPhase.empty() || c.keyPhase == "down" || c.keyPhase == "up")); break;
             case Kind::Zoom: require(c.numbers.size() == 3 && (c.word == "wheel" || c.numbers[2] > 0)); break;
+            case Kind::Window:
+                require(c.word == "focus-lost" || c.word == "focus-gained" || c.word == "minimise" ||
+                        c.word == "restore");
+                break;
             case Kind::Alert: require(c.numbers.size() == 1 && c.numbers[0] >= 1 && c.numbers[0] <= 1000); break;
             case Kind::Screenshot: require(!c.word.empty()); break;
             case Kind::Dump:

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <iomanip>
 #include <sstream>
+#include <string>
 #include <string_view>
 
 namespace zorvath::engine {
@@ -19,11 +20,19 @@ constexpr double kLargestWheelSteps = 1000;
 constexpr double kLargestPinch = 1000;
 
 // The keys a script can press: what the window's keyboard gives the game, by the same names.
-constexpr std::string_view kKeyNames[] = {"back", "escape", "enter", "space", "left", "right", "up", "down", "+", "-"};
+constexpr std::string_view kKeyNames[] = {"back", "escape", "enter", "space", "tab", "left", "right",
+                                          "up",   "down",   "+",     "-"};
 
 bool isKeyName(std::string_view name) {
-    if (name.starts_with("ctrl+")) name.remove_prefix(5);
+    if (name.starts_with("ctrl+")) {
+        name.remove_prefix(5);
+    } else if (name.starts_with("alt+")) {
+        name.remove_prefix(4);
+    }
     if (name.size() == 1 && name[0] >= 'a' && name[0] <= 'z') return true;
+    for (int f = 1; f <= 12; ++f) {
+        if (name == "f" + std::to_string(f)) return true;
+    }
     for (std::string_view known : kKeyNames) {
         if (name == known) return true;
     }
