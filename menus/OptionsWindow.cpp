@@ -50,7 +50,7 @@ std::shared_ptr<Text> label(Engine& engine, const std::string& text, double size
 
 std::shared_ptr<OptionsWindow> OptionsWindow::create(Engine& engine, ScreenStack& screens, Page page) {
     std::shared_ptr<OptionsWindow> window(new OptionsWindow(engine, screens));
-    window->name = "optionsWindow";
+    window->engine::Group::name = "optionsWindow";
     window->build();
     window->showPage(page);
     return window;
