@@ -1,5 +1,6 @@
 #include "engine/runtime/HeadlessScript.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <iomanip>
@@ -30,8 +31,11 @@ bool isKeyName(std::string_view name) {
         name.remove_prefix(4);
     }
     if (name.size() == 1 && name[0] >= 'a' && name[0] <= 'z') return true;
-    for (int f = 1; f <= 12; ++f) {
-        if (name == "f" + std::to_string(f)) return true;
+    if (name.size() > 1 && name[0] == 'f' && name[1] != '0') {
+        int f = 0;
+        const char* end = name.data() + name.size();
+        const auto [at, error] = std::from_chars(name.data() + 1, end, f);
+        if (error == std::errc() && at == end && f >= 1 && f <= 12) return true;
     }
     for (std::string_view known : kKeyNames) {
         if (name == known) return true;
