@@ -1,11 +1,10 @@
 #include "engine/system/Spawn.h"
 
 #include <spawn.h>
+#include <unistd.h>  // environ
 
 #include <cerrno>
 #include <cstring>
-
-extern char** environ;
 
 namespace zorvath::engine {
 
