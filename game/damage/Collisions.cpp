@@ -7,6 +7,7 @@
 #include "game/damage/PieceDamage.h"
 #include "game/editor/Poof.h"
 #include "game/pieces/BrokenState.h"
+#include "game/scene/AttackMarks.h"
 #include "game/scene/GameScreen.h"
 #include "game/siege/Projectile.h"
 
@@ -115,6 +116,7 @@ void OnCharacterPostCollision(GameScreen& screen, Figure& figure, const engine::
         record.isDead = true;
         figure.rem = true;
         LoadPoof(screen, figure.x, figure.y);
+        ShowFall(screen, record);
         RemoveLater(screen, record.figure, figure.body);
     } else if (hit.reacted) {
         ShowLevel(figure, std::min(figure.index, CHARACTER_DAMAGE_LIMIT));
@@ -131,6 +133,7 @@ void OnSensorCollision(GameScreen& screen, const engine::CollisionEvent& event) 
     if (record.isDead) return;
     record.isDead = true;
     figure->rem = true;
+    ShowFall(screen, record);
     RemoveLater(screen, record.figure, figure->body);
 }
 

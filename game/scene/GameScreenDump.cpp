@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "game/outcome/OutcomeDump.h"
+#include "game/scene/AttackMarks.h"
 #include "game/siege/SiegeDump.h"
 #include "game/sim/SimDump.h"
 #include "game/toolbar/ToolbarDump.h"
@@ -120,6 +121,7 @@ nlohmann::json DumpGameScreen(const GameState& state) {
             {"UndoStack", undoIds},
             {"rotationHandle", SelectionHandle(state)},
             {"siege", DumpSiege(state)},
+            {"attackMarks", DumpAttackMarks(state)},
             {"simulation", DumpSimulation(state)},
             {"toolbar", DumpToolbar(state)},
             {"touch", DumpTouch(state)},

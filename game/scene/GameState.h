@@ -2,6 +2,7 @@
 
 #include "game/editor/EditingState.h"
 #include "game/outcome/OutcomeState.h"
+#include "game/scene/AttackMarksState.h"
 #include "game/scene/SceneState.h"
 #include "game/scene/WorldLayers.h"
 #include "game/siege/SiegeState.h"
@@ -22,6 +23,7 @@ struct GameState : SceneState, WorldLayers, BudgetState, ToolbarState, EditingSt
     SimState sim;
     SiegeState siege;
     OutcomeState outcome;
+    AttackMarksState marks;
 };
 
 }  // namespace zorvath

@@ -6,6 +6,7 @@
 #include "common/Sounds.h"
 #include "game/editor/Poof.h"
 #include "game/pieces/BrokenState.h"
+#include "game/scene/AttackMarks.h"
 #include "game/scene/Effects.h"
 #include "game/scene/GameScreen.h"
 #include "game/siege/Shot.h"
@@ -102,6 +103,7 @@ void DetonateBomb(GameScreen& screen) {
             character.figure->rem = true;
             character.figure->removeSelf();
             character.isDead = true;
+            ShowFall(screen, character);
         }
     }
     for (const PiecePtr& line : state.sim.castle) {

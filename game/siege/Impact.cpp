@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/Sounds.h"
+#include "game/scene/AttackMarks.h"
 #include "game/scene/GameScreen.h"
 #include "game/sim/BodyNames.h"
 #include "game/siege/Bomb.h"
@@ -31,6 +32,7 @@ void OnWeaponCollision(GameScreen& screen, Projectile& weapon, const engine::Col
         weapon.landed = true;
         const engine::Point at = weapon.body ? weapon.body->position() : engine::Point{weapon.x, weapon.y};
         LogShotLanding(screen, at.x, at.y, other);
+        ShowStrike(screen, at.x, at.y);
     }
     if (!weapon.isHit && other != SENSOR_NAME) {
         weapon.isHit = true;

@@ -7,6 +7,7 @@
 #include "game/editor/Discard.h"
 #include "game/editor/SelectionHandle.h"
 #include "game/records/SavedConstruction.h"
+#include "game/scene/AttackMarks.h"
 #include "game/scene/Figures.h"
 #include "game/scene/GameScreen.h"
 #include "game/sim/AttackSpeed.h"
@@ -244,6 +245,7 @@ void ClearPhysics(GameScreen& screen) {
     ClearWood(screen);
     ClearStones(screen);
     ClearCharacters(screen.state());
+    ClearAttackMarks(screen.state());
     // The pieces' pictures stay for whoever clears their layers; their bodies go now, joints with them.
     for (const engine::BodyPtr& body : sim.runBodies) body->remove();
     sim.runBodies.clear();

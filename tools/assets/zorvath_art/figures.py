@@ -71,6 +71,31 @@ def _crown(cr, cx, y, width, height):
         blob(cr, cx - width / 2 + width * k / 4, y, 1.6, 1.6, paint.RED, O * 0.6)
 
 
+def _cap(cr, cx, top):
+    """The noble's feathered cap, its feather's tip at `top`."""
+    cr.move_to(cx + 6, top + 13)
+    cr.curve_to(cx + 14, top, cx + 24, top + 2, cx + 26, top + 4)
+    cr.curve_to(cx + 20, top + 8, cx + 14, top + 12, cx + 8, top + 15)
+    cr.set_source(paint.lit(paint.GOLD, cx, top, cx + 26, top + 15))
+    cr.fill_preserve()
+    paint.ink(cr, O)
+    solid(cr, lambda c: ellipse(c, cx, top + 13.5, 15, 6), paint.ROYAL, (cx - 15, top + 8, cx + 15, top + 19), O)
+
+
+def _helmet(cr, cx, top):
+    """The guard's helmet with its nose guard and plume knob; `top` is 4.3 above the knob."""
+    def helmet(c):
+        c.move_to(cx - 14, top + 22)
+        c.curve_to(cx - 14, top + 4, cx + 14, top + 4, cx + 14, top + 22)
+        c.line_to(cx + 11, top + 19)
+        c.curve_to(cx + 6, top + 16, cx - 6, top + 16, cx - 11, top + 19)
+        c.close_path()
+    solid(cr, helmet, paint.IRON, (cx - 14, top + 6, cx + 14, top + 22), O)
+    solid(cr, lambda c: polygon(c, [(cx - 1.5, top + 16), (cx + 1.5, top + 16), (cx + 1.2, top + 26),
+                                    (cx - 1.2, top + 26)]), paint.IRON, (cx - 2, top + 16, cx + 2, top + 26), O * 0.7)
+    blob(cr, cx, top + 6.5, 2.2, 2.2, paint.RED, O * 0.7)
+
+
 @art(M, "king")
 def king(cr, w, h, entry, ctx):
     cx = w / 2
@@ -117,14 +142,7 @@ def noble(cr, w, h, entry, ctx):
         cr.fill_preserve()
         paint.ink(cr, O * 0.8)
     _face(cr, cx, 25, 12.5, moustache=True)
-    # feathered cap
-    cr.move_to(cx + 6, 13)
-    cr.curve_to(cx + 14, 0, cx + 24, 2, cx + 26, 4)
-    cr.curve_to(cx + 20, 8, cx + 14, 12, cx + 8, 15)
-    cr.set_source(paint.lit(paint.GOLD, cx, 0, cx + 26, 15))
-    cr.fill_preserve()
-    paint.ink(cr, O)
-    solid(cr, lambda c: ellipse(c, cx, 13.5, 15, 6), paint.ROYAL, (cx - 15, 8, cx + 15, 19), O)
+    _cap(cr, cx, 0)
 
 
 @art(M, "guard")
@@ -142,14 +160,25 @@ def guard(cr, w, h, entry, ctx):
     stroke_line(cr, [(cx, 44), (cx, h - 14)], 2, paint.GOLD[1])
     stroke_line(cr, [(cx - 5, 50), (cx + 5, 50)], 2, paint.GOLD[1])
     _face(cr, cx, 25, 12.5, moustache=True)
-    # helmet with a nose guard
-    def helmet(c):
-        c.move_to(cx - 14, 22)
-        c.curve_to(cx - 14, 4, cx + 14, 4, cx + 14, 22)
-        c.line_to(cx + 11, 19)
-        c.curve_to(cx + 6, 16, cx - 6, 16, cx - 11, 19)
-        c.close_path()
-    solid(cr, helmet, paint.IRON, (cx - 14, 6, cx + 14, 22), O)
-    solid(cr, lambda c: polygon(c, [(cx - 1.5, 16), (cx + 1.5, 16), (cx + 1.2, 26), (cx - 1.2, 26)]),
-          paint.IRON, (cx - 2, 16, cx + 2, 26), O * 0.7)
-    blob(cr, cx, 6.5, 2.2, 2.2, paint.RED, O * 0.7)
+    _helmet(cr, cx, 0)
+
+
+@art(M, "fallen")
+def fallen(cr, w, h, entry, ctx):
+    """What a fallen figure leaves where it fell: its crown, cap or helmet, tipped over on a little shadow."""
+    cx = w / 2
+    ellipse(cr, cx, h - 3.5, w / 2 - 2, 3)
+    cr.set_source_rgba(*paint.INK, 0.35)
+    cr.fill()
+    cr.save()
+    cr.translate(cx, h - 4)
+    cr.rotate(math.radians(entry.get("tilt", -20)))
+    who = entry["who"]
+    if who in ("king", "queen"):
+        width = 22 if who == "king" else 17
+        _crown(cr, 0, -width * 0.5, width, width * 0.45)
+    elif who == "noble":
+        _cap(cr, 0, -19)
+    else:
+        _helmet(cr, 0, -22)
+    cr.restore()

@@ -1,4 +1,4 @@
-"""Animated sheets: the siege engine, the commander, the camp's barbarians, poof and blast."""
+"""Animated sheets: the siege engine, the commander, the camp's barbarians, poof and blast; the strike mark."""
 import json
 import math
 import random
@@ -119,6 +119,24 @@ def poof_frame(cr, w, h, entry, ctx):
         cr.set_source_rgba(*paint.CREAM[2], fade)
         cr.set_line_width(1.2)
         cr.stroke()
+
+
+@art(M, "strike")
+def strike_mark(cr, w, h, entry, ctx):
+    """Where a shot first strikes: a jagged flash, bright at the heart, that the game grows and fades."""
+    cx, cy = w / 2, h / 2
+    rng = random.Random(11)
+    spikes = 9
+    points = []
+    for k in range(spikes * 2):
+        a = k * math.pi / spikes + rng.uniform(-0.12, 0.12)
+        r = (w / 2 - 2) * (rng.uniform(0.85, 1.0) if k % 2 == 0 else rng.uniform(0.38, 0.5))
+        points.append((cx + math.cos(a) * r, cy + math.sin(a) * r))
+    solid(cr, lambda c: polygon(c, points), paint.GOLD, (0, 0, w, h), 2.4)
+    inner = [(cx + (x - cx) * 0.55, cy + (y - cy) * 0.55) for x, y in points]
+    polygon(cr, inner)
+    cr.set_source_rgb(*paint.CREAM[0])
+    cr.fill()
 
 
 @art(M, "blast")

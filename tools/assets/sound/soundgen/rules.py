@@ -7,14 +7,14 @@ import runpy
 import numpy as np
 
 from . import dsp, encode, render, score
-from .recipes import fire, impacts, siege, voices
+from .recipes import bells, fire, impacts, siege, voices
 
 RECIPES = {
     "click": impacts.click, "ground": impacts.ground, "stone": impacts.stone,
     "brick": impacts.brick, "wood": impacts.wood, "barrel": impacts.barrel,
     "mace": impacts.mace, "poof": fire.poof, "fuse": fire.fuse,
     "explosion": fire.explosion, "stretch": siege.stretch, "release": siege.release,
-    "cry": voices.cry, "chicken": voices.chicken, "crowd": voices.crowd,
+    "cry": voices.cry, "chicken": voices.chicken, "crowd": voices.crowd, "toll": bells.toll,
 }
 RULES = ("synth", "music")
 HERE = os.path.dirname(os.path.abspath(__file__))

@@ -21,7 +21,7 @@ GAME_SOUNDS = {
     "explosion.mp3", "fuse.mp3", "cow.mp3", "chicken.mp3", "king-hurt.mp3", "queen-hurt.mp3",
     "noble-1-hurt.mp3", "noble-2-hurt.mp3", "noble-3-hurt.mp3", "noble-4-hurt.mp3",
     "noble-5-hurt.mp3", "fanfare.mp3", "barbarians.mp3", "zorvath-stretch.mp3",
-    "zorvath-release.mp3",
+    "zorvath-release.mp3", "figure-fallen.mp3",
 }
 MUSIC = "background-music.mp3"
 # Sounds that answer a blow: their loudest moment comes right after it.
