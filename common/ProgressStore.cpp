@@ -39,10 +39,21 @@ LevelState ReadLevelState(const engine::Box& settings, int level, bool enableAll
 
 int CoinsForMaterial(std::optional<double> levelmat) {
     if (!levelmat) return 0;
-    if (*levelmat >= 30) return 3;
-    if (*levelmat >= 20) return 2;
-    if (*levelmat >= 10) return 1;
+    for (int coins = MAX_COINS; coins > 0; --coins) {
+        if (*levelmat >= CoinPercentage(coins)) return coins;
+    }
     return 0;
+}
+
+double CoinPercentage(int coins) { return 10.0 * coins; }
+
+int PiecesForNextCoin(int leftover, int total) {
+    const int coins = total > 0 ? CoinsForMaterial(100.0 * leftover / total) : MAX_COINS;
+    if (coins >= MAX_COINS) return 0;
+    int pieces = 1;
+    // The whole budget kept earns every coin, so this ends.
+    while (CoinsForMaterial(100.0 * (leftover + pieces) / total) <= coins) ++pieces;
+    return pieces;
 }
 
 bool UnlockRegion(engine::Box& settings, int region) {

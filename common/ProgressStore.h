@@ -35,7 +35,13 @@ bool SetUpProgressIfFirstRun(engine::Box& settings);
 LevelState ReadLevelState(const engine::Box& settings, int level, bool enableAllLevels);
 
 // Coins for the material saved: 30 per cent or more gives 3, 20 gives 2, 10 gives 1.
+constexpr int MAX_COINS = 3;
 int CoinsForMaterial(std::optional<double> levelmat);
+// The share of the budget, in per cent, that earns `coins`, from 1 to MAX_COINS.
+double CoinPercentage(int coins);
+// How many more pieces than `leftover` of a budget of `total` would have earned one coin more; 0 when
+// there is no coin more to earn.
+int PiecesForNextCoin(int leftover, int total);
 
 // What a won level changed.
 struct WinUpdate {

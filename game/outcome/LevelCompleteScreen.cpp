@@ -1,13 +1,17 @@
 #include "game/outcome/LevelCompleteScreen.h"
 
+#include <cmath>
 #include <string>
 
 #include "common/Layout.h"
+#include "common/ProgressStore.h"
 #include "common/TouchBlocker.h"
 #include "engine/scene/Shapes.h"
 #include "game/outcome/Kingdom.h"
 #include "game/outcome/OutcomeButtons.h"
 #include "game/outcome/PrepareScore.h"
+#include "game/outcome/ScoreLabels.h"
+#include "game/scene/AttackMarks.h"
 #include "game/scene/GameScreen.h"
 #include "ui/Button.h"
 
@@ -18,43 +22,157 @@ namespace {
 constexpr double kCentreX = CONTENT_WIDTH / 2;
 constexpr double kPanelY = 300;
 constexpr double kPanelWidth = 730, kPanelHeight = 560;
-constexpr double kTitleTop = 60;
+// The titles and the pictures under them are drawn smaller than their own size, to leave room for the
+// account of the attack.
+constexpr double kTitleTop = 40;
 constexpr double kTitleWidth = 570, kTitleHeight = 85;  // both titles' own size
-constexpr double kNoticeBelowTitle = 20;
+constexpr double kTitleScale = 0.8;
+constexpr double kNoticeBelowTitle = 4;
 constexpr double kNoticeWidth = 420, kNoticeHeight = 64;  // both notices' own size
-constexpr double kReasonBelowTitle = 30;
+constexpr double kNoticeScale = 0.75;
+constexpr double kReasonBelowTitle = 4;
 constexpr double kReasonWidth = 580, kReasonHeight = 122;
-constexpr const char* kScoreFont = "GROBOLD";
+constexpr double kReasonScale = 0.8;
+constexpr const char* kFont = "GROBOLD";
 constexpr double kScoreSize = 40;
-constexpr double kScoreTop = 250;
+constexpr double kScoreTop = 192;
 constexpr double kCaptionLeft = 300, kValueLeft = 570;
+constexpr double kVerdictY = 177, kLossVerdictY = 230;
+constexpr double kVerdictSize = 24;
+// The widest a line may be inside the panel's frame.
+constexpr double kLineWidth = 660;
+constexpr double kBreakdownTop = 256, kBreakdownRow = 26;
+constexpr double kBreakdownSize = 22, kTotalSize = 25;
+constexpr double kBreakdownLeft = 160, kPointsRight = 490;
+constexpr double kRuleHeight = 2;
+constexpr double kCoinsX = 700, kCoinsY = 280;
+constexpr double kCoinNoteX = 660;
+constexpr double kCoinNoteSize = 18, kCoinNoteTop = 335, kCoinNoteRow = 21;
+constexpr double kLossNoteSize = 20, kLossNoteTop = 256, kLossNoteRow = 30;
 constexpr double kWideButtonWidth = 520, kWideButtonHeight = 75;
-constexpr double kShareY = 480, kVisitY = 470;
+constexpr double kWideButtonY = 525;
 constexpr double kNextX = 845, kNextSize = 100;
-constexpr double kCoinX = 250, kCoinWidth = 96, kCoinHeight = 84;
+constexpr double kCoinWidth = 96, kCoinHeight = 84;
 constexpr double kCoinGrowMs = 500, kCoinStartScale = 0.01;
-constexpr double kLowerButtonsY = 365;
+constexpr double kLowerButtonsY = 420;
 constexpr double kAllLevelsX = 300, kAllLevelsWidth = 280, kAllLevelsHeight = 106;
 constexpr double kTryAgainX = 660, kTryAgainWidth = 280, kTryAgainHeight = 101;
-// The next button and the coins sit this far above the middle of the usable height.
+// The next button sits this far above the middle of the usable height.
 constexpr double kAboveMiddle = 30;
 
+struct Ink {
+    int r, g, b;
+};
+constexpr Ink kBrown{87, 34, 0};
+constexpr Ink kRed{150, 30, 20};
+constexpr Ink kGreen{40, 100, 20};
+
 std::shared_ptr<engine::Image> Picture(engine::Group& into, const std::string& file, double w, double h, double x,
-                                       double y) {
+                                       double y, double scale = 1) {
     auto picture = engine::Image::create(file, w, h);
     picture->x = x;
     picture->y = y;
+    picture->setScale(scale);
     into.insert(picture);
     return picture;
 }
 
-// A text whose top-left corner is at (left, top).
-void ScoreText(GameScreen& screen, engine::Group& into, const std::string& text, double left) {
-    auto label = engine::Text::create(screen.engine().fonts(), text, kScoreFont, kScoreSize);
-    label->setTextColor(87, 34, 0);
-    label->x = left + label->width() / 2;
-    label->y = kScoreTop + label->height() / 2;
+std::shared_ptr<engine::Text> Words(GameScreen& screen, engine::Group& into, const std::string& text, double size,
+                                    Ink ink) {
+    auto label = engine::Text::create(screen.engine().fonts(), text, kFont, size);
+    // A long account is set smaller rather than run over the panel's frame.
+    if (label->width() > kLineWidth) label->setSize(std::floor(size * kLineWidth / label->width()));
+    label->setTextColor(ink.r, ink.g, ink.b);
     into.insert(label);
+    return label;
+}
+
+// A text whose top-left corner is at (left, top).
+void TextAt(GameScreen& screen, engine::Group& into, const std::string& text, double size, double left, double top,
+            Ink ink = kBrown) {
+    auto label = Words(screen, into, text, size, ink);
+    label->x = left + label->width() / 2;
+    label->y = top + label->height() / 2;
+}
+
+void TextCentred(GameScreen& screen, engine::Group& into, const std::string& text, double size, double x, double y,
+                 Ink ink = kBrown) {
+    auto label = Words(screen, into, text, size, ink);
+    label->x = x;
+    label->y = y;
+}
+
+// One line of the breakdown: what, on the left, and its points, right-aligned.
+void BreakdownRow(GameScreen& screen, engine::Group& into, int row, const std::string& what, int points,
+                  double size = kBreakdownSize) {
+    const double y = kBreakdownTop + row * kBreakdownRow;
+    auto label = Words(screen, into, what, size, kBrown);
+    label->x = kBreakdownLeft + label->width() / 2;
+    label->y = y;
+    auto value = Words(screen, into, std::to_string(points), size, kBrown);
+    value->x = kPointsRight - value->width() / 2;
+    value->y = y;
+}
+
+std::string Plural(int n, const char* one, const char* many) { return std::to_string(n) + " " + (n == 1 ? one : many); }
+
+std::string BonusLine(int bonus) {
+    if (bonus >= 150) return "Both royals, unhurt";
+    if (bonus > 0) return "Both royals alive";
+    return "No bonus: a royal fell";
+}
+
+// The score part by part, and the coins with what the next one needs.
+void ShowBreakdown(GameScreen& screen, engine::Group& into) {
+    const GameState& state = screen.state();
+    const OutcomeState& outcome = state.outcome;
+    const ScoreSheet& sheet = outcome.score;
+    BreakdownRow(screen, into, 0,
+                 "Figures alive: " + std::to_string(outcome.figuresAlive) + " of " +
+                     std::to_string(state.characters.size()),
+                 sheet.characterPoints);
+    BreakdownRow(screen, into, 1,
+                 "Material left: " + std::to_string(sheet.leftover) + " of " + std::to_string(state.totalMaterial),
+                 sheet.materialPoints);
+    BreakdownRow(screen, into, 2, BonusLine(sheet.bonus), sheet.bonus);
+    auto rule = engine::Rect::create(kPointsRight - kBreakdownLeft, kRuleHeight);
+    rule->setFillColor(kBrown.r, kBrown.g, kBrown.b, 160);
+    rule->x = (kBreakdownLeft + kPointsRight) / 2;
+    rule->y = kBreakdownTop + 2.5 * kBreakdownRow;
+    into.insert(rule);
+    BreakdownRow(screen, into, 3, "Total", sheet.levelScore, kTotalSize);
+
+    const int percent = int(std::floor(sheet.percentage));
+    const std::string kept = std::to_string(percent) + " % kept";
+    const std::string coins = outcome.coins == 0 ? "No coin: " : Plural(outcome.coins, "coin", "coins") + ": ";
+    TextCentred(screen, into, coins + kept, kCoinNoteSize, kCoinNoteX, kCoinNoteTop);
+    const std::string next =
+        outcome.coins >= MAX_COINS ? "Every coin won"
+        : outcome.piecesForNextCoin > 0
+            ? "Next coin: " + std::to_string(int(CoinPercentage(outcome.coins + 1))) + " %, " +
+                  Plural(outcome.piecesForNextCoin, "piece", "pieces") + " more"
+            : "No pieces to keep here";
+    TextCentred(screen, into, next, kCoinNoteSize, kCoinNoteX, kCoinNoteTop + kCoinNoteRow,
+                outcome.coins >= MAX_COINS ? kGreen : kBrown);
+}
+
+// Who still stands and the rule that lost the kingdom.
+void ShowLossNotes(GameScreen& screen, engine::Group& into) {
+    std::vector<std::string> standing;
+    for (const Character& c : screen.state().characters) {
+        if (!c.isDead) standing.push_back(c.myName);
+    }
+    std::string left = "No one is left standing.";
+    if (!standing.empty()) {
+        left = "Still standing:";
+        for (std::size_t i = 0; i < standing.size(); ++i) {
+            left += (i == 0 ? " the " : i + 1 == standing.size() ? " and the " : ", the ") + FigureCalled(standing[i]);
+        }
+        left += ".";
+    }
+    TextCentred(screen, into, left, kLossNoteSize, kCentreX, kLossNoteTop + kLossNoteRow);
+    TextCentred(screen, into, "The kingdom falls with both royals, or with any three figures.", kLossNoteSize,
+                kCentreX, kLossNoteTop + 2 * kLossNoteRow);
 }
 
 void Button(GameScreen& screen, engine::Group& into, const char* normal, const char* pressed, double w, double h,
@@ -78,7 +196,11 @@ void LoadLevelCompleteScreen(GameScreen& screen, bool levelWon) {
     state.siege.weaponIndex = 1;
     outcome.levelWon = levelWon;
     if (levelWon) PrepareScore(screen);
+    outcome.verdict = JudgeVerdict(state.characters, levelWon);
+    outcome.figuresAlive = int(state.characters.size() - outcome.verdict->fallen.size());
     if (outcome.levelCompleteScreen) outcome.levelCompleteScreen->removeSelf();
+    // Their points are in the account now; none stays to be seen through the backdrop.
+    RemoveScoreLabels(screen);
 
     auto overlay = engine::Group::create();
     overlay->name = "levelCompleteScreen";
@@ -93,22 +215,26 @@ void LoadLevelCompleteScreen(GameScreen& screen, bool levelWon) {
     overlay->insert(backdrop);
     Picture(*overlay, "Panel_LevelComplete.png", kPanelWidth, kPanelHeight, kCentreX, kPanelY);
 
-    const double titleY = kTitleTop + kTitleHeight / 2;
-    const double titleBottom = kTitleTop + kTitleHeight;
+    const double titleY = kTitleTop + kTitleHeight * kTitleScale / 2;
+    const double titleBottom = kTitleTop + kTitleHeight * kTitleScale;
     const double middleY = screen.screenHeight() / 2 - kAboveMiddle;
+    const Verdict& verdict = *outcome.verdict;
     if (levelWon) {
-        Picture(*overlay, "Title_KingdomSaved.png", kTitleWidth, kTitleHeight, kCentreX, titleY);
+        Picture(*overlay, "Title_KingdomSaved.png", kTitleWidth, kTitleHeight, kCentreX, titleY, kTitleScale);
         Picture(*overlay, outcome.newBest ? "A_New_HighScore.png" : "Good_Job.png", kNoticeWidth, kNoticeHeight,
-                kCentreX, titleBottom + kNoticeBelowTitle + kNoticeHeight / 2);
-        ScoreText(screen, *overlay, " Your Score:", kCaptionLeft);
-        ScoreText(screen, *overlay, std::to_string(outcome.levelScore), kValueLeft);
+                kCentreX, titleBottom + kNoticeBelowTitle + kNoticeHeight * kNoticeScale / 2, kNoticeScale);
+        TextCentred(screen, *overlay, verdict.text, kVerdictSize, kCentreX, kVerdictY,
+                    verdict.fallen.empty() ? kGreen : kRed);
+        TextAt(screen, *overlay, " Your Score:", kScoreSize, kCaptionLeft, kScoreTop);
+        TextAt(screen, *overlay, std::to_string(outcome.levelScore), kScoreSize, kValueLeft, kScoreTop);
+        ShowBreakdown(screen, *overlay);
         Button(screen, *overlay, "Btn_ShareOnFB_normal.png", "Btn_ShareOnFB_pressedl.png", kWideButtonWidth,
-               kWideButtonHeight, kCentreX, kShareY, ShareScoreOnFB);
+               kWideButtonHeight, kCentreX, kWideButtonY, ShareScoreOnFB);
         Button(screen, *overlay, "IconSmall_Next.png", "IconSmall_Next_pressed.png", kNextSize, kNextSize, kNextX,
                middleY, ToNextLevel);
         if (outcome.coins > 0) {
             auto coins = Picture(*overlay, "Coin" + std::to_string(outcome.coins) + ".png", kCoinWidth, kCoinHeight,
-                                 kCoinX, middleY);
+                                 kCoinsX, kCoinsY);
             coins->setScale(kCoinStartScale);
             engine::TransitionSpec grow;
             grow.time = kCoinGrowMs;
@@ -116,11 +242,13 @@ void LoadLevelCompleteScreen(GameScreen& screen, bool levelWon) {
             screen.levelScope().transitionTo(coins, std::move(grow));
         }
     } else {
-        Picture(*overlay, "Title_Pillaged.png", kTitleWidth, kTitleHeight, kCentreX, titleY);
+        Picture(*overlay, "Title_Pillaged.png", kTitleWidth, kTitleHeight, kCentreX, titleY, kTitleScale);
         Button(screen, *overlay, "Btn_VisitOnFB_normal.png", "Btn_VisitOnFB_pressed.png", kWideButtonWidth,
-               kWideButtonHeight, kCentreX, kVisitY, ToFaceBook);
+               kWideButtonHeight, kCentreX, kWideButtonY, ToFaceBook);
         Picture(*overlay, PillagedReason(state.characters), kReasonWidth, kReasonHeight, kCentreX,
-                titleBottom + kReasonBelowTitle + kReasonHeight / 2);
+                titleBottom + kReasonBelowTitle + kReasonHeight * kReasonScale / 2, kReasonScale);
+        TextCentred(screen, *overlay, verdict.text, kVerdictSize, kCentreX, kLossVerdictY, kRed);
+        ShowLossNotes(screen, *overlay);
     }
     Button(screen, *overlay, "Btn_AllLevels_Normal.png", "Btn_AllLevels_Pressed1.png", kAllLevelsWidth,
            kAllLevelsHeight, kAllLevelsX, kLowerButtonsY, ReturnModeSim);

@@ -45,6 +45,29 @@ nlohmann::json Elements(const engine::GroupPtr& group) {
     return elements;
 }
 
+// What the level-complete screen tells: how the attack ended and, for a win, the score part by part.
+nlohmann::json Account(const GameState& state) {
+    const OutcomeState& outcome = state.outcome;
+    if (!outcome.verdict) return nullptr;
+    const Verdict& verdict = *outcome.verdict;
+    nlohmann::json account = {{"verdict", VerdictName(verdict.kind)},
+                              {"text", verdict.text},
+                              {"fallen", verdict.fallen},
+                              {"figures", state.characters.size()},
+                              {"figuresAlive", outcome.figuresAlive}};
+    if (!outcome.levelWon.value_or(false)) return account;
+    const ScoreSheet& sheet = outcome.score;
+    account["figurePoints"] = sheet.characterPoints;
+    account["materialLeft"] = sheet.leftover;
+    account["totalMaterial"] = state.totalMaterial;
+    account["materialPoints"] = sheet.materialPoints;
+    account["bonus"] = sheet.bonus;
+    account["total"] = sheet.levelScore;
+    account["coins"] = outcome.coins;
+    account["piecesForNextCoin"] = outcome.piecesForNextCoin;
+    return account;
+}
+
 }  // namespace
 
 nlohmann::json DumpOutcome(const GameState& state) {
@@ -64,6 +87,7 @@ nlohmann::json DumpOutcome(const GameState& state) {
             {"newBest", outcome.newBest},
             {"progressSaved", outcome.progressSaved},
             {"overlay", Overlay(outcome)},
+            {"account", Account(state)},
             {"scoreLabels", labels},
             {"scoreAnimRunning", outcome.scoreAnim.listener.has_value()},
             {"levelCompleteScreen", Elements(outcome.levelCompleteScreen)},

@@ -7,13 +7,13 @@
 #include "engine/anim/FrameListeners.h"
 #include "engine/scene/Group.h"
 #include "engine/scene/Shapes.h"
+#include "game/outcome/Score.h"
+#include "game/outcome/Verdict.h"
 
 namespace zorvath {
 
-// The score labels' per-frame animation: they grow, hold about 50 frames, shrink away.
+// The score labels' per-frame animation: they grow to their full size and stay.
 struct ScoreAnimState {
-    bool growing = true;
-    int hold = 0;
     std::optional<engine::FrameListenerId> listener;
 };
 
@@ -25,6 +25,11 @@ struct OutcomeState {
     bool newBest = false;
     int coins = 0;
     bool progressSaved = true;  // false when the win could not be written
+    // What the level-complete screen tells of the attack: how it ended and, for a win, the score part by part.
+    std::optional<Verdict> verdict;
+    ScoreSheet score;
+    int figuresAlive = 0;
+    int piecesForNextCoin = 0;
 
     engine::GroupPtr outcomeGroup;     // the barbarians' reaction, in the world
     engine::GroupPtr scoreLabelGroup;  // in the world

@@ -12,10 +12,12 @@ PreparedScore PrepareScore(GameScreen& screen) {
     const WinUpdate update = RecordWin(screen.engine().store(), state.currentLevel, state.currentRegion,
                                        sheet.levelScore, sheet.percentage);
     OutcomeState& outcome = state.outcome;
+    outcome.score = sheet;
     outcome.levelScore = sheet.levelScore;
     outcome.materialPercentage = sheet.percentage;
     outcome.newBest = update.newBest;
     outcome.coins = CoinsForMaterial(sheet.percentage);
+    outcome.piecesForNextCoin = PiecesForNextCoin(sheet.leftover, state.totalMaterial);
     // A refused write is told by the store's failure alert; the screen shows the run's score all the same.
     outcome.progressSaved = update.saved;
     return {update.newBest, sheet.percentage};

@@ -23,10 +23,6 @@ constexpr double kMaterialLabelLargest = 40;
 constexpr double kAboveFigure = 40;      // world units above the figure's centre
 constexpr double kAboveIcon = 45;        // screen units above the material's icon
 constexpr double kSizeStep = 3;
-constexpr double kShrinkAbove = 35;      // the second-to-last label passing this starts the hold
-constexpr int kHoldFrames = 50;
-constexpr double kGoneBelow = 3;
-constexpr double kSmallestSize = 0.5;    // a shrinking label never reaches a size of nothing
 // Light digits over sky and meadow: a dark band around them, growing with them, keeps them readable.
 constexpr double kOutlineShare = 0.1;
 
@@ -131,29 +127,21 @@ void DisplayScore(GameScreen& screen) {
 void ScoreAnim(GameScreen& screen) {
     GameState& state = screen.state();
     OutcomeState& outcome = state.outcome;
-    ScoreAnimState& anim = outcome.scoreAnim;
     auto& labels = outcome.scoreLabels;
     const double s = LabelScale(state);
-    if (anim.growing || anim.hold > kHoldFrames) {
-        for (std::size_t i = 0; i < labels.size(); ++i) {
-            const double size = labels[i]->style.size;
-            if (anim.growing) {
-                if (size + kSizeStep * s <= outcome.scoreLabelLargest[i] * s) {
-                    SetLabelSize(*labels[i], size + kSizeStep * s);
-                }
-            } else {
-                SetLabelSize(*labels[i], std::max(kSmallestSize, size - kSizeStep * s));
-            }
+    bool grew = false;
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        const double size = labels[i]->style.size;
+        if (size + kSizeStep * s <= outcome.scoreLabelLargest[i] * s) {
+            SetLabelSize(*labels[i], size + kSizeStep * s);
+            grew = true;
         }
     }
-    if (labels.size() >= 2 && labels[labels.size() - 2]->style.size > kShrinkAbove * s) {
-        ++anim.hold;
-        anim.growing = false;
-    }
-    if (labels.empty() || labels.front()->style.size < kGoneBelow * s) {
+    // Grown, they stay to be read until the level-complete screen's account takes over from them.
+    if (!grew) {
+        ScoreAnimState& anim = outcome.scoreAnim;
         if (anim.listener) screen.engine().frameListeners().remove(*anim.listener);
         anim = {};
-        for (const auto& label : labels) label->isVisible = false;
     }
 }
 

@@ -50,7 +50,7 @@ TEST(HeadlessShare, ARunWithAShareRepeats) {
     testing::AssetsWithTestLevels assets;
     const std::string script =
         "tap 277 250\nwait 1700\ntap 129 43\nwait 40000\ndump\n"
-        "tap 480 480\ndump\nalert 1\ntap 480 480\nframes 3\ndump\n";
+        "tap 480 525\ndump\nalert 1\ntap 480 525\nframes 3\ndump\n";
     std::vector<std::vector<nlohmann::json>> runs;
     for (int run = 0; run < 2; ++run) {
         TempDir dir;

@@ -15,7 +15,7 @@ namespace {
 
 constexpr const char* kShared = "Your snapshot has been shared on your Facebook wall. Good job!";
 constexpr const char* kNoConnection = "You must be connected to the Internet to share your snapshot!";
-constexpr double kShareX = 480, kShareY = 480;
+constexpr double kShareX = 480, kShareY = 525;
 
 // The service's addresses as a player writes them into the configuration file.
 std::string ConfigurationFile(const Configuration& c) {
@@ -83,7 +83,7 @@ TEST(ShareScenario, TheShareButtonPostsTheSnapshotOfTheWinAndTellsOnceTheService
     // The alert answered, the level-complete screen goes on as before.
     run.game->run("alert 1");
     EXPECT_EQ(run.outcome()["overlay"], "levelComplete");
-    run.tap(300, 365);
+    run.tap(300, 420);
     run.game->waitMs(500);
     EXPECT_EQ(run.dump()["screen"], "levels");
 }
@@ -110,7 +110,7 @@ TEST(ShareScenario, WithTheServiceDownThePlayerIsToldAndNoBrowserOpens) {
     RunUntilShared(*run.game, run.app->sharing(), nullptr, browsed);
     EXPECT_EQ(AlertMessages(run), (std::vector<std::string>{kNoConnection, kNoConnection}));
     run.game->run("alert 1");
-    run.tap(660, 365);
+    run.tap(660, 420);
     run.game->waitMs(1300);
     EXPECT_TRUE(run.s().toolbar.startButton.isActive);
 }

@@ -67,7 +67,7 @@ TEST(WinScenario, ACastleThatHoldsIsScoredStoredAndShownWonAfterARestart) {
     run.screenshot("scenario-win");
 
     // All levels: the list shows the win at once, and again after the game has been closed and started anew.
-    run.tap(300, 365);
+    run.tap(300, 420);
     run.game->waitMs(500);
     ASSERT_EQ(run.dump()["screen"], "levels");
     for (const bool restarted : {false, true}) {
@@ -92,7 +92,7 @@ TEST(WinScenario, ALowerWinSaysGoodJobAndKeepsTheBestWhileTheThriftRises) {
     ASSERT_EQ(run.outcome()["levelScore"], 286);
 
     // Try again, take the tower down, and let the rock come.
-    run.tap(660, 365);
+    run.tap(660, 420);
     run.game->waitMs(1300);
     ASSERT_TRUE(run.s().toolbar.startButton.isActive);
     run.tapOn(*run.s().toolbar.eraseButton);
@@ -142,7 +142,7 @@ TEST(WinScenario, ALossWritesNothingAndTryAgainGivesBackTheCastle) {
     EXPECT_TRUE(Shows(o, "Pillaged2.png"));
     EXPECT_EQ(run.dump()["store"]["settings"], settingsBefore);
 
-    run.tap(660, 365);
+    run.tap(660, 420);
     run.game->waitMs(1300);
     ASSERT_TRUE(run.s().toolbar.startButton.isActive);
     EXPECT_EQ(BuildState(run), before);

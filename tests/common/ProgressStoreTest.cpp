@@ -90,6 +90,20 @@ TEST(ProgressStore, CoinThresholds) {
     for (const auto& c : cases) EXPECT_EQ(CoinsForMaterial(c.levelmat), c.coins) << c.levelmat.value_or(-1);
 }
 
+TEST(ProgressStore, PiecesThatWouldHaveEarnedTheNextCoin) {
+    struct Case {
+        int leftover, total, pieces;
+    } cases[] = {
+        {0, 10, 1},  {1, 10, 1},  {2, 10, 1},  {3, 10, 0},   // 10 % a coin: one piece each
+        {0, 7, 1},   {1, 7, 1},   {2, 7, 1},   {3, 7, 0},    // 14.3 %, 28.6 %, 42.9 %
+        {0, 31, 4},  {4, 31, 3},  {9, 31, 1},  {10, 31, 0},  // 3.1 pieces to 10 %, 6.2 to 20 %, 9.3 to 30 %
+        {40, 40, 0}, {0, 0, 0},                              // everything kept; nothing to keep
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(PiecesForNextCoin(c.leftover, c.total), c.pieces) << c.leftover << " of " << c.total;
+    }
+}
+
 TEST(ProgressStore, WinUpdateKeepsEachBestAndOpensTheNextLevel) {
     StoreBench b;
     b.seed({{1, LEVEL_OPEN}, {2, LEVEL_OPEN}});  // level 3 locked

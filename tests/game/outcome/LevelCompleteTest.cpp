@@ -19,6 +19,7 @@
 #include "common/SaveFailureAlert.h"
 #include "tests/support/FullDisk.h"
 #include "tests/support/TestEngine.h"
+#include "ui/Button.h"
 
 namespace zorvath {
 namespace {
@@ -87,7 +88,7 @@ void ExpectAt(const nlohmann::json& e, double x, double y, const char* what) {
     EXPECT_DOUBLE_EQ(e["y"].get<double>(), y) << what;
 }
 
-TEST_F(LevelComplete, AWinIsScoredStoredAndLaidOutAsTheTableSays) {
+TEST_F(LevelComplete, AWinIsScoredStoredAndLaidOut) {
     TheWinOf281();
     LoadLevelCompleteScreen(*screen, true);
 
@@ -103,20 +104,22 @@ TEST_F(LevelComplete, AWinIsScoredStoredAndLaidOutAsTheTableSays) {
     EXPECT_EQ(Stored("level4"), LEVEL_OPEN);
 
     ExpectAt(Element("Panel_LevelComplete.png"), 480, 300, "panel");
-    ExpectAt(Element("Title_KingdomSaved.png"), 480, 60 + 85 / 2.0, "title");
-    ExpectAt(Element("A_New_HighScore.png"), 480, 145 + 20 + 32, "notice");
-    ExpectAt(Element("Btn_ShareOnFB_normal.png"), 480, 480, "share");
+    // The title and the notice are drawn smaller than their own size, over each other from the top.
+    ExpectAt(Element("Title_KingdomSaved.png"), 480, 40 + 68 / 2.0, "title");
+    EXPECT_DOUBLE_EQ(Element("Title_KingdomSaved.png")["xScale"].get<double>(), 0.8);
+    ExpectAt(Element("A_New_HighScore.png"), 480, 112 + 48 / 2.0, "notice");
+    ExpectAt(Element("Btn_ShareOnFB_normal.png"), 480, 525, "share");
     ExpectAt(Element("IconSmall_Next.png"), 845, 290, "next");
-    ExpectAt(Element("Coin3.png"), 250, 290, "coins");
-    ExpectAt(Element("Btn_AllLevels_Normal.png"), 300, 365, "all levels");
-    ExpectAt(Element("Btn_TryAgain_Normal.png"), 660, 365, "try again");
+    ExpectAt(Element("Coin3.png"), 700, 280, "coins");
+    ExpectAt(Element("Btn_AllLevels_Normal.png"), 300, 420, "all levels");
+    ExpectAt(Element("Btn_TryAgain_Normal.png"), 660, 420, "try again");
     EXPECT_EQ(Element("Title_Pillaged.png"), nullptr);
     EXPECT_EQ(Element("Btn_VisitOnFB_normal.png"), nullptr);
     for (const char* text : {" Your Score:", "281"}) {
         const nlohmann::json e = Element(text);
         ASSERT_FALSE(e.is_null()) << text;
         EXPECT_DOUBLE_EQ(e["left"].get<double>(), std::string(text) == "281" ? 570 : 300) << text;
-        EXPECT_DOUBLE_EQ(e["top"].get<double>(), 250) << text;
+        EXPECT_DOUBLE_EQ(e["top"].get<double>(), 192) << text;
     }
     // The coins grow in from nothing.
     EXPECT_DOUBLE_EQ(Element("Coin3.png")["xScale"].get<double>(), 0.01);
@@ -163,11 +166,11 @@ TEST_F(LevelComplete, ALossStoresNothingAndShowsHowTheKingdomFell) {
         LoadLevelCompleteScreen(*screen, false);
         EXPECT_EQ(Outcome()["levelWon"], false) << c.name;
         EXPECT_EQ(Outcome()["levelScore"], 0) << c.name;
-        ExpectAt(Element("Title_Pillaged.png"), 480, 102.5, c.name);
-        ExpectAt(Element(c.reason), 480, 145 + 30 + 61, c.name);
-        ExpectAt(Element("Btn_VisitOnFB_normal.png"), 480, 470, c.name);
-        ExpectAt(Element("Btn_AllLevels_Normal.png"), 300, 365, c.name);
-        ExpectAt(Element("Btn_TryAgain_Normal.png"), 660, 365, c.name);
+        ExpectAt(Element("Title_Pillaged.png"), 480, 40 + 68 / 2.0, c.name);
+        ExpectAt(Element(c.reason), 480, 108 + 4 + 122 * 0.8 / 2, c.name);
+        ExpectAt(Element("Btn_VisitOnFB_normal.png"), 480, 525, c.name);
+        ExpectAt(Element("Btn_AllLevels_Normal.png"), 300, 420, c.name);
+        ExpectAt(Element("Btn_TryAgain_Normal.png"), 660, 420, c.name);
         for (const char* winOnly : {"Title_KingdomSaved.png", "IconSmall_Next.png", "Btn_ShareOnFB_normal.png"}) {
             EXPECT_EQ(Element(winOnly), nullptr) << c.name << ": " << winOnly;
         }
@@ -175,18 +178,18 @@ TEST_F(LevelComplete, ALossStoresNothingAndShowsHowTheKingdomFell) {
         EXPECT_FALSE(game.engine().store().openBox(SETTINGS_BOX).retrieve(levelKey(4))) << c.name;
     }
     // Visit opens the game's page.
-    Tap(480, 470);
+    Tap(480, 525);
     ASSERT_EQ(game.urls().opened().size(), 1u);
     EXPECT_EQ(game.urls().opened().front(), globals.config.gameFBPage);
 }
 
-TEST_F(LevelComplete, OnAKindleFireTheNextButtonAndTheCoinsSitHigher) {
+TEST_F(LevelComplete, OnAKindleFireTheNextButtonSitsHigher) {
     globals.isKF = true;
     TheWinOf281();
     LoadLevelCompleteScreen(*screen, true);
     ExpectAt(Element("IconSmall_Next.png"), 845, 280, "next");
-    ExpectAt(Element("Coin3.png"), 250, 280, "coins");
-    ExpectAt(Element("Btn_ShareOnFB_normal.png"), 480, 480, "share");
+    ExpectAt(Element("Coin3.png"), 700, 280, "coins");
+    ExpectAt(Element("Btn_ShareOnFB_normal.png"), 480, 525, "share");
 }
 
 TEST_F(LevelComplete, TheScreenSwallowsTouchesMeantForTheWorld) {
@@ -219,7 +222,7 @@ TEST_F(LevelComplete, AllLevelsLeavesForTheListWithoutWritingARecord) {
     Open(2);
     LoadLevelCompleteScreen(*screen, false);
     const auto boxesBefore = game.engine().store().boxNames();
-    Tap(300, 365);
+    Tap(300, 420);
     EXPECT_EQ(returns, 1);
     EXPECT_EQ(s().levelData, std::nullopt);
     EXPECT_EQ(game.engine().store().boxNames(), boxesBefore);
@@ -271,7 +274,7 @@ TEST_F(LevelComplete, AWinThatCannotBeSavedIsToldAndTheScreenStaysUsable) {
               std::nullopt);
 
     game.run("alert 1");
-    Tap(300, 365);
+    Tap(300, 420);
     EXPECT_EQ(returns, 1);
 }
 
@@ -300,6 +303,142 @@ TEST(NextLevel, WhereTheNextButtonLeads) {
     EXPECT_EQ(RegionLockedMessage(0),
               "You may not proceed to Deerhaven until all parts of Coldborough have been saved from the barbarian "
               "onslaught!");
+}
+
+
+// Whether the screen shows a text holding exactly this.
+bool Shows(const nlohmann::json& elements, const std::string& text) {
+    return std::any_of(elements.begin(), elements.end(), [&](const nlohmann::json& e) { return e.value("text", "") == text; });
+}
+
+TEST_F(LevelComplete, TheAccountOfAWinAddsUpAndStaysOnTheScreen) {
+    struct Case {
+        const char* name;
+        std::vector<const char*> dead;
+        int guardIndex;
+        int wood, stone, total;
+        const char* verdict;
+        const char* text;
+        int figurePoints, materialPoints, bonus, coins, piecesForNextCoin;
+    } cases[] = {
+        {"everyone alive, unhurt", {}, 1, 2, 1, 10, "saved", "Everyone came through the attack alive.", 146, 21, 150,
+         3, 0},
+        {"the noble fell, the guard hurt", {"Noble"}, 3, 2, 1, 10, "savedAtACost", "Saved at a cost: the noble fell.",
+         110, 21, 150, 3, 0},
+        {"the queen and the guard fell", {"Queen", "Guard"}, 1, 1, 0, 10, "savedAtACost",
+         "Saved at a cost: the queen and the guard fell.", 80, 3, 0, 1, 1},
+        {"nothing left", {}, 1, 0, 0, 10, "saved", "Everyone came through the attack alive.", 146, 0, 150, 0, 1},
+    };
+    for (const Case& c : cases) {
+        Open(3);
+        for (const char* name : c.dead) Figure(name).isDead = true;
+        Figure("Guard").figure->index = c.guardIndex;
+        Leave(c.wood, c.stone, c.total);
+        LoadLevelCompleteScreen(*screen, true);
+        const nlohmann::json o = Outcome();
+        const nlohmann::json& a = o["account"];
+        ASSERT_TRUE(a.is_object()) << c.name;
+        EXPECT_EQ(a["verdict"], c.verdict) << c.name;
+        EXPECT_EQ(a["text"], c.text) << c.name;
+        EXPECT_EQ(a["fallen"].size(), c.dead.size()) << c.name;
+        EXPECT_EQ(a["figuresAlive"], int(s().characters.size() - c.dead.size())) << c.name;
+        EXPECT_EQ(a["figurePoints"], c.figurePoints) << c.name;
+        EXPECT_EQ(a["materialLeft"], c.wood + c.stone) << c.name;
+        EXPECT_EQ(a["materialPoints"], c.materialPoints) << c.name;
+        EXPECT_EQ(a["bonus"], c.bonus) << c.name;
+        EXPECT_EQ(a["coins"], c.coins) << c.name;
+        EXPECT_EQ(a["piecesForNextCoin"], c.piecesForNextCoin) << c.name;
+        // The parts make the total, the total is the score.
+        const int sum = a["figurePoints"].get<int>() + a["materialPoints"].get<int>() + a["bonus"].get<int>();
+        EXPECT_EQ(a["total"], sum) << c.name;
+        EXPECT_EQ(o["levelScore"], sum) << c.name;
+
+        // Two seconds on, every part is still on the screen, as the player reads it.
+        game.waitMs(2000);
+        const nlohmann::json shown = Outcome()["levelCompleteScreen"];
+        EXPECT_TRUE(Shows(shown, c.text)) << c.name;
+        for (const char* part : {"figurePoints", "materialPoints", "bonus", "total"}) {
+            EXPECT_TRUE(Shows(shown, std::to_string(a[part].get<int>()))) << c.name << ": " << part;
+        }
+        const std::size_t figures = s().characters.size();
+        EXPECT_TRUE(Shows(shown, "Figures alive: " + std::to_string(figures - c.dead.size()) + " of " +
+                                     std::to_string(figures)))
+            << c.name;
+        EXPECT_TRUE(Shows(shown, "Material left: " + std::to_string(c.wood + c.stone) + " of 10")) << c.name;
+        const std::string next = c.coins == 3 ? "Every coin won"
+                                              : "Next coin: " + std::to_string((c.coins + 1) * 10) + " %, " +
+                                                    std::to_string(c.piecesForNextCoin) +
+                                                    (c.piecesForNextCoin == 1 ? " piece more" : " pieces more");
+        EXPECT_TRUE(Shows(shown, next)) << c.name << ": " << next;
+    }
+}
+
+TEST_F(LevelComplete, ALossSaysByWhichRuleAndWhoStillStands) {
+    struct Case {
+        std::vector<const char*> dead;
+        const char* verdict;
+        const char* text;
+        const char* standing;
+    } cases[] = {
+        {{"Noble", "Guard", "Queen"}, "lostThreeFell", "Lost, three fell: the queen, the noble and the guard.",
+         "Still standing: the king."},
+        {{"King", "Queen"}, "lostBothRoyals", "Lost: the king and the queen both fell.",
+         "Still standing: the noble and the guard."},
+    };
+    for (const Case& c : cases) {
+        Open(3);
+        for (const char* name : c.dead) Figure(name).isDead = true;
+        LoadLevelCompleteScreen(*screen, false);
+        const nlohmann::json a = Outcome()["account"];
+        EXPECT_EQ(a["verdict"], c.verdict);
+        EXPECT_EQ(a["text"], c.text);
+        EXPECT_FALSE(a.contains("total")) << "a loss is not scored";
+        const nlohmann::json shown = Outcome()["levelCompleteScreen"];
+        EXPECT_TRUE(Shows(shown, c.text)) << c.text;
+        EXPECT_TRUE(Shows(shown, c.standing)) << c.standing;
+    }
+}
+
+// Every picture and text of the screen, but the backdrop and the panel under everything, keeps clear of
+// every button: nothing hides behind one, and no button covers a word.
+TEST_F(LevelComplete, NothingIsDrawnUnderAButton) {
+    struct Case {
+        const char* name;
+        bool won;
+        bool kindleFire;
+        std::vector<const char*> dead;
+    } cases[] = {
+        {"a win", true, false, {}},
+        {"a win at a cost", true, false, {"Queen", "Guard"}},
+        {"a win on a Kindle Fire", true, true, {"Noble"}},
+        {"a loss by three", false, false, {"Noble", "Guard", "Queen"}},
+        {"a loss of both royals", false, true, {"King", "Queen"}},
+    };
+    for (const Case& c : cases) {
+        globals.isKF = c.kindleFire;
+        Open(3);
+        for (const char* name : c.dead) Figure(name).isDead = true;
+        Leave(2, 1, 10);
+        LoadLevelCompleteScreen(*screen, c.won);
+        game.waitMs(600);  // the coins have grown
+        const auto& children = s().outcome.levelCompleteScreen->children();
+        std::vector<engine::Bounds> buttons;
+        for (const engine::DisplayPtr& child : children) {
+            if (dynamic_cast<const ui::Button*>(child.get())) buttons.push_back(child->contentBounds());
+        }
+        ASSERT_GE(buttons.size(), 3u) << c.name;
+        for (std::size_t i = 2; i < children.size(); ++i) {
+            const engine::DisplayObject& element = *children[i];
+            if (dynamic_cast<const ui::Button*>(&element)) continue;
+            const engine::Bounds e = element.contentBounds();
+            for (const engine::Bounds& b : buttons) {
+                const bool overlap = e.xMin < b.xMax && b.xMin < e.xMax && e.yMin < b.yMax && b.yMin < e.yMax;
+                EXPECT_FALSE(overlap) << c.name << ": element " << i << " (" << element.kind() << ") at " << e.xMin
+                                      << ".." << e.xMax << ", " << e.yMin << ".." << e.yMax << " under a button at "
+                                      << b.xMin << ".." << b.xMax << ", " << b.yMin << ".." << b.yMax;
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "game/outcome/Overview.h"
 #include "game/outcome/PromoScreen.h"
 #include "game/outcome/ScoreLabels.h"
+#include "engine/render/StageRenderer.h"
 #include "game/scene/GameScreen.h"
 #include "tests/support/ScreenshotCheck.h"
 #include "tests/support/TestEngine.h"
@@ -82,6 +83,23 @@ TEST_F(OutcomeScreenshot, AWinWithItsLabelsThenItsScreenWithCoins) {
     game.waitMs(600);
     const std::string win = Shot("win");
     testing::ExpectScreenshotShows(game, win, Element("Coin3.png"), {20, 20});
+}
+
+// The account of a win at a cost, drawn on the content's own size and on a large screen: the verdict in words,
+// the breakdown beside the coins, nothing under a button.
+TEST_F(OutcomeScreenshot, AWinAtACostAtTwoSizes) {
+    Figure("Queen").isDead = true;
+    Figure("Guard").figure->index = 2;
+    LeaveSomeMaterial();
+    LoadLevelCompleteScreen(screen, true);
+    game.waitMs(600);
+    const std::string shot = Shot("win-at-a-cost");
+    testing::ExpectScreenshotShows(game, shot, Element("Coin3.png"), {20, 20});
+
+    engine::Offscreen large(1920, 1080, ZORVATH_TEST_ASSETS_DIR, game.engine().fonts());
+    ASSERT_TRUE(large.drawable());
+    large.renderStage(game.engine().stage());
+    EXPECT_TRUE(large.savePng(std::string(ZORVATH_TEST_BINARY_DIR) + "/outcome-win-at-a-cost-1920x1080.png"));
 }
 
 TEST_F(OutcomeScreenshot, ALossOfEachReason) {

@@ -40,7 +40,7 @@ TEST_F(Retry, TryAgainAfterALossGivesBackTheCastleAndItsHistory) {
     LoadLevelCompleteScreen(screen, false);
     ASSERT_EQ(DumpOutcome(s())["overlay"], "levelComplete");
 
-    TapAt(660, 365);
+    TapAt(660, 420);
     EXPECT_EQ(DumpOutcome(s())["overlay"], nullptr);
     EXPECT_TRUE(s().sim.simStopped);
     EXPECT_EQ(s().currentTool, -1);

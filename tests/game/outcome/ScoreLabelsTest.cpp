@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "game/outcome/EndSequence.h"
+#include "game/outcome/LevelCompleteScreen.h"
 #include "game/outcome/OutcomeDump.h"
 #include "game/outcome/Overview.h"
 #include "game/scene/GameScreen.h"
@@ -96,7 +98,7 @@ TEST_F(ScoreLabels, EachLivingFigureAndEachOfferedMaterialShowsItsPoints) {
     EXPECT_NEAR(woodLabel.x, (woodIcon.xMin + woodIcon.xMax) / 2, 8);
 }
 
-TEST_F(ScoreLabels, TheyPopUpHoldAndShrinkAway) {
+TEST_F(ScoreLabels, TheyPopUpAndStayUntilTheLevelCompleteScreenTakesOver) {
     DisplayScore(screen);
     const double scale = 1 / OVERVIEW_ZOOM;
     game.frames(15);
@@ -106,11 +108,15 @@ TEST_F(ScoreLabels, TheyPopUpHoldAndShrinkAway) {
     EXPECT_LE(labels[3]->style.size, 40 * scale);
     EXPECT_GT(labels[3]->style.size, 37 * scale);
     const double held = labels[3]->style.size;
-    game.frames(40);
-    EXPECT_DOUBLE_EQ(labels[3]->style.size, held) << "held for about 50 frames";
-    game.frames(60);
+    // As long as the level-complete screen takes to come.
+    game.waitMs(LEVEL_COMPLETE_DELAY_MS);
     EXPECT_FALSE(DumpOutcome(s())["scoreAnimRunning"].get<bool>());
-    for (const auto& label : labels) EXPECT_FALSE(label->isVisible);
+    EXPECT_DOUBLE_EQ(labels[3]->style.size, held);
+    for (const auto& label : labels) EXPECT_TRUE(label->isVisible);
+
+    LoadLevelCompleteScreen(screen, true);
+    EXPECT_TRUE(DumpOutcome(s())["scoreLabels"].empty()) << "no label is left under the panel";
+    EXPECT_EQ(s().outcome.scoreLabelGroup, nullptr);
 }
 
 TEST_F(ScoreLabels, WithOneMaterialKindTheyGrowAndStay) {
@@ -119,7 +125,7 @@ TEST_F(ScoreLabels, WithOneMaterialKindTheyGrowAndStay) {
     DisplayScore(screen);
     ASSERT_EQ(Texts(), (std::vector<std::string>{"50", "50", "10", "6"}));
     game.frames(300);
-    EXPECT_TRUE(DumpOutcome(s())["scoreAnimRunning"].get<bool>());
+    EXPECT_FALSE(DumpOutcome(s())["scoreAnimRunning"].get<bool>());
     for (const auto& label : s().outcome.scoreLabels) EXPECT_TRUE(label->isVisible);
     EXPECT_GT(s().outcome.scoreLabels.back()->style.size, 37 / OVERVIEW_ZOOM);
 }
