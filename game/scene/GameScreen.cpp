@@ -17,6 +17,7 @@
 #include "game/scene/GameScreenDump.h"
 #include "game/scene/GridPicture.h"
 #include "game/scene/Ground.h"
+#include "game/scene/Scouting.h"
 #include "game/sim/AttackSpeed.h"
 #include "game/sim/SimMode.h"
 #include "game/toolbar/Toolbar.h"
@@ -32,7 +33,8 @@ namespace {
 
 constexpr double kRestrictLineMargin = 200;
 constexpr double kRestrictLineWidth = 5;
-constexpr double kRestrictLineAlpha = 0.25;
+// Red and plain to see: nothing is built left of it.
+constexpr double kRestrictLineAlpha = 0.6;
 constexpr double kGridAlpha = 0.25;
 
 std::shared_ptr<engine::Image> WorldPicture(const std::string& file) {
@@ -65,6 +67,7 @@ GameScreen::GameScreen(engine::Engine& engine, const Globals& globals, std::func
     AddRecordsDump(screenScope_, state_);
     AddDesktopControls(*this);
     AddAttackSpeedKeys(*this);
+    AddScoutKey(*this);
 }
 
 GameScreen::~GameScreen() { ClearLevel(); }
@@ -78,6 +81,7 @@ nlohmann::json GameScreen::dump() const { return DumpGameScreen(*state_); }
 bool GameScreen::StartAttack(ui::ButtonEvent& event) { return SimMode(*this, event); }
 bool GameScreen::StopAttack(ui::ButtonEvent& event) { return StopSimMode(*this, event); }
 bool GameScreen::ChangeAttackSpeed(ui::ButtonEvent& event) { return SpeedMode(*this, event); }
+bool GameScreen::Scout(ui::ButtonEvent& event) { return ScoutMode(*this, event); }
 
 void GameScreen::ClearAttack() {
     ClearPhysics(*this);
@@ -122,6 +126,7 @@ engine::GroupPtr GameScreen::LoadLevel(int level, int region) {
     LoadLevelDataForUndo(*this, false);
     state_->restrictLineX = state_->levelData->barbarian->front().x + kRestrictLineMargin;
     DrawRestrictLine();
+    DrawFireHint(*this);
     FrameLoadingView();
     StartOpeningMove();
     return state_->gameScreenGroup;
@@ -183,6 +188,7 @@ void GameScreen::LoadPictures(const LevelPictures& pictures) {
 void GameScreen::DrawRestrictLine() {
     const double x = state_->restrictLineX;
     auto line = engine::Line::create({{x, 0}, {x, WORLD_HEIGHT}}, kRestrictLineWidth);
+    line->setColor(200, 40, 30);
     line->alpha = kRestrictLineAlpha;
     state_->gridLayer->insert(line);
 }

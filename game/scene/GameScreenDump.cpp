@@ -4,6 +4,7 @@
 
 #include "game/outcome/OutcomeDump.h"
 #include "game/scene/AttackMarks.h"
+#include "game/scene/Scouting.h"
 #include "game/siege/SiegeDump.h"
 #include "game/sim/SimDump.h"
 #include "game/toolbar/ToolbarDump.h"
@@ -122,6 +123,7 @@ nlohmann::json DumpGameScreen(const GameState& state) {
             {"rotationHandle", SelectionHandle(state)},
             {"siege", DumpSiege(state)},
             {"attackMarks", DumpAttackMarks(state)},
+            {"scouting", DumpScouting(state)},
             {"simulation", DumpSimulation(state)},
             {"toolbar", DumpToolbar(state)},
             {"touch", DumpTouch(state)},

@@ -3,6 +3,7 @@
 #include "game/editor/EditingState.h"
 #include "game/outcome/OutcomeState.h"
 #include "game/scene/AttackMarksState.h"
+#include "game/scene/ScoutState.h"
 #include "game/scene/SceneState.h"
 #include "game/scene/WorldLayers.h"
 #include "game/siege/SiegeState.h"
@@ -24,6 +25,7 @@ struct GameState : SceneState, WorldLayers, BudgetState, ToolbarState, EditingSt
     SiegeState siege;
     OutcomeState outcome;
     AttackMarksState marks;
+    ScoutState scout;
 };
 
 }  // namespace zorvath

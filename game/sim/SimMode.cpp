@@ -9,6 +9,7 @@
 #include "game/records/SavedConstruction.h"
 #include "game/scene/AttackMarks.h"
 #include "game/scene/Figures.h"
+#include "game/scene/Scouting.h"
 #include "game/scene/GameScreen.h"
 #include "game/sim/AttackSpeed.h"
 #include "game/sim/AddToPhysics.h"
@@ -59,8 +60,8 @@ void SlideControlsAway(GameScreen& screen) {
           std::nullopt);
     Slide(scope, toolbar.buildGroup, CONTROLS_SLIDE_OUT_MS, std::nullopt,
           WORLD_HEIGHT + 2 * BoundsHeight(toolbar.buildGroup));
-    Slide(scope, toolbar.topLeftGroup, CONTROLS_SLIDE_OUT_MS, -2 * BoundsWidth(toolbar.startButton.button),
-          std::nullopt);
+    // Far enough that the spyglass beside the start button goes too.
+    Slide(scope, toolbar.topLeftGroup, CONTROLS_SLIDE_OUT_MS, -2 * BoundsWidth(toolbar.topLeftGroup), std::nullopt);
 }
 
 void SlideControlsHome(GameScreen& screen) {
@@ -143,6 +144,9 @@ bool SimMode(GameScreen& screen, ui::ButtonEvent& event) {
     if (event.phase != ui::ButtonPhase::Release || !toolbar.startButton.isActive) return true;
     engine::Engine& engine = screen.engine();
 
+    CancelScout(screen);
+    // Seen once, the attack needs no hint.
+    RemoveFireHint(state);
     state.sim.simStopped = false;
     state.sim.damageCounts = false;
     RemoveOverlapped(screen);

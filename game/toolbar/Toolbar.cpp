@@ -206,8 +206,12 @@ void LoadBuildModeButtons(GameScreen& screen) {
     toolbar.startButton = {ToolbarWidget(screen, "Icon_Play.png", "Icon_Play_Pressed.png", TOOLBAR_BUTTON_SIZE + corner,
                                          corner, [&screen](ui::ButtonEvent& e) { return screen.StartAttack(e); }),
                            true};
+    toolbar.scoutButton = ToolbarWidget(screen, "Icon_Scout.png", "Icon_Scout_Pressed.png",
+                                        2 * TOOLBAR_BUTTON_SIZE + corner, corner,
+                                        [&screen](ui::ButtonEvent& e) { return screen.Scout(e); });
     toolbar.topLeftGroup->insert(toolbar.returnButton.button);
     toolbar.topLeftGroup->insert(toolbar.startButton.button);
+    toolbar.topLeftGroup->insert(toolbar.scoutButton);
 
     toolbar.stopButton = {ToolbarWidget(screen, "Icon_Stop.png", "Icon_Stop_Pressed.png", corner, -kStopAboveScreen,
                                         [&screen](ui::ButtonEvent& e) {

@@ -87,7 +87,7 @@ struct ToolbarButtons {
     std::array<std::shared_ptr<MaterialButton>, 7> materialButtons;
     std::shared_ptr<ToolButton> eraseButton;
     std::shared_ptr<SizePopup> woodPopup, columnPopup;
-    ui::ButtonPtr zoomInButton, zoomOutButton, undoButton, resetButton;
+    ui::ButtonPtr zoomInButton, zoomOutButton, undoButton, resetButton, scoutButton;
     GuardedButton returnButton, startButton, stopButton;
     // Beside the stop button, active only while the attack is on.
     GuardedButton speedButton;

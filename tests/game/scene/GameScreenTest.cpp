@@ -60,8 +60,9 @@ TEST_F(GameScreenScene, BuildsTheLayeredWorldOnTopOfTheStage) {
                                        s().spareLayer, s().blockLayer, s().topSpareLayer};
     for (int i = 0; i < 6; ++i) EXPECT_EQ(world.child(i + 2), layers[i]) << "layer " << i + 2;
 
-    // The grid picture, then the restrict line 200 right of the first barbarian point.
-    ASSERT_EQ(s().gridLayer->numChildren(), 2);
+    // The grid picture, then the restrict line 200 right of the first barbarian point, then the hint of the
+    // first shot's line of fire.
+    ASSERT_EQ(s().gridLayer->numChildren(), 3);
     EXPECT_EQ(As<Image>(s().gridLayer->child(1)).file, "grid.png");
     EXPECT_EQ(s().gridLayer->child(1)->alpha, 0.25);
     EXPECT_EQ(s().restrictLineX, 350);
@@ -70,7 +71,9 @@ TEST_F(GameScreenScene, BuildsTheLayeredWorldOnTopOfTheStage) {
     EXPECT_EQ(line.points.back().x, 350);
     EXPECT_EQ(line.points.back().y, 960);
     EXPECT_EQ(line.width, 5);
-    EXPECT_EQ(line.alpha, 0.25);
+    EXPECT_EQ(line.alpha, 0.6);
+    EXPECT_EQ(line.color.r, 200) << "red";
+    EXPECT_EQ(s().gridLayer->child(3), s().scout.fireHint);
 
     // Hidden ground segments after the layers: six along the big polygon (one pair of its points is
     // repeated), three along the rock; then the camp.

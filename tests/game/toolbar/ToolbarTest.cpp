@@ -153,6 +153,7 @@ TEST_F(Toolbar, CornerGroupsAndTheStopAndSpeedButtonsLieOnTopInThatOrder) {
                                 {bar().resetButton, "Icon_Reset.png", 831, 43},
                                 {bar().returnButton.button, "Icon_ToLevels.png", 43, 43},
                                 {bar().startButton.button, "Icon_Play.png", 129, 43},
+                                {bar().scoutButton, "Icon_Scout.png", 215, 43},
                                 {bar().stopButton.button, "Icon_Stop.png", 43, -172},
                                 {bar().speedButton.button, "Icon_Speed1x.png", 129, -172},
                                 {bar().zoomInButton, "Icon_ZoomIn.png", bar().zoomInButton->x, 597}};
@@ -660,9 +661,10 @@ TEST_F(Toolbar, TheLastStoneGoesThenPlacementsAreRefusedWithOnePopupAndErasingGi
     EXPECT_EQ(material(STONE_MODE).count->text(), "    0");
     EXPECT_EQ(material(STONE_MODE).count->style.color, kEmptyColour);
 
-    game.run(onScreen(1000, 450));
+    // Clear of the top-left buttons.
+    game.run(onScreen(1000, 510));
     CountPopups();
-    game.run(onScreen(1000, 450));
+    game.run(onScreen(1000, 510));
     CountPopups();
     EXPECT_EQ(s().brickblocks.size(), 1u);
     EXPECT_EQ(s().levelData->nStoneBlocks, 0);

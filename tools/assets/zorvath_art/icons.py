@@ -210,6 +210,19 @@ def _gear(cr, w, h):
     blob(cr, cx, cy, w * 0.08, w * 0.08, paint.ROYAL, w * 0.03)
 
 
+def _spyglass(cr, w, h):
+    """The scout's spyglass, raised towards the camp on the left."""
+    cr.save()
+    cr.translate(w / 2, h / 2)
+    cr.rotate(-0.45)
+    for x, length, r, tone in ((-w * 0.02, w * 0.3, h * 0.13, paint.GOLD), (w * 0.22, w * 0.2, h * 0.1, paint.WOOD),
+                               (-w * 0.26, w * 0.14, h * 0.17, paint.GOLD)):
+        solid(cr, lambda c, x=x, length=length, r=r: rounded_rect(c, x - length / 2, -r, length, 2 * r, r * 0.3),
+              tone, (x - length / 2, -r, x + length / 2, r), w * 0.035)
+    blob(cr, -w * 0.33, 0, w * 0.04, h * 0.14, paint.SKY, w * 0.025)
+    cr.restore()
+
+
 SYMBOLS = {
     "delete": _eraser, "zoomin": _magnifier(1), "zoomout": _magnifier(-1), "undo": _undo,
     "reset": _reset, "play": _play, "stop": _stop, "levels": _levels, "grid": _grid,
@@ -217,7 +230,7 @@ SYMBOLS = {
     "audio_on": lambda cr, w, h: _speaker(cr, w, h, True),
     "audio_off": lambda cr, w, h: _speaker(cr, w, h, False),
     "help": _glyph("?"), "info": _glyph("i"), "check": _check, "next": _next, "options": _gear,
-    "speed1": _speed(1), "speed2": _speed(2), "speed4": _speed(4),
+    "speed1": _speed(1), "speed2": _speed(2), "speed4": _speed(4), "scout": _spyglass,
 }
 
 
