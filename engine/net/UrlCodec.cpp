@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 
 namespace zorvath::engine {
@@ -16,6 +17,8 @@ using CurlText = std::unique_ptr<char, CurlFree>;
 
 // libcurl counts in int and reads a length of 0 as "up to the first NUL", so empty text never reaches it.
 int curlLength(std::string_view text) { return static_cast<int>(text.size()); }
+
+constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
 
 }  // namespace
 
@@ -62,7 +65,6 @@ std::map<std::string, std::string> parseQuery(std::string_view query) {
 }
 
 std::string base64Url(std::string_view bytes) {
-    static constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
     std::string out;
     size_t i = 0;
     for (; i + 3 <= bytes.size(); i += 3) {
@@ -80,6 +82,25 @@ std::string base64Url(std::string_view bytes) {
         out += kAlphabet[(v >> 18) & 63];
         out += kAlphabet[(v >> 12) & 63];
         if (rest == 2) out += kAlphabet[(v >> 6) & 63];
+    }
+    return out;
+}
+
+std::optional<std::string> base64UrlDecode(std::string_view text) {
+    // A lone character after the last group of four holds six bits: not one byte.
+    if (text.size() % 4 == 1) return std::nullopt;
+    std::string out;
+    unsigned bits = 0;
+    int held = 0;
+    for (const char c : text) {
+        const char* at = std::strchr(kAlphabet, c);
+        if (c == '\0' || at == nullptr) return std::nullopt;
+        bits = (bits << 6) | unsigned(at - kAlphabet);
+        held += 6;
+        if (held >= 8) {
+            held -= 8;
+            out += char((bits >> held) & 0xff);
+        }
     }
     return out;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -18,5 +19,7 @@ std::string encodeForm(const std::vector<std::pair<std::string, std::string>>& f
 std::map<std::string, std::string> parseQuery(std::string_view query);
 // Base64 with the URL-safe alphabet and no padding.
 std::string base64Url(std::string_view bytes);
+// Undoes base64Url; nothing when a character is outside its alphabet or the length cannot be one of its.
+std::optional<std::string> base64UrlDecode(std::string_view text);
 
 }  // namespace zorvath::engine

@@ -79,6 +79,11 @@ std::string CheckRange(const std::string& key, const std::string& text) {
 
 }  // namespace
 
+std::string RecordTextProblem(const std::string& key, const std::string& text) {
+    std::string problem = CheckReadable(key, text);
+    return problem.empty() ? CheckRange(key, text) : problem;
+}
+
 Outcome<SavedCastle> ReadCastleFile(const std::string& path) {
     const engine::FileText file = engine::readRegularFile(path, MAX_CASTLE_FILE_BYTES, "the castle");
     if (!file.ok()) return Outcome<SavedCastle>::failure(file.error);
@@ -93,8 +98,7 @@ Outcome<SavedCastle> ReadCastleText(std::string_view text, const std::string& fi
     for (const auto& [key, value] : json.items()) {
         if (key == "track" || key == "blocks" || key == "undoids") {
             if (!value.is_string()) return fail("\"" + key + "\" must be a text");
-            std::string problem = CheckReadable(key, value.get<std::string>());
-            if (problem.empty()) problem = CheckRange(key, value.get<std::string>());
+            const std::string problem = RecordTextProblem(key, value.get<std::string>());
             if (!problem.empty()) return fail(problem);
             castle[key] = value.get<std::string>();
         } else if (IsCounterKey(key)) {

@@ -27,6 +27,10 @@ Outcome<SavedCastle> ReadCastleFile(const std::string& path);
 // The same over a castle file's text; `fileName` names it in messages.
 Outcome<SavedCastle> ReadCastleText(std::string_view text, const std::string& fileName);
 
+// What keeps the game from reading the "track" or "blocks" text of a record whole, or from simulating it;
+// empty when nothing does.
+std::string RecordTextProblem(const std::string& key, const std::string& text);
+
 // Makes it the level's record in the store, so that loading the level builds it. False when the store
 // refused.
 bool StoreCastle(engine::BoxStore& store, int level, const SavedCastle& castle);

@@ -19,9 +19,10 @@
 #include "engine/render/StageRenderer.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/HeadlessServices.h"
-#include "game/editor/Placement.h"
+#include "game/editor/CastleRules.h"
 #include "game/outcome/EndSequence.h"
 #include "game/outcome/Kingdom.h"
+#include "game/records/CastleCode.h"
 #include "game/records/CastleFile.h"
 #include "game/records/LevelManager.h"
 #include "game/records/SavedConstruction.h"
@@ -43,8 +44,6 @@ constexpr long kOpeningFramesLimit = 10 * 60;
 // The end view: the world zoomed out, the barbarians' reaction played, the score labels gone, just before the
 // level-complete screen covers it.
 constexpr long kEndViewFrames = long((LEVEL_COMPLETE_DELAY_MS - 500) / engine::Engine::kFrameMs);
-// The editor's grid: blocks are centred on its points, planks and columns half a step off them.
-constexpr double kGridStep = 15;
 
 // The run's own folder for the documents the game writes (the snapshot of the end); gone with the run.
 class RunFolder {
@@ -147,42 +146,19 @@ json DamageLevels(const GameState& state, const std::vector<CastlePiece>& castle
     return {{"figures", figures}, {"pieces", pieces}};
 }
 
-// The castle as the editor would have let a player build it: each piece where a tap or a drag puts it, clear of
-// the ground, the other pieces, the figures and the restrict line, and the budget kept. The game believes no
-// counter of a record (it counts what stands), so a file's counter that says otherwise is told from the file.
+// The castle as the editor would have let a player build it, and the file's counters: the game believes
+// none (it counts what stands), so one that says otherwise is told from the file.
 json CastleProblems(const GameState& state, const std::vector<CastlePiece>& castle, const SavedCastle* file) {
-    json problems = json::array();
+    json problems = CastleRuleProblems(state);
+    if (!file) return problems;
     std::map<int, int> used;
-    for (const CastlePiece& c : castle) {
-        const Piece& p = *c.piece;
-        ++used[p.lineType];
-        const std::string name = KindName(p.lineType) + " " + (p.id ? std::to_string(*p.id) : "?") + " at (" +
-                                 json(p.x).dump() + ", " + json(p.y).dump() + ")";
-        const PlacementVerdict verdict = CheckLineOverlap(state, p);
-        if (verdict.inGround) problems.push_back(name + " lies in the ground");
-        if (verdict.blocked) problems.push_back(name + " overlaps a piece, a figure or the restrict line");
-        const bool plank = IsPlankType(p.lineType);
-        const double half = kGridStep / 2;
-        const bool onGrid = plank ? std::fmod(p.x, half) == 0 && std::fmod(p.y + half, kGridStep) == 0
-                                  : std::fmod(p.x, kGridStep) == 0 && std::fmod(p.y, kGridStep) == 0;
-        if (!onGrid) problems.push_back(name + " is not where the editor's grid puts a piece");
-        if (std::fmod(p.rotation, kGridStep) != 0) problems.push_back(name + " is not turned by steps of 15 degrees");
-    }
+    for (const CastlePiece& c : castle) ++used[c.piece->lineType];
     for (const PieceKind& kind : kPieceKinds) {
         const int initial = state.initialMaterial.*kind.counter;
-        const int budget = std::max(0, initial);
-        const int built = used[kind.lineType];
         // What the game itself would store: a kind the level does not name keeps its -1.
-        const int expected = initial < 0 ? initial : initial - built;
-        const double* left = nullptr;
-        if (file) {
-            const auto stored = file->find(CounterKey(kind));
-            if (stored != file->end()) left = std::get_if<double>(&stored->second);
-        }
-        if (built > budget) {
-            problems.push_back(std::to_string(built) + " " + std::string(kind.myName) + " built of a budget of " +
-                               std::to_string(budget));
-        }
+        const int expected = initial < 0 ? initial : initial - used[kind.lineType];
+        const auto stored = file->find(CounterKey(kind));
+        const double* left = stored == file->end() ? nullptr : std::get_if<double>(&stored->second);
         if (left && *left != expected) {
             problems.push_back("the record leaves " + LevelManager::RecordNumber(*left) + " " +
                                std::string(kind.myName) + ", " +
@@ -295,6 +271,14 @@ int RunAttack(const AttackOptions& options, std::ostream& out, std::ostream& err
         }
         castle = std::move(read).value();
     }
+    if (options.castleCode) {
+        Outcome<SavedCastle> read = ReadCastleCode(*options.castleCode, level->number);
+        if (!read.ok()) {
+            err << read.error() << "\n";
+            return ATTACK_FAILED;
+        }
+        castle = std::move(read).value();
+    }
 
     engine::EnginePaths paths{options.assetsDir, run.path().string(), (run.path() / "Documents").string()};
     engine::HeadlessServices headless = engine::HeadlessServices::make(paths.assetsDir);
@@ -338,13 +322,23 @@ int RunAttack(const AttackOptions& options, std::ostream& out, std::ostream& err
             if (piece->isVisible && !piece->removed) pieces.push_back({piece, {piece->x, piece->y}});
         }
     }
+    if (options.castleCode) {
+        const std::vector<std::string> problems = CastleRuleProblems(state);
+        if (!problems.empty()) {
+            err << "The castle code holds a castle the editor would not have let anyone build:";
+            for (const std::string& problem : problems) err << "\n  " << problem;
+            err << "\n";
+            return ATTACK_FAILED;
+        }
+    }
     json report = {{"level", options.level},
                    {"levelNumber", level->number},
                    {"castle",
                     {{"file", options.castle ? json(*options.castle) : json(nullptr)},
+                     {"code", options.castleCode ? json(*options.castleCode) : json(nullptr)},
                      {"pieces", pieces.size()},
                      {"materialLeft", MaterialJson(*state.levelData)},
-                     {"problems", CastleProblems(state, pieces, castle ? &*castle : nullptr)}}}};
+                     {"problems", CastleProblems(state, pieces, options.castle ? &*castle : nullptr)}}}};
 
     ui::ButtonEvent start;
     start.phase = ui::ButtonPhase::Release;

@@ -9,6 +9,7 @@ namespace zorvath::tools {
 struct AttackOptions {
     std::string level;                     // the level file, "SceneNN.svg"
     std::optional<std::string> castle;     // a castle file; none attacks the bare kingdom
+    std::optional<std::string> castleCode;  // or a castle code, which must be one the editor accepts
     std::optional<std::string> screenshot;        // the end view
     std::optional<std::string> screenshotBefore;  // the castle in build mode, before the start
     std::string assetsDir;
@@ -16,7 +17,7 @@ struct AttackOptions {
 
 // Exit statuses of `zorvath-level attack`.
 constexpr int ATTACK_FINISHED = 0;
-// The level or the castle does not load, or a screenshot cannot be written.
+// The level or the castle does not load, a castle code is refused, or a screenshot cannot be written.
 constexpr int ATTACK_FAILED = 1;
 constexpr int ATTACK_BAD_USAGE = 2;
 // The attack never came to its end: a shot that no rule ends.

@@ -1,7 +1,7 @@
 // zorvath-level check FILE.svg: prints the level record as JSON (exit 0) or what is wrong with the file
 // (exit 1).
-// zorvath-level attack LEVEL.svg [--castle FILE] ...: plays the level's attack on a castle headless and prints
-// what happened as JSON (docs/levels.md). Bad usage exits 2.
+// zorvath-level attack LEVEL.svg [--castle FILE | --castle-code CODE] ...: plays the level's attack on a castle
+// headless and prints what happened as JSON (docs/levels.md). Bad usage exits 2.
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -16,7 +16,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: zorvath-level check FILE.svg\n"
-    "       zorvath-level attack LEVEL.svg [--castle FILE] [--screenshot FILE.png]\n"
+    "       zorvath-level attack LEVEL.svg [--castle FILE | --castle-code CODE] [--screenshot FILE.png]\n"
     "                                      [--screenshot-before FILE.png] [--assets-dir DIR]\n";
 
 int Usage(const std::string& problem = {}) {
@@ -50,6 +50,8 @@ int Attack(const std::vector<std::string>& args) {
         const std::string& value = args[++i];
         if (arg == "--castle") {
             options.castle = value;
+        } else if (arg == "--castle-code") {
+            options.castleCode = value;
         } else if (arg == "--screenshot") {
             options.screenshot = value;
         } else if (arg == "--screenshot-before") {
@@ -61,6 +63,7 @@ int Attack(const std::vector<std::string>& args) {
         }
     }
     if (!haveLevel) return Usage("attack needs a level file");
+    if (options.castle && options.castleCode) return Usage("a castle file or a castle code, not both");
     const zorvath::engine::AssetsSearch assets =
         zorvath::engine::findAssetsFolder(options.assetsDir, zorvath::engine::programDir());
     if (!assets.found) {

@@ -46,5 +46,17 @@ TEST(UrlCodec, Base64UrlWithoutPadding) {
     EXPECT_EQ(base64Url(std::string("\xFB\xFF\xBF", 3)), "-_-_");
 }
 
+TEST(UrlCodec, Base64UrlDecodedBackForEveryLengthAndByte) {
+    std::string bytes;
+    for (int i = 0; i < 256; ++i) {
+        bytes += char(255 - i);
+        EXPECT_EQ(base64UrlDecode(base64Url(bytes)), bytes) << i;
+    }
+    for (const char* bad : {"Z", "Zm9vY", "Zm9v+g", "Zm9v/g", "Zm9v=", "Zm 9v"}) {
+        EXPECT_EQ(base64UrlDecode(bad), std::nullopt) << bad;
+    }
+    EXPECT_EQ(base64UrlDecode(std::string("Zm\0v", 4)), std::nullopt);
+}
+
 }  // namespace
 }  // namespace zorvath::engine
