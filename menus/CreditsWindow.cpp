@@ -67,6 +67,9 @@ std::shared_ptr<CreditsWindow> CreditsWindow::create(Engine& engine, ScreenStack
     window->insert(window->close_);
 
     window->addTouchListener(NoResponseEvent);
+    window->setFocusItems({ui::focusItem("visit", window->visit_), ui::focusItem("rate", window->rate_),
+                           ui::focusItem("close", window->close_)},
+                          "close");
     return window;
 }
 

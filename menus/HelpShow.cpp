@@ -37,6 +37,7 @@ std::shared_ptr<HelpWindow> HelpWindow::create(Engine& engine, ScreenStack& scre
     next.onEvent = [self](ui::ButtonEvent& e) { return self->NextScreen(e); };
     window->next_ = ui::newButtonWithBackground(engine, next);
     window->insert(window->next_);
+    window->setFocusItems({ui::focusItem("next", window->next_)});
     return window;
 }
 

@@ -54,21 +54,25 @@ LevelsScreen::LevelsScreen(Engine& engine, ScreenStack& screens, const Globals& 
 void LevelsScreen::enter() {
     group_ = CreateLevelsScreen();
     engine_.stage().root()->insert(group_);
+    addFocusRing();
 }
 
 void LevelsScreen::leave() {
+    if (const FocusRing::Item* item = focusRing_->focused()) lastFocus_ = item->name;
+    ringShown_ = focusRing_->shown();
+    focusRing_.reset();
     group_->removeSelf();
     group_.reset();
 }
 
 bool LevelsScreen::input(const engine::KeyEvent& key) {
     if (key.keyName == "o" || key.keyName == "f1") {
-        if (helpWindow() || creditsWindow()) return false;
         if (key.phase == engine::KeyEvent::Phase::Down && !key.repeat && !key.ctrl) {
             OpenOptions(key.keyName == "f1" ? OptionsWindow::Page::Controls : OptionsWindow::Page::Options);
         }
         return true;
     }
+    if (focusRing_ && focusRing_->key(key)) return true;
     const char* exitKey = engine_.device().platformName == ANDROID_PLATFORM ? "back" : "escape";
     if (key.keyName != exitKey) return false;
     if (key.phase == engine::KeyEvent::Phase::Up) hooks_.ShowExitConfirmation();
@@ -219,6 +223,30 @@ void LevelsScreen::addBottomControls(LevelsScreenGroup& screen) {
     screen.infoButton = makeButton(screen, info);
 }
 
+void LevelsScreen::addFocusRing() {
+    LevelsScreenGroup& screen = *group_;
+    std::vector<FocusRing::Item> items;
+    auto button = [&items](const std::string& name, const ui::ButtonPtr& b) { items.push_back(ui::focusItem(name, b)); };
+    for (std::size_t i = 0; i < screen.levelButtons.size(); ++i) {
+        if (screen.levelButtons[i]->id.value_or(-1) > 0) button("level" + std::to_string(i + 1), screen.levelButtons[i]);
+    }
+    button("close", screen.closeButton);
+    button("info", screen.infoButton);
+    button("buy", screen.buyButton);
+    button("help", screen.helpButton);
+    button("options", screen.optionsButton);
+    std::weak_ptr<Group> audio = screen.audioSwitch;
+    items.push_back({"audio", screen.audioSwitch, [this, audio] {
+                         const auto a = audio.lock();
+                         if (!a) return;
+                         TouchEvent press;
+                         press.target = a.get();
+                         hooks_.SetAudio(press);
+                     }, {}});
+    focusRing_ = std::make_unique<FocusRing>(group_, ringShown_);
+    focusRing_->setItems(std::move(items), lastFocus_);
+}
+
 bool LevelsScreen::ShowExitConfirm(ui::ButtonEvent& event) {
     if (event.phase == ui::ButtonPhase::Release) hooks_.ShowExitConfirmation();
     return true;
@@ -295,6 +323,12 @@ nlohmann::json LevelsScreen::dump() const {
     out["credits"] = creditsWindow() != nullptr;
     const auto options = optionsWindow();
     out["options"] = options ? options->toJson() : nlohmann::json(nullptr);
+    out["focus"] = focusRing_ ? focusRing_->toJson() : nlohmann::json(nullptr);
+    const auto credits = creditsWindow();
+    out["windowFocus"] = options   ? options->focusJson()
+                         : credits ? credits->focusJson()
+                         : help    ? help->focusJson()
+                                   : nlohmann::json(nullptr);
     return out;
 }
 

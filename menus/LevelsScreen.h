@@ -11,6 +11,7 @@
 #include "common/ScreenStack.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Scope.h"
+#include "engine/scene/FocusRing.h"
 #include "engine/scene/Group.h"
 #include "menus/CreditsWindow.h"
 #include "menus/HelpShow.h"
@@ -51,7 +52,8 @@ public:
     std::string name() const override { return "levels"; }
     void enter() override;
     void leave() override;
-    // The exit question: Android's back key, Escape on the desktop.
+    // The focus ring over the levels and the bottom buttons; the exit question: Android's back key, Escape
+    // on the desktop.
     bool input(const engine::KeyEvent& key) override;
     // Empty while the list is not shown.
     nlohmann::json dump() const override;
@@ -73,6 +75,8 @@ private:
     std::shared_ptr<LevelsScreenGroup> CreateLevelsScreen();
     engine::GroupPtr CreateLevelsSection(LevelsScreenGroup& screen, int section, const engine::Box& settings);
     void addBottomControls(LevelsScreenGroup& screen);
+    // The keys' way through the open levels and the bottom buttons.
+    void addFocusRing();
     ui::ButtonPtr makeButton(LevelsScreenGroup& screen, ui::ButtonParams params);
     // Button handlers; each acts on release.
     bool ShowExitConfirm(ui::ButtonEvent& event);
@@ -88,6 +92,10 @@ private:
     std::weak_ptr<HelpWindow> helpWindow_;
     std::weak_ptr<CreditsWindow> creditsWindow_;
     std::weak_ptr<OptionsWindow> optionsWindow_;
+    std::unique_ptr<engine::FocusRing> focusRing_;
+    // Where the ring was when the list last went, so that coming back from a level finds it there.
+    std::string lastFocus_;
+    bool ringShown_ = false;
     engine::Scope scope_;
 };
 

@@ -18,23 +18,26 @@ constexpr double kTitleY = -200;
 constexpr double kLabelX = -170, kControlX = 90;
 constexpr double kTrackWidth = 280, kTrackHeight = 18, kKnobRadius = 20;
 constexpr double kPlaqueHeight = 60;
-constexpr double kRingPadding = 10;
 
 // Every key and button of the game, as the controls page lists them.
 constexpr std::pair<const char*, const char*> kControls[] = {
-    {"Mouse, touch", "build, turn, press"},
-    {"Wheel, pinch", "zoom the world"},
+    {"Mouse, touch", "build, drag, turn, press"},
+    {"Right click", "drop the tool and the selection"},
+    {"Wheel, pinch, +  -", "zoom the world"},
+    {"Ctrl+wheel, Q, E", "turn the selected piece"},
     {"Arrows", "pan the world; move in menus"},
-    {"+  -", "zoom in, zoom out"},
+    {"1 to 7, X", "the materials, the erase tool"},
+    {"Delete", "erase the selected piece"},
+    {"Enter", "tap at the pointer; press in menus"},
     {"Ctrl+Z", "undo"},
-    {"Space", "pause the attack"},
-    {"F", "attack speed 1x, 2x, 4x"},
-    {"Tab, Enter, Space", "move, press in menus"},
-    {"Escape", "back; leave the game"},
-    {"O", "these options"},
-    {"F1", "this page"},
-    {"F11, Alt+Enter", "full screen"},
+    {"S, Space, F", "start or stop, pause, speed"},
+    {"Tab, Escape", "move in menus; back, leave"},
+    {"O, F1, F11", "options, this page, full screen"},
+    {"Pad: stick, A, B", "pointer, press, back"},
+    {"D-pad, Start, Y", "arrows, attack, undo"},
+    {"Shoulders, triggers", "turn, zoom"},
 };
+constexpr double kControlsTop = -146, kControlsStep = 21, kControlsSize = 19;
 
 std::shared_ptr<Text> label(Engine& engine, const std::string& text, double size, double x, double y) {
     auto t = Text::create(engine.fonts(), text, "GROBOLD", size);
@@ -98,27 +101,22 @@ void OptionsWindow::build() {
 
     controlsPage_ = Group::create();
     insert(controlsPage_);
-    double rowY = -140;
+    double rowY = kControlsTop;
     // Dark on the light board: small words in the light outlined style would blur.
     for (const auto& [keys, action] : kControls) {
-        auto k = label(engine_, keys, 21, -150, rowY);
+        auto k = label(engine_, keys, kControlsSize, -150, rowY);
         k->setTextColor(130, 40, 12);
         k->style.outline = 0;
         controlsPage_->insert(k);
-        auto a = label(engine_, action, 21, 120, rowY);
+        auto a = label(engine_, action, kControlsSize, 120, rowY);
         a->setTextColor(60, 36, 16);
         a->style.outline = 0;
         controlsPage_->insert(a);
-        rowY += 25;
+        rowY += kControlsStep;
     }
     controlsItems_.push_back(
         makePlaque(*controlsPage_, "back", "Back", 0, 200, 200, [this] { showPage(Page::Options); }));
 
-    focusRing_ = Rect::create(10, 10, 16);
-    focusRing_->setFillColor(0, 0, 0, 0);
-    focusRing_->setStrokeColor(30, 110, 235);
-    focusRing_->strokeWidth = 5;
-    insert(focusRing_);
 }
 
 OptionsWindow::Item OptionsWindow::makePlaque(Group& page, const std::string& name, const std::string& text,
@@ -192,9 +190,9 @@ OptionsWindow::Item OptionsWindow::makeSlider(Group& page, const std::string& na
         }
         return true;
     });
-    return Item{name, area, {}, [this, music](double step) {
+    return Item{name, area, {}, [this, music](int direction) {
                     const PlayerSettings& s = engine_.settings();
-                    setVolume(music, (music ? s.musicVolume : s.effectsVolume) + step);
+                    setVolume(music, (music ? s.musicVolume : s.effectsVolume) + direction * kVolumeStep);
                     engine_.saveSettings();
                 }};
 }
@@ -218,56 +216,31 @@ void OptionsWindow::refresh() {
     fullscreenLabel_->setText(engine_.fullscreen() ? "On" : "Off");
     optionsPage_->isVisible = page_ == Page::Options;
     controlsPage_->isVisible = page_ == Page::Controls;
-    const Item& focused = items()[std::size_t(focus_)];
-    const Bounds b = focused.area->contentBounds();
-    focusRing_->width = b.xMax - b.xMin + 2 * kRingPadding;
-    focusRing_->height = b.yMax - b.yMin + 2 * kRingPadding;
-    focusRing_->x = (b.xMin + b.xMax) / 2 - x;
-    focusRing_->y = (b.yMin + b.yMax) / 2 - y;
 }
 
 void OptionsWindow::showPage(Page page) {
     page_ = page;
-    focus_ = 0;
     refresh();
+    setFocusItems(items());
 }
 
-void OptionsWindow::moveFocus(int by) {
-    const int count = static_cast<int>(items().size());
-    focus_ = ((focus_ + by) % count + count) % count;
-    refresh();
+bool OptionsWindow::input(const KeyEvent& event) {
+    if (event.keyName != "back") return ModalWindow::input(event);
+    if (event.phase == KeyEvent::Phase::Up) back();
+    return true;
+}
+
+void OptionsWindow::back() {
+    if (page_ == Page::Controls) {
+        showPage(Page::Options);
+    } else {
+        close();
+    }
 }
 
 void OptionsWindow::close() {
     engine_.stage().cancelTouches();
     screens_.remove(*this);
-}
-
-bool OptionsWindow::input(const KeyEvent& event) {
-    const std::string& k = event.keyName;
-    // Back on the key's release, as the list leaves on it: the list below never hears that release.
-    if (k == "escape" || k == "back") {
-        if (event.phase == KeyEvent::Phase::Up) {
-            if (page_ == Page::Controls) {
-                showPage(Page::Options);
-            } else {
-                close();
-            }
-        }
-        return true;
-    }
-    if (event.phase != KeyEvent::Phase::Down) return true;
-    Item& focused = items()[std::size_t(focus_)];
-    if (k == "down" || k == "tab") {
-        moveFocus(1);
-    } else if (k == "up") {
-        moveFocus(-1);
-    } else if ((k == "left" || k == "right") && focused.slide) {
-        focused.slide(k == "left" ? -kVolumeStep : kVolumeStep);
-    } else if ((k == "enter" || k == "space") && focused.press && !event.repeat) {
-        focused.press();
-    }
-    return true;
 }
 
 nlohmann::json OptionsWindow::toJson() const {
@@ -276,10 +249,10 @@ nlohmann::json OptionsWindow::toJson() const {
         const Bounds b = item.area->contentBounds();
         list.push_back({{"name", item.name}, {"left", b.xMin}, {"top", b.yMin}, {"right", b.xMax}, {"bottom", b.yMax}});
     }
-    const Bounds ring = focusRing_->contentBounds();
+    const nlohmann::json focus = focusJson();
     return {{"page", page_ == Page::Options ? "options" : "controls"},
-            {"focus", items()[std::size_t(focus_)].name},
-            {"focusRing", {{"left", ring.xMin}, {"top", ring.yMin}, {"right", ring.xMax}, {"bottom", ring.yMax}}},
+            {"focus", focus["focus"]},
+            {"focusRing", focus["ring"]},
             {"items", list},
             {"fullscreenShown", fullscreenLabel_->text()}};
 }

@@ -24,7 +24,7 @@ public:
 
     static std::shared_ptr<OptionsWindow> create(engine::Engine& engine, ScreenStack& screens, Page page);
 
-    // While the options are open they take every key.
+    // Android's back key steps back as Escape does.
     bool input(const engine::KeyEvent& event) override;
     void showPage(Page page);
     void close();
@@ -37,12 +37,7 @@ public:
     static constexpr double kVolumeStep = 0.1;
 
 private:
-    struct Item {
-        std::string name;
-        engine::DisplayPtr area;   // what takes the touch and what the focus ring goes round
-        std::function<void()> press;
-        std::function<void(double step)> slide;  // sliders only
-    };
+    using Item = engine::FocusRing::Item;
     struct Slider {
         engine::GroupPtr group;
         std::shared_ptr<engine::Rect> fill;
@@ -56,18 +51,15 @@ private:
                     double width, std::function<void()> press, std::shared_ptr<engine::Text>* labelShown = nullptr);
     Item makeSlider(engine::Group& page, const std::string& name, double y, bool music, Slider& slider);
     void setVolume(bool music, double volume);
+    void back() override;
     void refresh();
-    void moveFocus(int by);
 
     Page page_ = Page::Options;
     engine::GroupPtr optionsPage_, controlsPage_;
     std::vector<Item> optionsItems_, controlsItems_;
-    std::vector<Item>& items() { return page_ == Page::Options ? optionsItems_ : controlsItems_; }
     const std::vector<Item>& items() const { return page_ == Page::Options ? optionsItems_ : controlsItems_; }
     Slider music_, effects_;
     std::shared_ptr<engine::Text> fullscreenLabel_;
-    std::shared_ptr<engine::Rect> focusRing_;
-    int focus_ = 0;
 };
 
 }  // namespace zorvath::menus

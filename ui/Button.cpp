@@ -100,6 +100,19 @@ void Button::setPictures(const std::string& normalFile, const std::string& press
     pressed_->file = pressedFile;
 }
 
+bool Button::activate() {
+    ButtonEvent event{this, id, region, ButtonPhase::Release};
+    if (onEvent) return onEvent(event);
+    if (!onRelease) return false;
+    const Bounds b = contentBounds();
+    TouchEvent touch;
+    touch.phase = TouchPhase::Ended;
+    touch.x = touch.xStart = (b.xMin + b.xMax) / 2;
+    touch.y = touch.yStart = (b.yMin + b.yMax) / 2;
+    touch.target = this;
+    return onRelease(touch);
+}
+
 void Button::showPressed(bool pressed) {
     normal_->isVisible = !pressed;
     pressed_->isVisible = pressed;
@@ -149,6 +162,13 @@ bool Button::handleTouch(TouchEvent& e) {
         break;
     }
     return result;
+}
+
+engine::FocusRing::Item focusItem(const std::string& name, const ButtonPtr& button) {
+    std::weak_ptr<Button> weak = button;
+    return {name, button, [weak] {
+                if (auto b = weak.lock()) b->activate();
+            }, {}};
 }
 
 }  // namespace zorvath::ui

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/runtime/Engine.h"
+#include "engine/scene/FocusRing.h"
 #include "engine/scene/Group.h"
 #include "engine/scene/Shapes.h"
 
@@ -60,6 +61,8 @@ public:
     RawTouchHandler onPress, onRelease;
     bool isFocus = false;
 
+    // What a touch ending on the button does, for a key or a gamepad that presses it.
+    bool activate();
     // Replaces the score text (size 18, red, 33 below the centre).
     void SetScore(const std::string& text);
     // Replaces the label and its shadow.
@@ -100,5 +103,8 @@ using ButtonPtr = std::shared_ptr<Button>;
 
 // Makes a button that already listens to touches.
 ButtonPtr newButtonWithBackground(engine::Engine& engine, const ButtonParams& params);
+
+// The button as a stop of a focus ring: pressing it there does what a touch ending on it does.
+engine::FocusRing::Item focusItem(const std::string& name, const ButtonPtr& button);
 
 }  // namespace zorvath::ui

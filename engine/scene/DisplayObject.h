@@ -25,6 +25,8 @@ public:
     double xScale = 1, yScale = 1;
     double alpha = 1;
     bool isVisible = true;
+    // False: touches pass through it and what it holds, as if it were not there (a ring drawn round a button).
+    bool touchable = true;
     // In local coordinates; (0, 0) is the centre of a shape or image and the origin of a group.
     double xReference = 0, yReference = 0;
 

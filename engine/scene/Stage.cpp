@@ -33,7 +33,7 @@ DisplayPtr Stage::focusOf(long touchId) const {
 
 void Stage::collectHits(const DisplayPtr& object, const Affine& parentToScreen, Point p,
                         std::vector<DisplayPtr>& out) const {
-    if (!object->isVisible) return;
+    if (!object->isVisible || !object->touchable) return;
     const Affine toScreen = parentToScreen * object->localTransform();
     if (auto group = std::dynamic_pointer_cast<Group>(object)) {
         const auto& kids = group->children();

@@ -79,6 +79,7 @@ void AlertPanel::setStyle(AlertStyle style) {
 }
 
 void AlertPanel::refresh() {
+    focusRing_.reset();
     if (layer_) layer_->removeSelf();
     layer_.reset();
     shown_ = {};
@@ -121,14 +122,18 @@ void AlertPanel::build(const AlertQueue::Shown& alert) {
     const double w = count == 0 ? 0 : std::min(style_.buttonWidth, (room - gap * (count - 1)) / count);
     const double rowLeft = -(w * count + gap * (count - 1)) / 2;
     const double rowY = style_.height / 2 - style_.buttonBottom - style_.buttonHeight / 2;
+    std::vector<FocusRing::Item> stops;
     for (int i = 0; i < count; ++i) {
-        DisplayPtr button = style_.makeButton(alert.buttons[i], w, style_.buttonHeight,
-                                              [this, index = i + 1] { queue_.answerFront(index); });
+        auto answer = [this, index = i + 1] { queue_.answerFront(index); };
+        DisplayPtr button = style_.makeButton(alert.buttons[i], w, style_.buttonHeight, answer);
+        stops.push_back({alert.buttons[i], button, answer, {}});
         button->x = rowLeft + i * (w + gap) + w / 2;
         button->y = rowY;
         panel->insert(button);
         shown_.buttons.emplace_back(alert.buttons[i], button);
     }
+    focusRing_ = std::make_unique<FocusRing>(panel, true);
+    focusRing_->setItems(std::move(stops));
     // Fingers already down belong to the screen behind: they are called off.
     stage_.cancelTouches();
     stage_.overlay()->insert(layer_);
@@ -170,13 +175,20 @@ bool AlertPanel::key(const KeyEvent& event) {
     if (event.phase == KeyEvent::Phase::Down) {
         if (!showing()) return false;
         keysDown_.insert(event.keyName);
+        // The choice itself waits for the release, which the screen behind then never hears.
+        if (event.keyName != "enter" && event.keyName != "space") focusRing_->key(event);
         return true;
     }
     // A key pressed before the alert came acts on nothing when it is released over it.
     if (keysDown_.erase(event.keyName) == 0) return showing();
     if (!showing()) return true;
     const AlertQueue::Shown* alert = queue_.front();
-    if (event.keyName == "enter") queue_.answerFront(1);
+    const FocusRing::Item* focused = focusRing_->focused();
+    if ((event.keyName == "enter" || event.keyName == "space") && focused != nullptr) {
+        // A copy: the answer takes the panel and its ring down.
+        const auto press = focused->press;
+        press();
+    }
     if (event.keyName == "escape") queue_.answerFront(static_cast<int>(alert->buttons.size()));
     return true;
 }
@@ -196,7 +208,8 @@ nlohmann::json AlertPanel::toJson() const {
             {"lines", shown_.lines},
             {"messageSize", shown_.messageSize},
             {"bounds", boxJson(shown_.background->contentBounds())},
-            {"buttons", std::move(buttons)}};
+            {"buttons", std::move(buttons)},
+            {"focus", focusRing_->toJson()["focus"]}};
 }
 
 }  // namespace zorvath::engine

@@ -8,6 +8,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/runtime/InputEvents.h"
+#include "engine/scene/FocusRing.h"
 #include "engine/scene/Group.h"
 #include "engine/system/AlertQueue.h"
 #include "engine/system/AlertStyle.h"
@@ -19,8 +20,8 @@ class Stage;
 
 // Shows the alert at the front of the queue as a modal panel over every screen, centred on the content
 // area: the title, the message wrapped to the panel, and the buttons in a row. While it is up the rest of
-// the screen takes no touch and the game no key: Enter chooses the first button, Escape the last. The
-// next alert of the queue follows once this one is answered.
+// the screen takes no touch and the game no key: a focus ring starts on the first button, the arrows and Tab
+// move it, Enter and Space choose the button it is on, Escape the last. The next alert of the queue follows once this one is answered.
 class AlertPanel {
 public:
     AlertPanel(AlertQueue& queue, Stage& stage, FontLibrary& fonts);
@@ -36,8 +37,8 @@ public:
     bool key(const KeyEvent& event);
 
     // The panel on screen for the dump: null when none; else `title`, `lines` (the message as wrapped),
-    // `messageSize`, the boxes `bounds` (the panel) and `messageBounds`, and `buttons` (`label` and its box),
-    // in content units.
+    // `messageSize`, the boxes `bounds` (the panel) and `messageBounds`, `buttons` (`label` and its box),
+    // in content units, and `focus`, the label of the button the ring is on.
     nlohmann::json toJson() const;
 
 private:
@@ -59,6 +60,7 @@ private:
     AlertStyle style_;
     GroupPtr layer_;
     Shown shown_;
+    std::unique_ptr<FocusRing> focusRing_;
     std::set<std::string> keysDown_;  // pressed while an alert was up: their release is ours too
 };
 

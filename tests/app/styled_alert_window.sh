@@ -48,6 +48,9 @@ expect_ended() {
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
 
 start_game
+# The first start's help window: Escape closes it, and asks nothing yet.
+xdotool key Escape; settle
+expect_running "Escape on the help"
 xdotool key Escape; settle
 xdotool key Escape; settle
 expect_running "Escape on the dialog"
