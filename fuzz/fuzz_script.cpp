@@ -35,10 +35,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             case Kind::Tap: require(c.numbers.size() == 2); break;
             case Kind::Drag: require(c.numbers.size() == 5 && c.numbers[4] >= 0); break;
             case Kind::Key: require(!c.word.empty() && (c.keyPhase.empty() || c.keyPhase == "down" || c.keyPhase == "up")); break;
-            case Kind::Zoom: require(c.numbers.size() == 3 && (c.word == "wheel" || c.numbers[2] > 0)); break;
+            case Kind::Zoom: require(c.numbers.size() == 3 && (c.word != "pinch" || c.numbers[2] > 0)); break;
             case Kind::Window:
                 require(c.word == "focus-lost" || c.word == "focus-gained" || c.word == "minimise" ||
                         c.word == "restore");
+                break;
+            case Kind::Pad:
+                require(!c.word.empty() && (c.keyPhase.empty() || c.keyPhase == "down" || c.keyPhase == "up"));
+                require(c.numbers.empty() || (c.numbers.size() == 1 && std::abs(c.numbers[0]) <= 1));
                 break;
             case Kind::Alert: require(c.numbers.size() == 1 && c.numbers[0] >= 1 && c.numbers[0] <= 1000); break;
             case Kind::Screenshot: require(!c.word.empty()); break;

@@ -39,6 +39,8 @@ Engine::Engine(EnginePaths paths, EngineServices services)
       fonts_(paths_.assetsDir),
       pictures_(paths_.assetsDir),
       alertPanel_(alerts_, stage_, fonts_),
+      pointer_(stage_),
+      gamepad_(pointer_, [this](const KeyEvent& key) { deliverKey(key); }),
       settings_(PlayerSettings::load(*services_.store)) {
     sounds_.setPlayerVolumes(settings_.musicVolume, settings_.effectsVolume);
     if (!services_.http) services_.http = std::make_unique<RecordingHttpClient>();
@@ -63,15 +65,7 @@ void Engine::deliver(const InputEvent& event) {
     if (const auto* t = std::get_if<TouchInput>(&event)) {
         stage_.touch(t->phase, t->id, t->x, t->y, now_);
     } else if (const auto* k = std::get_if<KeyEvent>(&event)) {
-        if (switchesFullscreen(*k)) {
-            if (k->phase == KeyEvent::Phase::Down && !k->repeat) {
-                setFullscreen(!fullscreen());
-                saveSettings();
-            }
-            return;
-        }
-        if (alertPanel_.key(*k)) return;
-        keyListeners_.callUntil([k](const auto& listener) { return listener(*k); });
+        deliverKey(*k);
     } else if (const auto* z = std::get_if<ZoomGesture>(&event)) {
         if (alertPanel_.showing()) return;
         zoomListeners_.callUntil([z](const auto& listener) { return listener(*z); });
@@ -84,7 +78,21 @@ void Engine::deliver(const InputEvent& event) {
             listener(*w);
             return false;
         });
+    } else if (const auto* p = std::get_if<PadEvent>(&event)) {
+        gamepad_.handle(*p, now_);
     }
+}
+
+void Engine::deliverKey(const KeyEvent& k) {
+    if (switchesFullscreen(k)) {
+        if (k.phase == KeyEvent::Phase::Down && !k.repeat) {
+            setFullscreen(!fullscreen());
+            saveSettings();
+        }
+        return;
+    }
+    if (alertPanel_.key(k)) return;
+    keyListeners_.callUntil([&k](const auto& listener) { return listener(k); });
 }
 
 void Engine::setFullscreen(bool on) {
@@ -115,11 +123,14 @@ void Engine::holdSoundsWhileStill() {
 void Engine::runShownFrame() {
     moved_ = false;
     sounds_.beginShownFrame(framesPerShownFrame_ > 1);
+    // The pointer moves in the player's time, paused or not.
+    const bool pointerMoved = gamepad_.frame(now_);
     if (framesPerShownFrame_ == 0) {
-        moved_ = deliverInput();
+        moved_ = deliverInput() || pointerMoved;
         alerts_.update();
         return;
     }
+    moved_ = pointerMoved;
     for (int i = 0; i < framesPerShownFrame_ && !exitRequested(); ++i) runGameFrame();
 }
 
@@ -229,6 +240,8 @@ nlohmann::json Engine::dump() const {
                      {"minimised", minimised_},
                      {"musicVolume", settings_.musicVolume},
                      {"effectsVolume", settings_.effectsVolume}};
+    out["gamepad"] = gamepad_.toJson();
+    out["gamepad"]["pointer"] = pointer_.toJson();
     out["device"] = {{"model", services_.device.model}, {"platformName", services_.device.platformName}};
     out["store"] = services_.store->toJson();
     out["errors"] = loggedErrors();

@@ -14,8 +14,10 @@
 #include "engine/anim/Transitions.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/PictureDecoder.h"
+#include "engine/runtime/Gamepad.h"
 #include "engine/runtime/InputEvents.h"
 #include "engine/runtime/PlayerSettings.h"
+#include "engine/runtime/Pointer.h"
 #include "engine/runtime/Registry.h"
 #include "engine/scene/Stage.h"
 #include "engine/sprite/Sprite.h"
@@ -129,6 +131,8 @@ public:
         return windowListeners_.add(std::move(listener));
     }
     bool removeWindowListener(RegistrationId id) { return windowListeners_.remove(id); }
+    // The cursor of the gamepad and the keys, a finger of its own.
+    Pointer& pointer() { return pointer_; }
     // While the window is minimised every sound holds, as in a pause.
     bool minimised() const { return minimised_; }
     bool focused() const { return focused_; }
@@ -186,6 +190,7 @@ private:
     void runGameFrame();
     bool deliverInput();
     void deliver(const InputEvent& event);
+    void deliverKey(const KeyEvent& key);
     bool runDeferred();
     void holdSoundsWhileStill();
 
@@ -203,6 +208,8 @@ private:
     std::unique_ptr<Offscreen> ownPainter_;  // made for the first capture without a front end's painter
     AlertQueue alerts_;
     AlertPanel alertPanel_;
+    Pointer pointer_;
+    Gamepad gamepad_;
     std::vector<InputEvent> input_;
     Registry<std::function<bool(const KeyEvent&)>> keyListeners_;
     Registry<std::function<bool(const ZoomGesture&)>> zoomListeners_;

@@ -37,6 +37,29 @@ void HeadlessDriver::touch(const std::string& phase, long id, double x, double y
     advanceFrames(1);
 }
 
+void HeadlessDriver::pad(const ScriptCommand& c) {
+    PadEvent e;
+    if (c.word == "connect" || c.word == "disconnect") {
+        e.kind = c.word == "connect" ? PadEvent::Kind::Added : PadEvent::Kind::Removed;
+    } else if (c.numbers.empty()) {
+        e.kind = PadEvent::Kind::Button;
+        e.name = c.word;
+        for (const bool down : {true, false}) {
+            if (c.keyPhase == (down ? "up" : "down")) continue;
+            e.down = down;
+            engine_.queueInput(e);
+            advanceFrames(1);
+        }
+        return;
+    } else {
+        e.kind = PadEvent::Kind::Axis;
+        e.name = c.word;
+        e.value = c.numbers[0];
+    }
+    engine_.queueInput(e);
+    advanceFrames(1);
+}
+
 int HeadlessDriver::run(const std::vector<ScriptCommand>& commands) {
     using Kind = ScriptCommand::Kind;
     int status = 0;
@@ -92,7 +115,8 @@ int HeadlessDriver::run(const std::vector<ScriptCommand>& commands) {
                 ZoomGesture z;
                 z.x = n[0];
                 z.y = n[1];
-                z.factor = c.word == "wheel" ? std::pow(1.1, n[2]) : n[2];
+                z.factor = c.word == "pinch" ? n[2] : std::pow(1.1, n[2]);
+                z.ctrl = c.word == "ctrl+wheel";
                 engine_.queueInput(z);
                 advanceFrames(1);
                 break;
@@ -107,6 +131,7 @@ int HeadlessDriver::run(const std::vector<ScriptCommand>& commands) {
                 advanceFrames(1);
                 break;
             }
+            case Kind::Pad: pad(c); break;
             case Kind::Alert:
                 if (answerAlert_) answerAlert_(static_cast<int>(std::lround(n[0])));
                 advanceFrames(1);

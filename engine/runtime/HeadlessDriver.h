@@ -29,6 +29,8 @@ public:
 
 private:
     void touch(const std::string& phase, long id, double x, double y);
+    // A gamepad plugged in or out, a button (both phases a frame apart unless one is named) or an axis.
+    void pad(const ScriptCommand& command);
 
     Engine& engine_;
     Offscreen& offscreen_;

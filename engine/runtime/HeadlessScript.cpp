@@ -20,9 +20,24 @@ constexpr double kLargestButton = 1000;
 constexpr double kLargestWheelSteps = 1000;
 constexpr double kLargestPinch = 1000;
 
+// SDL's names for a game controller's buttons and axes.
+constexpr std::string_view kPadButtons[] = {"a",        "b",          "x",           "y",
+                                            "back",     "guide",      "start",       "leftstick",
+                                            "rightstick", "leftshoulder", "rightshoulder", "dpup",
+                                            "dpdown",   "dpleft",     "dpright"};
+constexpr std::string_view kPadAxes[] = {"leftx", "lefty", "rightx", "righty", "lefttrigger", "righttrigger"};
+
+bool oneOf(std::string_view name, auto& names) {
+    for (std::string_view known : names) {
+        if (name == known) return true;
+    }
+    return false;
+}
+
 // The keys a script can press: what the window's keyboard gives the game, by the same names.
-constexpr std::string_view kKeyNames[] = {"back", "escape", "enter", "space", "tab", "left", "right",
-                                          "up",   "down",   "+",     "-"};
+constexpr std::string_view kKeyNames[] = {"back", "escape", "enter", "space",  "tab",       "left", "right",
+                                          "up",   "down",   "+",     "-",      "delete",    "backspace",
+                                          "mouse-right"};
 
 bool isKeyName(std::string_view name) {
     if (name.starts_with("ctrl+")) {
@@ -30,17 +45,14 @@ bool isKeyName(std::string_view name) {
     } else if (name.starts_with("alt+")) {
         name.remove_prefix(4);
     }
-    if (name.size() == 1 && name[0] >= 'a' && name[0] <= 'z') return true;
+    if (name.size() == 1 && ((name[0] >= 'a' && name[0] <= 'z') || (name[0] >= '0' && name[0] <= '9'))) return true;
     if (name.size() > 1 && name[0] == 'f' && name[1] != '0') {
         int f = 0;
         const char* end = name.data() + name.size();
         const auto [at, error] = std::from_chars(name.data() + 1, end, f);
         if (error == std::errc() && at == end && f >= 1 && f <= 12) return true;
     }
-    for (std::string_view known : kKeyNames) {
-        if (name == known) return true;
-    }
-    return false;
+    return oneOf(name, kKeyNames);
 }
 
 bool toNumber(const std::string& s, double& out) {
@@ -129,11 +141,11 @@ ParsedScript parseScript(const std::string& text) {
                 if (w[2] != "down" && w[2] != "up") return fail("a key is \"down\" or \"up\""), out;
                 c.keyPhase = w[2];
             }
-        } else if (verb == "wheel" || verb == "pinch") {
+        } else if (verb == "wheel" || verb == "ctrl+wheel" || verb == "pinch") {
             c.kind = ScriptCommand::Kind::Zoom;
             c.word = verb;
             if (!numbers(1, 3)) return out;
-            if (verb == "wheel" ? !within(2, -kLargestWheelSteps, kLargestWheelSteps, "a number of wheel steps")
+            if (verb != "pinch" ? !within(2, -kLargestWheelSteps, kLargestWheelSteps, "a number of wheel steps")
                                 : !within(2, 1 / kLargestPinch, kLargestPinch, "a pinch factor")) {
                 return out;
             }
@@ -143,6 +155,23 @@ ParsedScript parseScript(const std::string& text) {
                                                  w[1] == "minimise" || w[1] == "restore");
             if (!known) return fail("\"window\" takes focus-lost, focus-gained, minimise or restore"), out;
             c.word = w[1];
+        } else if (verb == "pad") {
+            c.kind = ScriptCommand::Kind::Pad;
+            if (w.size() < 2) return fail("\"pad\" takes connect, disconnect, a button or an axis"), out;
+            c.word = w[1];
+            if (c.word == "connect" || c.word == "disconnect") {
+                if (w.size() != 2) return fail("\"pad " + c.word + "\" takes nothing more"), out;
+            } else if (oneOf(c.word, kPadButtons)) {
+                if (w.size() > 3) return fail("a gamepad button takes down or up"), out;
+                if (w.size() == 3) {
+                    if (w[2] != "down" && w[2] != "up") return fail("a gamepad button is \"down\" or \"up\""), out;
+                    c.keyPhase = w[2];
+                }
+            } else if (oneOf(c.word, kPadAxes)) {
+                if (!numbers(2, 1) || !within(0, -1, 1, "an axis")) return out;
+            } else {
+                return fail("\"" + c.word + "\" is no gamepad button or axis"), out;
+            }
         } else if (verb == "alert") {
             c.kind = ScriptCommand::Kind::Alert;
             // Buttons count from 1.

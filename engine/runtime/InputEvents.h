@@ -7,7 +7,8 @@
 
 namespace zorvath::engine {
 
-// Device keys by name: "back", "escape", "left", "right", "up", "down", "+", "-", "z", "f11" and so on.
+// Device keys by name: "back", "escape", "left", "right", "up", "down", "+", "-", "z", "f11" and so on; the
+// mouse's right button is the key "mouse-right".
 struct KeyEvent {
     std::string keyName;
     enum class Phase { Down, Up } phase = Phase::Down;
@@ -24,6 +25,8 @@ const char* keyPhaseName(KeyEvent::Phase phase);
 struct ZoomGesture {
     double x = 0, y = 0;
     double factor = 1;
+    // Ctrl held on the wheel: the editor turns the selected piece instead.
+    bool ctrl = false;
 };
 
 struct TouchInput {
@@ -39,6 +42,15 @@ struct WindowEvent {
 
 const char* windowEventName(WindowEvent::Kind kind);
 
-using InputEvent = std::variant<TouchInput, KeyEvent, ZoomGesture, WindowEvent>;
+// A game controller plugged in or out, a button, or an axis, by SDL's names for them ("a", "dpup",
+// "leftshoulder"; "leftx", "lefttrigger").
+struct PadEvent {
+    enum class Kind { Added, Removed, Button, Axis } kind = Kind::Added;
+    std::string name;
+    bool down = false;  // a button
+    double value = 0;   // an axis: -1 to 1 for a stick (right, down), 0 to 1 for a trigger
+};
+
+using InputEvent = std::variant<TouchInput, KeyEvent, ZoomGesture, WindowEvent, PadEvent>;
 
 }  // namespace zorvath::engine

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
@@ -82,11 +83,13 @@ std::string keyName(SDL_Keycode key, SDL_Scancode scan) {
         case SDL_SCANCODE_KP_ENTER: return "enter";
         case SDL_SCANCODE_SPACE: return "space";
         case SDL_SCANCODE_TAB: return "tab";
+        case SDL_SCANCODE_DELETE: return "delete";
+        case SDL_SCANCODE_BACKSPACE: return "backspace";
         default: break;
     }
     if (key == SDLK_PLUS || key == SDLK_EQUALS) return "+";
     if (key == SDLK_MINUS) return "-";
-    if (key >= SDLK_a && key <= SDLK_z) return std::string(1, static_cast<char>(key));
+    if ((key >= SDLK_a && key <= SDLK_z) || (key >= SDLK_0 && key <= SDLK_9)) return std::string(1, static_cast<char>(key));
     if (key >= SDLK_F1 && key <= SDLK_F12) {
         std::string name = "f";
         name += std::to_string(key - SDLK_F1 + 1);
@@ -112,6 +115,10 @@ WindowFrontEnd::WindowFrontEnd(const Options& options) : options_(options) {
         displayFound_ = false;
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return;
+    }
+    // Without controllers the game still plays: the keys and the mouse are enough.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+        logError(std::string("no game controllers: ") + SDL_GetError());
     }
     // Touches and mouse stay apart: the mouse is one finger, fingers are fingers.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -194,7 +201,34 @@ void WindowFrontEnd::setIcon(const std::string& pngFile) {
     SDL_FreeSurface(icon);
 }
 
+bool WindowFrontEnd::plugController(int deviceIndex) {
+    if (!SDL_IsGameController(deviceIndex)) return false;
+    SDL_GameController* pad = SDL_GameControllerOpen(deviceIndex);
+    if (pad == nullptr) {
+        logError(std::string("cannot open the game controller: ") + SDL_GetError());
+        return false;
+    }
+    const int id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
+    // SDL tells of controllers already plugged in at start as it tells of new ones, once each.
+    if (controllers_.contains(id)) {
+        SDL_GameControllerClose(pad);
+        return false;
+    }
+    controllers_[id] = pad;
+    logNote(std::string("game controller ") + SDL_GameControllerName(pad));
+    return true;
+}
+
+bool WindowFrontEnd::unplugController(int instanceId) {
+    const auto it = controllers_.find(instanceId);
+    if (it == controllers_.end()) return false;
+    SDL_GameControllerClose(it->second);
+    controllers_.erase(it);
+    return true;
+}
+
 WindowFrontEnd::~WindowFrontEnd() {
+    for (const auto& [id, pad] : controllers_) SDL_GameControllerClose(pad);
     if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
     if (window_ != nullptr) SDL_DestroyWindow(window_);
 }
@@ -233,7 +267,14 @@ int WindowFrontEnd::run(Engine& engine) {
                 case SDL_APP_TERMINATING: engine.quit(); break;
                 case SDL_MOUSEBUTTONDOWN:
                 case SDL_MOUSEBUTTONUP:
-                    if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+                    if (e.button.which == SDL_TOUCH_MOUSEID) break;
+                    if (e.button.button == SDL_BUTTON_RIGHT) {
+                        KeyEvent k;
+                        k.keyName = "mouse-right";
+                        k.phase = e.type == SDL_MOUSEBUTTONDOWN ? KeyEvent::Phase::Down : KeyEvent::Phase::Up;
+                        engine.queueInput(k);
+                    }
+                    if (e.button.button != SDL_BUTTON_LEFT) break;
                     mouseDown = e.type == SDL_MOUSEBUTTONDOWN;
                     engine.queueInput(TouchInput{mouseDown ? TouchPhase::Began : TouchPhase::Ended, kMouseTouchId,
                                                  e.button.x * toContentX, e.button.y * toContentY});
@@ -278,15 +319,38 @@ int WindowFrontEnd::run(Engine& engine) {
                     if (SDL_GetTouchDeviceType(e.mgesture.touchId) != SDL_TOUCH_DEVICE_DIRECT &&
                         e.mgesture.numFingers == 2 && std::abs(e.mgesture.dDist) > 0.0005f) {
                         engine.queueInput(ZoomGesture{mouseX * toContentX, mouseY * toContentY,
-                                                      1.0 + 2.0 * e.mgesture.dDist});
+                                                      1.0 + 2.0 * e.mgesture.dDist, false});
                     }
                     break;
                 case SDL_MOUSEWHEEL:
                     if (e.wheel.preciseY != 0) {
-                        engine.queueInput(
-                            ZoomGesture{mouseX * toContentX, mouseY * toContentY, std::pow(1.1, e.wheel.preciseY)});
+                        engine.queueInput(ZoomGesture{mouseX * toContentX, mouseY * toContentY,
+                                                      std::pow(1.1, e.wheel.preciseY),
+                                                      (SDL_GetModState() & KMOD_CTRL) != 0});
                     }
                     break;
+                case SDL_CONTROLLERDEVICEADDED:
+                    if (plugController(e.cdevice.which)) engine.queueInput(PadEvent{PadEvent::Kind::Added, {}, false, 0});
+                    break;
+                case SDL_CONTROLLERDEVICEREMOVED:
+                    if (unplugController(e.cdevice.which)) engine.queueInput(PadEvent{PadEvent::Kind::Removed, {}, false, 0});
+                    break;
+                case SDL_CONTROLLERBUTTONDOWN:
+                case SDL_CONTROLLERBUTTONUP: {
+                    const char* name =
+                        SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(e.cbutton.button));
+                    if (name == nullptr) break;
+                    engine.queueInput(
+                        PadEvent{PadEvent::Kind::Button, name, e.type == SDL_CONTROLLERBUTTONDOWN, 0});
+                    break;
+                }
+                case SDL_CONTROLLERAXISMOTION: {
+                    const char* name = SDL_GameControllerGetStringForAxis(static_cast<SDL_GameControllerAxis>(e.caxis.axis));
+                    if (name == nullptr) break;
+                    engine.queueInput(
+                        PadEvent{PadEvent::Kind::Axis, name, false, std::clamp(e.caxis.value / 32767.0, -1.0, 1.0)});
+                    break;
+                }
                 case SDL_KEYDOWN:
                 case SDL_KEYUP: {
                     KeyEvent k;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "engine/runtime/Options.h"
@@ -7,13 +8,15 @@
 
 struct SDL_Window;
 struct SDL_Renderer;
+struct _SDL_GameController;
 
 namespace zorvath::engine {
 
 class Engine;
 
 // The desktop window: the content area stretched over it, the mouse as one finger, touch-screen fingers as
-// real multi-touch, the wheel and trackpad pinches as zoom gestures, keys by name.
+// real multi-touch, the wheel and trackpad pinches as zoom gestures, keys by name, game controllers as they
+// are plugged in and out.
 class WindowFrontEnd {
 public:
     // Opens the window; `ok()` is false and `problem()` says why when no display can be had. SDL's invisible
@@ -39,12 +42,16 @@ private:
     // Where and how the player left the window last time, unless the command line says otherwise.
     void placeAsKept(const PlayerSettings& kept);
     void keepPlace(Engine& engine) const;
+    // Opens a controller plugged in, closes one pulled out; false for a device that is no controller.
+    bool plugController(int deviceIndex);
+    bool unplugController(int instanceId);
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     Options options_;
     std::string problem_;
     bool displayFound_ = true;
+    std::map<int, _SDL_GameController*> controllers_;  // by joystick instance id
 };
 
 }  // namespace zorvath::engine

@@ -85,6 +85,12 @@ TEST(HeadlessScript, RejectsBadLinesWithTheirNumber) {
         {"pinch 1 1 0", "line 1: a pinch factor lies between 0.001 and 1000"},
         {"wait 1e999", "line 1: \"1e999\" is not a number"},
         {"close now", "line 1: \"close\" takes nothing"},
+        {"pad", "line 1: \"pad\" takes connect, disconnect, a button or an axis"},
+        {"pad z", "line 1: \"z\" is no gamepad button or axis"},
+        {"pad a left", "line 1: a gamepad button is \"down\" or \"up\""},
+        {"pad leftx 2", "line 1: an axis lies between -1 and 1"},
+        {"pad lefttrigger", "line 1: \"pad\" takes 1 number(s)"},
+        {"pad connect now", "line 1: \"pad connect\" takes nothing more"},
     };
     for (const auto& c : cases) {
         const ParsedScript p = parseScript(c.text);
@@ -93,9 +99,10 @@ TEST(HeadlessScript, RejectsBadLinesWithTheirNumber) {
     }
     const ParsedScript ok =
         parseScript("# comment\n\nwait 10 # trailing\ndrag 1 2 3 4\nkey ctrl+z\nwait 86400000\nframes 5184000\n"
-                    "key + down\nkey space\nkey back up\nalert 1\n");
+                    "key + down\nkey space\nkey back up\nalert 1\npad connect\npad a down\npad leftx -0.5\n"
+                    "ctrl+wheel 1 1 2\nkey delete\nkey 7\nkey mouse-right\n");
     ASSERT_EQ(ok.error, "");
-    ASSERT_EQ(ok.commands.size(), 9u);
+    ASSERT_EQ(ok.commands.size(), 16u);
     EXPECT_EQ(ok.commands[1].numbers.back(), 250);  // default drag time
 }
 
