@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The window on an X server without a window manager: resized, a click lands on the button where it is now
-# drawn; the next start opens the window at the size it was left at; the run's log names the video driver
+# drawn, on the level list and on the game screen's toolbar; the next start opens the window at the size it was left at; the run's log names the video driver
 # and the renderer. Skipped (77) where there is no Xvfb, xdotool or xwininfo.
 set -euo pipefail
 game=$1
@@ -58,7 +58,17 @@ expect_ended "a click on the close button at its new place and Enter"
 start_game
 got=$(size_of)
 [ "$got" = "1440x960" ] || { echo "the window reopened at $got, not at the 1440x960 it was left at"; exit 1; }
-kill "$started"
+# The game screen lays out at the new size too: level 1 (277, 250, now 416, 375) opens, and once its toolbar
+# is up the start button (129, 43, now 194, 64) starts the attack, which writes the run's record. Where it was
+# drawn at 960 x 640 (86 to 172 across) the click would miss it.
+xdotool mousemove --window "$window" 416 375 click 1
+sleep 6
+xdotool mousemove --window "$window" 200 64 click 1
+sleep 1
+kill -TERM "$started"
+expect_ended "the session's end"
+echo dump | SDL_AUDIODRIVER=dummy "$game" --headless --script - --data-dir "$work/data" >"$work/dump.json"
+grep -q '"temp_level1":{' "$work/dump.json" || { echo "the start button was not where the click landed"; exit 1; }
 
 log="$XDG_STATE_HOME/zorvath/zorvath.log.1"
 grep -q "note: video driver x11, renderer " "$log" || { echo "the log names no driver and renderer:"; cat "$log"; exit 1; }
