@@ -81,7 +81,7 @@ void BuildCastle(bench::HeadlessGame& game, int seed) {
 
 int ShownPieces(const GameState& s) {
     int shown = 0;
-    for (const auto* list : {&s.lines, &s.brickblocks}) {
+    for (const auto* list : {&s.world.lines, &s.world.brickblocks}) {
         for (const PiecePtr& p : *list) shown += p->isVisible;
     }
     return shown;
@@ -109,9 +109,9 @@ void BM_Attack(benchmark::State& state) {
         const double before = bench::ResidentMb("VmRSS");
         const auto started = Clock::now();
         const double cpuStarted = ThreadCpuSeconds();
-        game.script(testing::RandomPlayer::TapOn(*s.toolbar.startButton.button));
+        game.script(testing::RandomPlayer::TapOn(*s.toolbar.buttons.startButton.button));
         long attack = 0;
-        const long limit = long(s.levelData->armory.size()) * 30 * 60 + 120;
+        const long limit = long(s.scene.levelData->armory.size()) * 30 * 60 + 120;
         for (; !testing::AttackOver(s) && attack < limit; ++attack) game.driver().advanceFrames(1);
         const double took = Seconds(started);
         cpuSeconds += ThreadCpuSeconds() - cpuStarted;

@@ -124,7 +124,7 @@ std::string TapOn(const DisplayObject& object) {
 // The pieces lying broken in the scene: their fragments shown, each on its own body.
 int BrokenPieces(const GameState& s) {
     int broken = 0;
-    for (const auto* list : {&s.lines, &s.brickblocks}) {
+    for (const auto* list : {&s.world.lines, &s.world.brickblocks}) {
         for (const PiecePtr& piece : *list) {
             if (piece->brokengrp && piece->brokengrp->isVisible && !piece->brokengrp->isRemoved()) ++broken;
         }
@@ -135,7 +135,7 @@ int BrokenPieces(const GameState& s) {
 // Level 5 built in full, its attack started from the start button.
 void StartLevelFiveAttack(GameRun& run) {
     OpenLevelFiveBuilt(run);
-    run.script(TapOn(*run.game().toolbar.startButton.button));
+    run.script(TapOn(*run.game().toolbar.buttons.startButton.button));
 }
 
 // A scene that moves on by itself is timed over this many frames from the same start, so that every run
@@ -242,7 +242,7 @@ void BM_AttackShownFrame(benchmark::State& state, int speed, int width, int heig
     for (auto _ : state) {
         GameRun run(width, height);
         OpenLevelFiveBuilt(run);
-        const ToolbarButtons& bar = run.app().gameScreen().state().toolbar;
+        const ToolbarButtons& bar = run.app().gameScreen().state().toolbar.buttons;
         const Bounds start = bar.startButton.button->contentBounds();
         run.script("tap " + std::to_string((start.xMin + start.xMax) / 2) + " " +
                    std::to_string((start.yMin + start.yMax) / 2) + "\n");

@@ -53,8 +53,8 @@ OverlapShape Ground(PointList points) {
 // left free for the candidate; figures in a row at its foot. Planks are cut short to fit their cells.
 GameState BusyLevel() {
     GameState state;
-    state.restrictLineX = 350;
-    state.grounds = {Ground({{0, 700}, {500, 700}, {700, 690}, {1650, 690}, {1650, 960}, {0, 960}}),
+    state.scene.restrictLineX = 350;
+    state.world.grounds = {Ground({{0, 700}, {500, 700}, {700, 690}, {1650, 690}, {1650, 960}, {0, 960}}),
                      Ground({{800, 690}, {860, 650}, {900, 690}}),
                      Ground({{1000, 690}, {1030, 670}, {1060, 690}}),
                      Ground({{1500, 690}, {1550, 600}, {1600, 690}}),
@@ -70,12 +70,12 @@ GameState BusyLevel() {
             PiecePtr piece;
             if ((row + col) % 2 == 0) {
                 piece = Piece::create((col % 2) ? COLUMN_MODE : WOOD_MODE, x, y, 15.0 * (col % 4), 45);
-                state.lines.push_back(piece);
+                state.world.lines.push_back(piece);
             } else {
                 const int type = blockTypes[(row * 7 + col) % 5];
                 // Blocks shrink to their cell: arches and spires stand alone in a wider spacing.
                 piece = Piece::create(type == ARCH_MODE || type == SPIRE_MODE ? STONE_MODE : type, x, y, 0);
-                state.brickblocks.push_back(piece);
+                state.world.brickblocks.push_back(piece);
             }
             piece->id = id++;
         }
@@ -85,7 +85,7 @@ GameState BusyLevel() {
         const double l = 600 + i * 70, r = l + 60;
         figure->bounds = {{{{l, 615}, {r, 615}, {r, 690}, {l, 690}}}, l, 615, r, 690};
         CreateProjection(*figure);
-        state.characters.push_back({figure, "Guard", false});
+        state.world.characters.push_back({figure, "Guard", false});
     }
     return state;
 }
@@ -100,7 +100,7 @@ void JudgeCandidate(benchmark::State& bench, const Piece& candidate) {
     }
     bench.counters["allocations_per_call"] =
         benchmark::Counter(double(gAllocations.load() - before) / double(bench.iterations()));
-    bench.counters["pieces"] = double(state.lines.size() + state.brickblocks.size());
+    bench.counters["pieces"] = double(state.world.lines.size() + state.world.brickblocks.size());
     bench.SetLabel(check.blocked ? "blocked" : "clear");
 }
 

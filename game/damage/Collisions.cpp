@@ -105,8 +105,8 @@ void OnPiecePostCollision(GameScreen& screen, ReleasedFragment& fragment, const 
 
 void OnCharacterPostCollision(GameScreen& screen, Figure& figure, const engine::PostCollisionEvent& event) {
     GameState& state = screen.state();
-    if (figure.pos >= state.characters.size() || !Counts(state.sim, event)) return;
-    Character& record = state.characters[figure.pos];
+    if (figure.pos >= state.world.characters.size() || !Counts(state.sim, event)) return;
+    Character& record = state.world.characters[figure.pos];
     const bool mace = IsStickyMace(event.other);
     const CharacterHit hit = JudgeCharacterHit(figure.index, event.force, event.other.myName(), record.isDead, mace);
     const int before = figure.index;
@@ -128,8 +128,8 @@ void OnSensorCollision(GameScreen& screen, const engine::CollisionEvent& event) 
     if (event.phase != engine::CollisionEvent::Phase::Ended) return;
     auto* figure = dynamic_cast<Figure*>(event.other.owner().get());
     GameState& state = screen.state();
-    if (figure == nullptr || figure->pos >= state.characters.size()) return;
-    Character& record = state.characters[figure->pos];
+    if (figure == nullptr || figure->pos >= state.world.characters.size()) return;
+    Character& record = state.world.characters[figure->pos];
     if (record.isDead) return;
     record.isDead = true;
     figure->rem = true;

@@ -21,7 +21,7 @@ constexpr double kGridStep = 15;
 std::vector<std::string> CastleRuleProblems(const GameState& state) {
     std::vector<std::string> problems;
     std::map<int, int> used;
-    for (const auto* list : {&state.lines, &state.brickblocks}) {
+    for (const auto* list : {&state.world.lines, &state.world.brickblocks}) {
         for (const PiecePtr& piece : *list) {
             const Piece& p = *piece;
             if (!p.isVisible || p.removed) continue;
@@ -44,7 +44,7 @@ std::vector<std::string> CastleRuleProblems(const GameState& state) {
         }
     }
     for (const PieceKind& kind : kPieceKinds) {
-        const int budget = std::max(0, state.initialMaterial.*kind.counter);
+        const int budget = std::max(0, state.budget.initialMaterial.*kind.counter);
         if (used[kind.lineType] > budget) {
             problems.push_back(std::to_string(used[kind.lineType]) + " " + std::string(kind.myName) +
                                " built of a budget of " + std::to_string(budget));

@@ -17,17 +17,17 @@ void PutAway(GameScreen& screen, Piece& piece, bool poof) {
 
 void RemoveOverlapped(GameScreen& screen) {
     GameState& state = screen.state();
-    if (!state.rotationHandle || state.rotationHandle->obj->isOverlap != true) return;
-    Piece& piece = *state.rotationHandle->obj;
+    if (!state.editing.rotationHandle || state.editing.rotationHandle->obj->isOverlap != true) return;
+    Piece& piece = *state.editing.rotationHandle->obj;
     PutAway(screen, piece, true);
-    if (piece.undo.empty()) TakeOffUndoStack(state, piece);
+    if (piece.undo.empty()) TakeOffUndoStack(state.editing, piece);
     RemoveRotationHandle(state);
 }
 
 void unselectTool(GameScreen& screen) {
     GameState& state = screen.state();
-    state.currentTool = -1;
-    state.previousTool = -1;
+    state.editing.currentTool = -1;
+    state.editing.previousTool = -1;
     UpdateBuildIconStatus(state);
     RemoveOverlapped(screen);
     RemoveRotationHandle(state);

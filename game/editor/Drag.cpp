@@ -32,11 +32,11 @@ void Pick(GameState& state, const WorldTouch& event) {
     piece->isNew = false;
     piece->isValid = false;
     CreateRotationHandle(state, piece);
-    state.movingPiece = piece;
+    state.editing.movingPiece = piece;
 }
 
 void Follow(GameState& state, const WorldTouch& event) {
-    Piece& piece = *state.movingPiece;
+    Piece& piece = *state.editing.movingPiece;
     Point to = ConvertdrawingScreenToView(state, event.x, event.y);
     // A dragged plank sits half its thickness right of and below the grid point.
     if (IsPlankType(piece.lineType)) {
@@ -45,16 +45,16 @@ void Follow(GameState& state, const WorldTouch& event) {
     }
     MoveTo(piece, to.x, to.y);
     const PlacementVerdict verdict = CheckLineOverlap(state, piece);
-    if (state.rotationHandle) {
-        state.rotationHandle->x = piece.x;
-        state.rotationHandle->y = piece.y;
+    if (state.editing.rotationHandle) {
+        state.editing.rotationHandle->x = piece.x;
+        state.editing.rotationHandle->y = piece.y;
     }
     SetRingFill(state, verdict.blocked || verdict.inGround ? RING_BLOCKED : RING_CLEAR);
 }
 
 void Drop(GameScreen& screen) {
     GameState& state = screen.state();
-    const PiecePtr piece = state.movingPiece;
+    const PiecePtr piece = state.editing.movingPiece;
     const PlacementVerdict verdict = CheckLineOverlap(state, *piece);
     if (verdict.inGround) {
         RemoveRotationHandle(state);
@@ -69,19 +69,19 @@ void Drop(GameScreen& screen) {
         MarkValid(*piece);
         UpdateBounds(*piece);
     }
-    if (moved) RecordEdit(state, piece, {*piece->origX, *piece->origY, piece->rotation, 1});
+    if (moved) RecordEdit(state.editing, piece, {*piece->origX, *piece->origY, piece->rotation, 1});
     piece->isValid = true;
     if (piece->isVisible) {
         CreateRotationHandle(state, piece);
         if (verdict.blocked) SetRingFill(state, RING_TURN_BLOCKED);
     }
-    state.movingPiece = nullptr;
+    state.editing.movingPiece = nullptr;
 }
 
 }  // namespace
 
 PiecePtr PieceAt(const GameState& state, std::size_t index) {
-    const auto& list = index < plankIndexOffset ? state.brickblocks : state.lines;
+    const auto& list = index < plankIndexOffset ? state.world.brickblocks : state.world.lines;
     const std::size_t i = index < plankIndexOffset ? index : index - plankIndexOffset;
     return i < list.size() ? list[i] : nullptr;
 }
@@ -93,10 +93,10 @@ void MoveObject(GameScreen& screen, const WorldTouch& event) {
             Pick(state, event);
             break;
         case engine::TouchPhase::Moved:
-            if (state.movingPiece) Follow(state, event);
+            if (state.editing.movingPiece) Follow(state, event);
             break;
         case engine::TouchPhase::Ended:
-            if (state.movingPiece) Drop(screen);
+            if (state.editing.movingPiece) Drop(screen);
             break;
         case engine::TouchPhase::Cancelled:
             break;

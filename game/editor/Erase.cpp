@@ -20,9 +20,9 @@ void ErasePiece(GameScreen& screen, const WorldTouch& event) {
     GameState& state = screen.state();
     const Point at = ConvertdrawingScreenToView1(state, event.x, event.y);
     if (const auto index = IsPointInBlocks(state, at.x, at.y)) {
-        const PiecePtr& block = state.brickblocks[*index];
+        const PiecePtr& block = state.world.brickblocks[*index];
         // An overlapping block was never a lasting part of the castle.
-        if (block->isOverlap != true) RecordEdit(state, block, PoseOf(*block));
+        if (block->isOverlap != true) RecordEdit(state.editing, block, PoseOf(*block));
         PutAway(screen, *block, true);
         return;
     }
@@ -34,8 +34,8 @@ bool DeleteLine(GameScreen& screen, const WorldTouch& event) {
     const Point at = ScreenToWorldPoint(state, event.xStart - kLinePickLeft, event.yStart - kLinePickUp);
     const auto index = FindLineWithPoint(state, at.x, at.y);
     if (!index) return false;
-    const PiecePtr& line = state.lines[*index];
-    RecordEdit(state, line, PoseOf(*line));
+    const PiecePtr& line = state.world.lines[*index];
+    RecordEdit(state.editing, line, PoseOf(*line));
     PutAway(screen, *line, false);
     return true;
 }

@@ -11,7 +11,7 @@ namespace {
 bool CrossesRestrictLine(const GameState& state, const Piece& candidate) {
     for (const PointList& polygon : candidate.bounds.polygons) {
         for (const Point& p : polygon) {
-            if (p.x < state.restrictLineX) return true;
+            if (p.x < state.scene.restrictLineX) return true;
         }
     }
     return false;
@@ -32,7 +32,7 @@ PlacementVerdict CheckLineOverlap(const GameState& state, const Piece& candidate
     PlacementVerdict verdict;
     verdict.blocked = CrossesRestrictLine(state, candidate);
     if (!verdict.blocked) {
-        for (const PiecePtr& block : state.brickblocks) {
+        for (const PiecePtr& block : state.world.brickblocks) {
             if (!IsOther(block, candidate)) continue;
             if (CheckProjections(*block, candidate).overlap) {
                 verdict.blocked = true;
@@ -40,7 +40,7 @@ PlacementVerdict CheckLineOverlap(const GameState& state, const Piece& candidate
             }
         }
     }
-    verdict.inGround = std::any_of(state.grounds.begin(), state.grounds.end(), [&](const OverlapShape& ground) {
+    verdict.inGround = std::any_of(state.world.grounds.begin(), state.world.grounds.end(), [&](const OverlapShape& ground) {
         return CheckProjections(ground, candidate).overlap;
     });
     if (!verdict.blocked) verdict.blocked = isPointInCharacters1(state, candidate);
@@ -49,21 +49,21 @@ PlacementVerdict CheckLineOverlap(const GameState& state, const Piece& candidate
 }
 
 bool isPointInCharacters1(const GameState& state, const Piece& candidate) {
-    return std::any_of(state.characters.begin(), state.characters.end(), [&](const Character& c) {
+    return std::any_of(state.world.characters.begin(), state.world.characters.end(), [&](const Character& c) {
         return CheckProjections(*c.figure, candidate).overlap;
     });
 }
 
 bool IsLineOverlaps(const GameState& state, const Piece& candidate) {
-    return std::any_of(state.lines.begin(), state.lines.end(), [&](const PiecePtr& line) {
+    return std::any_of(state.world.lines.begin(), state.world.lines.end(), [&](const PiecePtr& line) {
         return IsOther(line, candidate) && CheckProjections(*line, candidate).overlap;
     });
 }
 
 std::optional<std::size_t> IsPointInBlocks(const GameState& state, double x, double y) {
     std::optional<std::size_t> found;
-    for (std::size_t i = 0; i < state.brickblocks.size(); ++i) {
-        const PiecePtr& block = state.brickblocks[i];
+    for (std::size_t i = 0; i < state.world.brickblocks.size(); ++i) {
+        const PiecePtr& block = state.world.brickblocks[i];
         if (!block || block->takesNoPart()) continue;
         if (!IsPointInOutline(*block, x, y)) continue;
         found = i;
@@ -75,8 +75,8 @@ std::optional<std::size_t> IsPointInBlocks(const GameState& state, double x, dou
 
 std::optional<std::size_t> FindLineWithPoint(const GameState& state, double x, double y) {
     std::optional<std::size_t> found;
-    for (std::size_t i = 0; i < state.lines.size(); ++i) {
-        const PiecePtr& line = state.lines[i];
+    for (std::size_t i = 0; i < state.world.lines.size(); ++i) {
+        const PiecePtr& line = state.world.lines[i];
         if (line && !line->takesNoPart() && IsPointInOutline(*line, x, y)) found = i;
     }
     return found;

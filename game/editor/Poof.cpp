@@ -13,7 +13,7 @@ constexpr double kFastPoofSpeedUp = 5;
 }  // namespace
 
 void LoadPoof(GameScreen& screen, double x, double y, bool fast) {
-    if (!screen.state().characterLayer) return;
+    if (!screen.state().world.characterLayer) return;
     const GridSheet& burst = BURST_SHEET;
     PlayGridEffect(screen, burst, x, y, fast ? burst.sequence.time / kFastPoofSpeedUp : 0);
     PlaySound(screen.engine().audio(), screen.globals(), "poof.mp3");

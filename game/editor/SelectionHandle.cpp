@@ -26,37 +26,37 @@ void CreateRotationHandle(GameState& state, const PiecePtr& piece) {
     handle->x = piece->x;
     handle->y = piece->y;
     handle->ring = HandleCircle(handle->handleRadius, RING_STROKE);
-    handle->knob = HandleCircle(KNOB_SCREEN_RADIUS / state.zoomFactor, KNOB_STROKE);
+    handle->knob = HandleCircle(KNOB_SCREEN_RADIUS / state.camera.zoomFactor, KNOB_STROKE);
     handle->knob->x = handle->handleRadius;
     handle->insert(Drawbounds(*piece));
     handle->insert(handle->ring);
     handle->insert(handle->knob);
-    state.drawingScreen->insert(handle);
-    state.knobHitBox = SquareAround(piece->x + handle->handleRadius, piece->y, KNOB_GRAB_HALF);
+    state.world.drawingScreen->insert(handle);
+    state.editing.knobHitBox = SquareAround(piece->x + handle->handleRadius, piece->y, KNOB_GRAB_HALF);
     handle->obj = piece;
     handle->theta = 0;
-    state.rotationHandle = handle;
+    state.editing.rotationHandle = handle;
 }
 
 void RemoveRotationHandle(GameState& state) {
-    if (state.rotationHandle) state.rotationHandle->removeSelf();
-    state.rotationHandle = nullptr;
-    state.knobHitBox.reset();
+    if (state.editing.rotationHandle) state.editing.rotationHandle->removeSelf();
+    state.editing.rotationHandle = nullptr;
+    state.editing.knobHitBox.reset();
 }
 
 void UpdateRotationHandle(GameState& state) {
-    const auto& handle = state.rotationHandle;
+    const auto& handle = state.editing.rotationHandle;
     if (!handle) return;
-    state.knobHitBox = SquareAround(handle->x + handle->knob->x, handle->y + handle->knob->y, TURNED_KNOB_GRAB_HALF);
+    state.editing.knobHitBox = SquareAround(handle->x + handle->knob->x, handle->y + handle->knob->y, TURNED_KNOB_GRAB_HALF);
 }
 
 bool isPointInRotationHandle(const GameState& state, double x, double y) {
-    const auto& box = state.knobHitBox;
+    const auto& box = state.editing.knobHitBox;
     return box && x > box->left && x < box->right && y > box->top && y < box->bottom;
 }
 
 void SetRingFill(GameState& state, engine::Color fill) {
-    if (state.rotationHandle) state.rotationHandle->ring->fillColor = fill;
+    if (state.editing.rotationHandle) state.editing.rotationHandle->ring->fillColor = fill;
 }
 
 }  // namespace zorvath

@@ -18,35 +18,35 @@ namespace {
 
 // What placing by a tap needs to know of a family of pieces (planks and columns, or blocks).
 struct TapPlacement {
-    PiecePtr GameState::*preview;
-    std::vector<PiecePtr> GameState::*list;
-    engine::GroupPtr GameState::*layer;
+    PiecePtr EditingState::*preview;
+    std::vector<PiecePtr> WorldLayers::*list;
+    engine::GroupPtr WorldLayers::*layer;
     // Added to the grid point's y: a level plank's top edge lies on the grid line.
     double yOffset;
     // A piece of the current tool's type, level, centred on the point.
     std::function<PiecePtr(const GameState&, Point)> make;
 };
 
-const TapPlacement kPlanks{&GameState::plankPreview, &GameState::lines, &GameState::plankLayer,
+const TapPlacement kPlanks{&EditingState::plankPreview, &WorldLayers::lines, &WorldLayers::plankLayer,
                            PLANK_THICKNESS / 2, [](const GameState& state, Point at) {
-                               return CreateWood_Column(at.x, at.y, state.currentTool, 0, state.pieceLength);
+                               return CreateWood_Column(at.x, at.y, state.editing.currentTool, 0, state.toolbar.pieceLength);
                            }};
 
 // Unlike a plank, a block is centred on the grid point itself.
-const TapPlacement kBlocks{&GameState::blockPreview, &GameState::brickblocks, &GameState::blockLayer, 0,
+const TapPlacement kBlocks{&EditingState::blockPreview, &WorldLayers::brickblocks, &WorldLayers::blockLayer, 0,
                            [](const GameState& state, Point at) {
-                               return CreateStone_MudBlock1(at.x, at.y, state.currentTool);
+                               return CreateStone_MudBlock1(at.x, at.y, state.editing.currentTool);
                            }};
 
 void ShowPreview(GameState& state, const WorldTouch& event, const TapPlacement& family) {
-    PiecePtr& preview = state.*family.preview;
+    PiecePtr& preview = state.editing.*family.preview;
     // A touch that was cancelled never took its preview away.
     if (preview) preview->removeSelf();
     Point at = ConvertdrawingScreenToView(state, event.x, event.y);
     at.y += family.yOffset;
     preview = family.make(state, at);
     preview->isNew = true;
-    state.drawingScreen->insert(preview);
+    state.world.drawingScreen->insert(preview);
     CreateRotationHandle(state, preview);
     const PlacementVerdict verdict = CheckLineOverlap(state, *preview);
     SetRingFill(state, verdict.blocked || verdict.inGround ? RING_BLOCKED : RING_CLEAR);
@@ -55,11 +55,11 @@ void ShowPreview(GameState& state, const WorldTouch& event, const TapPlacement& 
 void Commit(GameScreen& screen, const TapPlacement& family, const Piece& preview, bool blocked) {
     GameState& state = screen.state();
     PiecePtr piece = family.make(state, {preview.x, preview.y});
-    piece->id = state.nextPieceId++;
-    (state.*family.layer)->insert(piece);
-    (state.*family.list).push_back(piece);
-    RecordPlacement(state, piece);
-    UpdateMaterialCount(state, state.currentTool, true);
+    piece->id = state.editing.nextPieceId++;
+    (state.world.*family.layer)->insert(piece);
+    (state.world.*family.list).push_back(piece);
+    RecordPlacement(state.editing, piece);
+    UpdateMaterialCount(state, state.editing.currentTool, true);
     CreateRotationHandle(state, piece);
     if (blocked) {
         MarkInvalid(*piece);
@@ -69,7 +69,7 @@ void Commit(GameScreen& screen, const TapPlacement& family, const Piece& preview
 
 void PlaceOrDrop(GameScreen& screen, const TapPlacement& family) {
     GameState& state = screen.state();
-    PiecePtr preview = state.*family.preview;
+    PiecePtr preview = state.editing.*family.preview;
     if (!preview) return;
     const PlacementVerdict verdict = CheckLineOverlap(state, *preview);
     // The ground comes first, so a tap into it never tells the player about material.
@@ -77,9 +77,9 @@ void PlaceOrDrop(GameScreen& screen, const TapPlacement& family) {
     if (placed) Commit(screen, family, *preview, verdict.blocked);
     if (!preview->isNew) return;
     // A handle left on a vanished preview could still be grabbed by its knob.
-    if (!placed && state.rotationHandle && state.rotationHandle->obj == preview) RemoveRotationHandle(state);
+    if (!placed && state.editing.rotationHandle && state.editing.rotationHandle->obj == preview) RemoveRotationHandle(state);
     preview->removeSelf();
-    state.*family.preview = nullptr;
+    state.editing.*family.preview = nullptr;
 }
 
 void HandleTapPlacement(GameScreen& screen, const WorldTouch& event, const TapPlacement& family) {

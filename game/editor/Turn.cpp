@@ -22,7 +22,7 @@ void Grab(Piece& piece) {
 }
 
 void Follow(GameState& state, const WorldTouch& event) {
-    RotationHandle& handle = *state.rotationHandle;
+    RotationHandle& handle = *state.editing.rotationHandle;
     Piece& piece = *handle.obj;
     const Point finger = ConvertdrawingScreenToView(state, event.x, event.y);
     // From the finger to the centre; the finger's own angle around the piece is half a turn less, so it
@@ -45,7 +45,7 @@ void Follow(GameState& state, const WorldTouch& event) {
 }
 
 void Release(GameState& state) {
-    const PiecePtr piece = state.rotationHandle->obj;
+    const PiecePtr piece = state.editing.rotationHandle->obj;
     const PlacementVerdict verdict = CheckLineOverlap(state, *piece);
     if (verdict.blocked || verdict.inGround) {
         if (verdict.blocked) {
@@ -62,7 +62,7 @@ void Release(GameState& state) {
     MarkValid(*piece);
     UpdateBounds(*piece);
     // Recorded even when the angle came back to where it was.
-    if (piece->oRotation) RecordEdit(state, piece, {piece->x, piece->y, *piece->oRotation, 1});
+    if (piece->oRotation) RecordEdit(state.editing, piece, {piece->x, piece->y, *piece->oRotation, 1});
     UpdateRotationHandle(state);
 }
 
@@ -70,10 +70,10 @@ void Release(GameState& state) {
 
 void RotateObject(GameScreen& screen, const WorldTouch& event) {
     GameState& state = screen.state();
-    if (!state.rotationHandle) return;
+    if (!state.editing.rotationHandle) return;
     switch (event.phase) {
         case engine::TouchPhase::Began:
-            Grab(*state.rotationHandle->obj);
+            Grab(*state.editing.rotationHandle->obj);
             break;
         case engine::TouchPhase::Moved:
             Follow(state, event);

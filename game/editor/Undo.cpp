@@ -13,7 +13,7 @@ namespace {
 // The button is on screen only in build mode, and out of reach while a finger holds the world: a keyboard
 // must not cut into a drag, a turn or a pinch either.
 bool UndoButtonReachable(const GameState& state) {
-    return state.isScreenReady && state.toolbar.undoButton && BuildControlsAct(state) && !state.touch.isFocus;
+    return state.scene.isScreenReady && state.toolbar.buttons.undoButton && BuildControlsAct(state) && !state.touch.isFocus;
 }
 
 }  // namespace
@@ -27,10 +27,10 @@ void UndoStep(GameScreen& screen) {
     GameState& state = screen.state();
     RemoveRotationHandle(state);
     PlayClick(screen.engine().audio(), screen.globals());
-    if (state.UndoStack.empty()) return;
-    const PiecePtr piece = state.UndoStack.back();
+    if (state.editing.UndoStack.empty()) return;
+    const PiecePtr piece = state.editing.UndoStack.back();
     UndoBlock(state, *piece);
-    state.UndoStack.pop_back();
+    state.editing.UndoStack.pop_back();
 }
 
 void UndoBlock(GameState& state, Piece& piece) {

@@ -76,10 +76,10 @@ void PrefetchEndView(GameScreen& screen, bool won) {
 void resumeAfterLoading(GameScreen& screen) {
     GameState& state = screen.state();
     if (state.sim.simStopped) return;
-    if (!IsKing_QueenAlive(state.characters).stands) {
+    if (!IsKing_QueenAlive(state.world.characters).stands) {
         state.outcome.levelWon = false;
         ShowAll(screen);
-    } else if (state.siege.weaponIndex <= int(state.levelData->armory.size())) {
+    } else if (state.siege.weaponIndex <= int(state.scene.levelData->armory.size())) {
         FireNextShot(screen);
     } else {
         state.outcome.levelWon = true;
@@ -95,23 +95,24 @@ void ShowAll(GameScreen& screen) {
     RemoveSensors(screen);
     ScheduleStopNotify(screen, LEAVE_NOTIFY_MS);
     // It stays active: trying again stops the run through it.
-    const auto& stop = state.toolbar.stopButton.button;
+    const auto& stop = state.toolbar.buttons.stopButton.button;
     engine::TransitionSpec away;
     away.time = kStopButtonSlideMs;
     away.easing = engine::Easing::Linear;
     away.y = -2 * stop->contentBounds().height();
     screen.levelScope().transitionTo(stop, std::move(away));
 
-    state.zoomFactor = OVERVIEW_ZOOM;
-    state.backgroundGroup->zoom = OVERVIEW_ZOOM;
-    for (const engine::GroupPtr& group : {engine::GroupPtr(state.drawingScreen), engine::GroupPtr(state.backgroundGroup)}) {
+    state.camera.zoomFactor = OVERVIEW_ZOOM;
+    state.world.backgroundGroup->zoom = OVERVIEW_ZOOM;
+    const WorldLayers& world = state.world;
+    for (const engine::GroupPtr& group : {engine::GroupPtr(world.drawingScreen), engine::GroupPtr(world.backgroundGroup)}) {
         engine::TransitionSpec whole;
         whole.time = OVERVIEW_MOVE_MS;
         whole.x = 0;
         whole.y = 0;
         whole.xScale = OVERVIEW_X_SCALE;
         whole.yScale = OVERVIEW_ZOOM;
-        if (group == state.drawingScreen) whole.onComplete = [&screen] { ShowAllNotify(screen); };
+        if (group == state.world.drawingScreen) whole.onComplete = [&screen] { ShowAllNotify(screen); };
         screen.levelScope().transitionTo(group, std::move(whole));
     }
 }
@@ -119,10 +120,10 @@ void ShowAll(GameScreen& screen) {
 void ShowAllNotify(GameScreen& screen) {
     GameState& state = screen.state();
     const bool won = state.outcome.levelWon.value_or(false);
-    const LevelPoint camp = state.levelData->barbarian->front();
-    state.barbarianCamp->isVisible = false;
+    const LevelPoint camp = state.scene.levelData->barbarian->front();
+    state.world.barbarianCamp->isVisible = false;
     state.outcome.outcomeGroup = engine::Group::create();
-    state.drawingScreen->insert(state.outcome.outcomeGroup);
+    state.world.drawingScreen->insert(state.outcome.outcomeGroup);
 
     auto rollDown = engine::Image::create(kRollDownPicture, kRollDownWidth, kRollDownHeight);
     rollDown->x = camp.x;
@@ -135,7 +136,7 @@ void ShowAllNotify(GameScreen& screen) {
     if (won) DisplayScore(screen);
     PlaySound(screen.engine().audio(), screen.globals(), won ? "fanfare.mp3" : "barbarians.mp3");
     screen.levelScope().performWithDelay(LEVEL_COMPLETE_DELAY_MS, [&screen] { LevelCompleteTimer(screen); });
-    screen.engine().captureToDocuments(*state.gameScreenGroup, SNAPSHOT_FILE, [](bool written) {
+    screen.engine().captureToDocuments(*state.world.gameScreenGroup, SNAPSHOT_FILE, [](bool written) {
         if (!written) engine::logError("The snapshot of the level could not be written to the documents folder.");
     });
 }

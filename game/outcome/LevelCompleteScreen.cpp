@@ -129,10 +129,10 @@ void ShowBreakdown(GameScreen& screen, engine::Group& into) {
     const ScoreSheet& sheet = outcome.score;
     BreakdownRow(screen, into, 0,
                  "Figures alive: " + std::to_string(outcome.figuresAlive) + " of " +
-                     std::to_string(state.characters.size()),
+                     std::to_string(state.world.characters.size()),
                  sheet.characterPoints);
     BreakdownRow(screen, into, 1,
-                 "Material left: " + std::to_string(sheet.leftover) + " of " + std::to_string(state.totalMaterial),
+                 "Material left: " + std::to_string(sheet.leftover) + " of " + std::to_string(state.budget.totalMaterial),
                  sheet.materialPoints);
     BreakdownRow(screen, into, 2, BonusLine(sheet.bonus), sheet.bonus);
     auto rule = engine::Rect::create(kPointsRight - kBreakdownLeft, kRuleHeight);
@@ -159,7 +159,7 @@ void ShowBreakdown(GameScreen& screen, engine::Group& into) {
 // Who still stands and the rule that lost the kingdom.
 void ShowLossNotes(GameScreen& screen, engine::Group& into) {
     std::vector<std::string> standing;
-    for (const Character& c : screen.state().characters) {
+    for (const Character& c : screen.state().world.characters) {
         if (!c.isDead) standing.push_back(c.myName);
     }
     std::string left = "No one is left standing.";
@@ -196,8 +196,8 @@ void LoadLevelCompleteScreen(GameScreen& screen, bool levelWon) {
     state.siege.weaponIndex = 1;
     outcome.levelWon = levelWon;
     if (levelWon) PrepareScore(screen);
-    outcome.verdict = JudgeVerdict(state.characters, levelWon);
-    outcome.figuresAlive = int(state.characters.size() - outcome.verdict->fallen.size());
+    outcome.verdict = JudgeVerdict(state.world.characters, levelWon);
+    outcome.figuresAlive = int(state.world.characters.size() - outcome.verdict->fallen.size());
     if (outcome.levelCompleteScreen) outcome.levelCompleteScreen->removeSelf();
     // Their points are in the account now; none stays to be seen through the backdrop.
     RemoveScoreLabels(screen);
@@ -205,7 +205,7 @@ void LoadLevelCompleteScreen(GameScreen& screen, bool levelWon) {
     auto overlay = engine::Group::create();
     overlay->name = "levelCompleteScreen";
     outcome.levelCompleteScreen = overlay;
-    state.gameScreenGroup->insert(overlay);
+    state.world.gameScreenGroup->insert(overlay);
 
     auto backdrop = engine::Rect::create(CONTENT_WIDTH, CONTENT_HEIGHT);
     backdrop->x = kCentreX;
@@ -245,7 +245,7 @@ void LoadLevelCompleteScreen(GameScreen& screen, bool levelWon) {
         Picture(*overlay, "Title_Pillaged.png", kTitleWidth, kTitleHeight, kCentreX, titleY, kTitleScale);
         Button(screen, *overlay, "Btn_VisitOnFB_normal.png", "Btn_VisitOnFB_pressed.png", kWideButtonWidth,
                kWideButtonHeight, kCentreX, kWideButtonY, ToFaceBook);
-        Picture(*overlay, PillagedReason(state.characters), kReasonWidth, kReasonHeight, kCentreX,
+        Picture(*overlay, PillagedReason(state.world.characters), kReasonWidth, kReasonHeight, kCentreX,
                 titleBottom + kReasonBelowTitle + kReasonHeight * kReasonScale / 2, kReasonScale);
         TextCentred(screen, *overlay, verdict.text, kVerdictSize, kCentreX, kLossVerdictY, kRed);
         ShowLossNotes(screen, *overlay);

@@ -74,14 +74,14 @@ std::string RegionLockedMessage(int region) {
 }
 
 bool IsCurrentRegionSaved(GameScreen& screen) {
-    return IsRegionSaved(screen.engine().store(), screen.state().currentRegion);
+    return IsRegionSaved(screen.engine().store(), screen.state().scene.currentRegion);
 }
 
 bool ToNextLevel(GameScreen& screen, ui::ButtonEvent& event) {
     if (!Released(event)) return true;
     GameState& state = screen.state();
-    const int level = state.currentLevel;
-    const int region = state.currentRegion;
+    const int level = state.scene.currentLevel;
+    const int region = state.scene.currentRegion;
     const bool leavesRegion = level + 1 > LEVELS_PER_REGION * (region + 1);
     const NextLevelStep step =
         NextLevelFrom(level, region, MAX_LEVELS, leavesRegion && IsCurrentRegionSaved(screen));
@@ -112,7 +112,7 @@ bool ToFaceBook(GameScreen& screen, ui::ButtonEvent& event) {
 }
 
 bool ShareScoreOnFB(GameScreen& screen, ui::ButtonEvent& event) {
-    if (Released(event)) screen.SharePhotoOnFB(screen.state().currentLevel);
+    if (Released(event)) screen.SharePhotoOnFB(screen.state().scene.currentLevel);
     return true;
 }
 

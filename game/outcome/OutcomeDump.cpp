@@ -53,13 +53,13 @@ nlohmann::json Account(const GameState& state) {
     nlohmann::json account = {{"verdict", VerdictName(verdict.kind)},
                               {"text", verdict.text},
                               {"fallen", verdict.fallen},
-                              {"figures", state.characters.size()},
+                              {"figures", state.world.characters.size()},
                               {"figuresAlive", outcome.figuresAlive}};
     if (!outcome.levelWon.value_or(false)) return account;
     const ScoreSheet& sheet = outcome.score;
     account["figurePoints"] = sheet.characterPoints;
     account["materialLeft"] = sheet.leftover;
-    account["totalMaterial"] = state.totalMaterial;
+    account["totalMaterial"] = state.budget.totalMaterial;
     account["materialPoints"] = sheet.materialPoints;
     account["bonus"] = sheet.bonus;
     account["total"] = sheet.levelScore;

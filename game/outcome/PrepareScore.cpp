@@ -8,8 +8,8 @@ namespace zorvath {
 
 PreparedScore PrepareScore(GameScreen& screen) {
     GameState& state = screen.state();
-    const ScoreSheet sheet = ComputeScore(state.characters, *state.levelData, state.totalMaterial);
-    const WinUpdate update = RecordWin(screen.engine().store(), state.currentLevel, state.currentRegion,
+    const ScoreSheet sheet = ComputeScore(state.world.characters, *state.scene.levelData, state.budget.totalMaterial);
+    const WinUpdate update = RecordWin(screen.engine().store(), state.scene.currentLevel, state.scene.currentRegion,
                                        sheet.levelScore, sheet.percentage);
     OutcomeState& outcome = state.outcome;
     outcome.score = sheet;
@@ -17,7 +17,7 @@ PreparedScore PrepareScore(GameScreen& screen) {
     outcome.materialPercentage = sheet.percentage;
     outcome.newBest = update.newBest;
     outcome.coins = CoinsForMaterial(sheet.percentage);
-    outcome.piecesForNextCoin = PiecesForNextCoin(sheet.leftover, state.totalMaterial);
+    outcome.piecesForNextCoin = PiecesForNextCoin(sheet.leftover, state.budget.totalMaterial);
     // A refused write is told by the store's failure alert; the screen shows the run's score all the same.
     outcome.progressSaved = update.saved;
     return {update.newBest, sheet.percentage};

@@ -23,7 +23,7 @@ void ShowPromoScreen(GameScreen& screen) {
     auto promo = engine::Group::create();
     promo->name = "promoScreen";
     state.outcome.promoScreen = promo;
-    state.gameScreenGroup->insert(promo);
+    state.world.gameScreenGroup->insert(promo);
 
     auto backdrop = engine::Rect::create(CONTENT_WIDTH, CONTENT_HEIGHT);
     backdrop->x = CONTENT_WIDTH / 2;

@@ -27,7 +27,7 @@ constexpr double kSizeStep = 3;
 constexpr double kOutlineShare = 0.1;
 
 // Text sizes are content units here, so only the world's zoom scales them.
-double LabelScale(const GameState& state) { return 1 / state.zoomFactor; }
+double LabelScale(const GameState& state) { return 1 / state.camera.zoomFactor; }
 
 void SetLabelSize(engine::Text& label, double size) {
     label.setSize(size);
@@ -77,8 +77,8 @@ void AddToolbarReplica(GameScreen& screen) {
         row.push_back({icon, std::max(size, right), std::move(points)});
     };
     for (const PieceKind& kind : kPieceKinds) {
-        if (!(*state.levelData.*kind.shown)) continue;
-        const int count = *state.levelData.*kind.counter;
+        if (!(*state.scene.levelData.*kind.shown)) continue;
+        const int count = *state.scene.levelData.*kind.counter;
         add(MaterialButton::create(screen.engine().fonts(), kind, count),
             count >= 0 ? std::optional(std::to_string(count * kind.scorePoints)) : std::nullopt);
     }
@@ -113,8 +113,8 @@ void DisplayScore(GameScreen& screen) {
     OutcomeState& outcome = state.outcome;
     RemoveScoreLabels(screen);
     outcome.scoreLabelGroup = engine::Group::create();
-    state.drawingScreen->insert(outcome.scoreLabelGroup);
-    for (const Character& c : state.characters) {
+    state.world.drawingScreen->insert(outcome.scoreLabelGroup);
+    for (const Character& c : state.world.characters) {
         if (c.isDead) continue;
         AddLabel(screen, std::to_string(CharacterPoints(c)), c.figure->x, c.figure->y - kAboveFigure,
                  kCharacterLabelLargest);

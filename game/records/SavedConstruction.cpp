@@ -49,10 +49,10 @@ void ReportUnsaved(const std::string& name, bool saved) {
 // than the budget, not a number) is not believed, and the log says so.
 void SettleCounters(GameState& state, const engine::Box& box) {
     for (const PieceKind& kind : kPieceKinds) {
-        const int start = state.initialMaterial.*kind.counter;
+        const int start = state.budget.initialMaterial.*kind.counter;
         if (start < 0) continue;  // not offered in this level
         int standing = 0;
-        for (const auto* list : {&state.lines, &state.brickblocks}) {
+        for (const auto* list : {&state.world.lines, &state.world.brickblocks}) {
             for (const PiecePtr& piece : *list) standing += piece->lineType == kind.lineType;
         }
         const int left = start - standing;
@@ -61,12 +61,12 @@ void SettleCounters(GameState& state, const engine::Box& box) {
             engine::logError("The level record's \"" + CounterKey(kind) + "\" does not match the pieces that stand: " +
                              std::to_string(left) + " are left.");
         }
-        (*state.levelData).*kind.counter = left;
+        (*state.scene.levelData).*kind.counter = left;
     }
 }
 
 void Restore(GameState& state, const PiecePtr& piece, const PieceRecord& record) {
-    piece->id = TakePieceId(record.id, state.nextPieceId);
+    piece->id = TakePieceId(record.id, state.editing.nextPieceId);
     piece->undo = record.undo;
     piece->isVisible = record.visible;
 }
@@ -114,11 +114,11 @@ nlohmann::json RecordJson(const engine::Box& box) {
 
 ConstructionRecord RecordOf(const GameState& state, bool withStack) {
     ConstructionRecord data;
-    for (const PiecePtr& plank : state.lines) data.lines.push_back(RecordOfPiece(*plank));
-    for (const PiecePtr& block : state.brickblocks) data.brickblocks.push_back(RecordOfPiece(*block));
+    for (const PiecePtr& plank : state.world.lines) data.lines.push_back(RecordOfPiece(*plank));
+    for (const PiecePtr& block : state.world.brickblocks) data.brickblocks.push_back(RecordOfPiece(*block));
     if (withStack) {
         data.UndoStack.emplace();
-        for (const PiecePtr& piece : state.UndoStack) {
+        for (const PiecePtr& piece : state.editing.UndoStack) {
             if (piece->id) data.UndoStack->push_back(*piece->id);
         }
     }
@@ -127,22 +127,22 @@ ConstructionRecord RecordOf(const GameState& state, bool withStack) {
 
 void SaveLevelData(GameScreen& screen) {
     GameState& state = screen.state();
-    if (!state.levelData) return;
-    const std::string name = LevelRecordName(state.currentLevel);
+    if (!state.scene.levelData) return;
+    const std::string name = LevelRecordName(state.scene.currentLevel);
     engine::BoxStore& store = screen.engine().store();
     // One transaction: a crash at any instant leaves the old record with its counters or the new one with its.
     ReportUnsaved(name, store.transaction([&] {
         engine::Box box = FreshBox(store, name);
         if (!LevelManager::SaveForUndo(box, RecordOf(state, false))) return false;
-        for (const PieceKind& kind : kPieceKinds) box.store(CounterKey(kind), double((*state.levelData).*kind.counter));
+        for (const PieceKind& kind : kPieceKinds) box.store(CounterKey(kind), double((*state.scene.levelData).*kind.counter));
         return box.save();
     }));
 }
 
 void SaveForUndo(GameScreen& screen) {
     GameState& state = screen.state();
-    if (!state.levelData) return;
-    const std::string name = TempRecordName(state.currentLevel);
+    if (!state.scene.levelData) return;
+    const std::string name = TempRecordName(state.scene.currentLevel);
     engine::BoxStore& store = screen.engine().store();
     ReportUnsaved(name, store.transaction([&] {
         engine::Box box = FreshBox(store, name);
@@ -160,31 +160,31 @@ void SaveBothRecords(GameScreen& screen) {
 
 void LoadLevelDataForUndo(GameScreen& screen, bool temporary) {
     GameState& state = screen.state();
-    state.UndoStack.clear();
-    if (!state.levelData) return;
-    const engine::Box box = screen.engine().store().openBox(temporary ? TempRecordName(state.currentLevel)
-                                                                      : LevelRecordName(state.currentLevel));
+    state.editing.UndoStack.clear();
+    if (!state.scene.levelData) return;
+    const engine::Box box = screen.engine().store().openBox(temporary ? TempRecordName(state.scene.currentLevel)
+                                                                      : LevelRecordName(state.scene.currentLevel));
 
     for (const PieceRecord& record : ParseBlocksDataUndo(TextValue(box, "blocks"))) {
         PiecePtr block = CreateStone_MudBlock1(record.x, record.y, record.lineType, record.rotation);
-        state.blockLayer->insert(block);
+        state.world.blockLayer->insert(block);
         Restore(state, block, record);
-        state.brickblocks.push_back(block);
+        state.world.brickblocks.push_back(block);
     }
     for (const PieceRecord& record : ParseTrackData(TextValue(box, "track"))) {
         PiecePtr plank = CreateWood_Column(record.x, record.y, record.lineType, record.rotation, record.len);
-        state.plankLayer->insert(plank);
+        state.world.plankLayer->insert(plank);
         Restore(state, plank, record);
-        state.lines.push_back(plank);
+        state.world.lines.push_back(plank);
     }
     if (!temporary) {
         SettleCounters(state, box);
         return;
     }
     for (int id : ParseUndoIds(TextValue(box, "undoids"))) {
-        const PiecePtr* piece = FindById(state.lines, id);
-        if (!piece) piece = FindById(state.brickblocks, id);
-        if (piece) state.UndoStack.push_back(*piece);
+        const PiecePtr* piece = FindById(state.world.lines, id);
+        if (!piece) piece = FindById(state.world.brickblocks, id);
+        if (piece) state.editing.UndoStack.push_back(*piece);
     }
 }
 
@@ -192,8 +192,8 @@ void AddRecordsDump(engine::Scope& scope, std::weak_ptr<const GameState> state) 
     engine::BoxStore& store = scope.engine().store();
     scope.addDumpSection("savedRecords", [&store, state = std::move(state)]() -> nlohmann::json {
         const auto s = state.lock();
-        if (!s || !s->levelData) return nullptr;
-        const int level = s->currentLevel;
+        if (!s || !s->scene.levelData) return nullptr;
+        const int level = s->scene.currentLevel;
         return {{LevelRecordName(level), RecordJson(store.openBox(LevelRecordName(level)))},
                 {TempRecordName(level), RecordJson(store.openBox(TempRecordName(level)))}};
     });

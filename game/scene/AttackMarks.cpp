@@ -27,7 +27,7 @@ engine::Group& MarksLayer(GameState& state) {
     if (!state.marks.layer) {
         state.marks.layer = engine::Group::create();
         state.marks.layer->name = "attackMarks";
-        state.drawingScreen->insert(state.marks.layer);
+        state.world.drawingScreen->insert(state.marks.layer);
     }
     return *state.marks.layer;
 }
@@ -97,7 +97,7 @@ std::string FallMarkerPicture(std::string_view myName) { return "Fallen_" + std:
 
 void ShowStrike(GameScreen& screen, double x, double y) {
     GameState& state = screen.state();
-    if (!state.drawingScreen) return;
+    if (!state.world.drawingScreen) return;
     auto mark = engine::Image::create("StrikeMark.png", kStrikeSize, kStrikeSize);
     mark->x = x;
     mark->y = y;
@@ -124,7 +124,7 @@ void ShowFall(GameScreen& screen, const Character& record) {
     const std::uint64_t frame = screen.engine().frameNumber();
     const std::string marker = FallMarkerPicture(record.myName);
     // Out of the world there is nowhere to leave it.
-    if (state.drawingScreen && InWorld(figure.x, figure.y)) {
+    if (state.world.drawingScreen && InWorld(figure.x, figure.y)) {
         auto picture = engine::Image::create(marker, kMarkerWidth, kMarkerHeight);
         const double feet = figure.y + (figure.bounds.bottom - figure.bounds.top) / 2;
         picture->x = figure.x;
@@ -132,11 +132,11 @@ void ShowFall(GameScreen& screen, const Character& record) {
         MarksLayer(state).insert(picture);
         state.marks.markers.push_back({picture, record.myName, frame});
     }
-    if (state.gameScreenGroup) {
+    if (state.world.gameScreenGroup) {
         const std::string text = FallNoticeText(record.myName);
         const int row = FreeRow(state.marks.notices);
         auto notice = MakeNotice(screen, text, marker, row);
-        state.gameScreenGroup->insert(notice);
+        state.world.gameScreenGroup->insert(notice);
         state.marks.notices.push_back({notice, text, frame, row});
         RetireNotice(screen, notice);
     }

@@ -7,7 +7,7 @@ namespace zorvath {
 
 engine::SpritePtr PlayGridEffect(GameScreen& screen, const GridSheet& grid, double x, double y, double durationMs) {
     GameState& state = screen.state();
-    if (!state.characterLayer) return nullptr;
+    if (!state.world.characterLayer) return nullptr;
     // The frames lie in one row.
     auto sheet = engine::SpriteSheet::fromGrid(std::string(grid.image), grid.frameWidth, grid.frameHeight,
                                                grid.frameCount, grid.frameCount);
@@ -18,7 +18,7 @@ engine::SpritePtr PlayGridEffect(GameScreen& screen, const GridSheet& grid, doub
     sprite->prepare(std::string(sequence.name));
     sprite->x = x;
     sprite->y = y;
-    state.characterLayer->insert(sprite);
+    state.world.characterLayer->insert(sprite);
     sprite->addSpriteListener([](const engine::SpriteEvent& e) {
         if (e.phase == engine::SpriteEvent::Phase::End) e.sprite->sheet()->release();
     });

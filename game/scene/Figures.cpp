@@ -49,19 +49,19 @@ std::shared_ptr<Figure> MakeFigure(const FigureKind& kind, LevelPoint standsOn) 
 }  // namespace
 
 Point LoadCharacters(GameState& state) {
-    state.characterLayer = engine::Group::create();
-    state.drawingScreen->insertAt(3, state.characterLayer);
+    state.world.characterLayer = engine::Group::create();
+    state.world.drawingScreen->insertAt(3, state.world.characterLayer);
 
     double minX = std::numeric_limits<double>::infinity(), maxX = -minX;
     double minY = minX, maxY = -minX;
     for (const FigureKind& kind : kFigureKinds) {
-        const auto& points = (*state.levelData).*kind.points;
+        const auto& points = (*state.scene.levelData).*kind.points;
         if (!points) continue;
         for (const LevelPoint& p : *points) {
             auto figure = MakeFigure(kind, p);
-            figure->pos = state.characters.size();
-            state.characters.push_back({figure, kind.myName, false});
-            state.characterLayer->insert(figure);
+            figure->pos = state.world.characters.size();
+            state.world.characters.push_back({figure, kind.myName, false});
+            state.world.characterLayer->insert(figure);
             minX = std::min(minX, figure->x);
             maxX = std::max(maxX, figure->x);
             minY = std::min(minY, figure->y);
@@ -72,9 +72,9 @@ Point LoadCharacters(GameState& state) {
 }
 
 void ClearCharacters(GameState& state) {
-    state.characters.clear();
-    if (state.characterLayer) state.characterLayer->removeSelf();
-    state.characterLayer = nullptr;
+    state.world.characters.clear();
+    if (state.world.characterLayer) state.world.characterLayer->removeSelf();
+    state.world.characterLayer = nullptr;
 }
 
 }  // namespace zorvath

@@ -108,28 +108,28 @@ engine::GroupPtr GameScreen::LoadLevel(int level, int region) {
         engine::logError(loadError_);
         return nullptr;
     }
-    state_->isScreenReady = false;
-    state_->currentLevel = level;
-    state_->currentRegion = region;
-    state_->currentTool = -1;
-    state_->region = std::string(regionslist[std::size_t(region)]);
+    state_->scene.isScreenReady = false;
+    state_->scene.currentLevel = level;
+    state_->scene.currentRegion = region;
+    state_->editing.currentTool = -1;
+    state_->scene.region = std::string(regionslist[std::size_t(region)]);
     InitDataStructs();
-    state_->levelData = GameLevelData{std::move(parsed).value(), {}};
+    state_->scene.levelData = GameLevelData{std::move(parsed).value(), {}};
     CountMaterial();
     LoadPictures(pictures);
     LoadGround(*state_);
-    state_->threshold = {0, 0};
+    state_->camera.threshold = {0, 0};
     const Point centre = LoadCharacters(*state_);
-    state_->kingdomCenterX = centre.x;
-    state_->kingdomCenterY = centre.y;
+    state_->scene.kingdomCenterX = centre.x;
+    state_->scene.kingdomCenterY = centre.y;
     AddBarbarians(*this);
     LoadLevelDataForUndo(*this, false);
-    state_->restrictLineX = state_->levelData->barbarian->front().x + kRestrictLineMargin;
+    state_->scene.restrictLineX = state_->scene.levelData->barbarian->front().x + kRestrictLineMargin;
     DrawRestrictLine();
     DrawFireHint(*this);
     FrameLoadingView();
     StartOpeningMove();
-    return state_->gameScreenGroup;
+    return state_->world.gameScreenGroup;
 }
 
 void GameScreen::ClearLevel() {
@@ -137,31 +137,31 @@ void GameScreen::ClearLevel() {
     ResetAttackSpeed(*this);
     levelScope_.cancelAll();
     ReleaseTouchInput(*this);
-    if (state_->gameScreenGroup) state_->gameScreenGroup->removeSelf();
+    if (state_->world.gameScreenGroup) state_->world.gameScreenGroup->removeSelf();
     *state_ = GameState{};
 }
 
 void GameScreen::InitDataStructs() {
-    state_->gameScreenGroup = engine::Group::create();
-    state_->gameScreenGroup->name = "gameScreen";
-    state_->backgroundGroup = BackgroundGroup::create();
-    state_->drawingScreen = WorldGroup::create();
-    state_->gameScreenGroup->insert(state_->backgroundGroup);
-    state_->gameScreenGroup->insert(state_->drawingScreen);
-    engine_.stage().root()->insert(state_->gameScreenGroup);
-    state_->gridLayer = engine::Group::create();
-    state_->plankLayer = engine::Group::create();
-    state_->spareLayer = engine::Group::create();
-    state_->topSpareLayer = engine::Group::create();
-    state_->blockLayer = engine::Group::create();
+    state_->world.gameScreenGroup = engine::Group::create();
+    state_->world.gameScreenGroup->name = "gameScreen";
+    state_->world.backgroundGroup = BackgroundGroup::create();
+    state_->world.drawingScreen = WorldGroup::create();
+    state_->world.gameScreenGroup->insert(state_->world.backgroundGroup);
+    state_->world.gameScreenGroup->insert(state_->world.drawingScreen);
+    engine_.stage().root()->insert(state_->world.gameScreenGroup);
+    state_->world.gridLayer = engine::Group::create();
+    state_->world.plankLayer = engine::Group::create();
+    state_->world.spareLayer = engine::Group::create();
+    state_->world.topSpareLayer = engine::Group::create();
+    state_->world.blockLayer = engine::Group::create();
 }
 
 void GameScreen::CountMaterial() {
-    GameLevelData& d = *state_->levelData;
+    GameLevelData& d = *state_->scene.levelData;
     // Ropes only add to the total: there is no rope tool.
-    state_->totalMaterial = PositiveTotal(d);
+    state_->budget.totalMaterial = PositiveTotal(d);
     for (const PieceKind& kind : kPieceKinds) d.*kind.shown = d.*kind.counter > 0;
-    state_->initialMaterial = d;
+    state_->budget.initialMaterial = d;
 }
 
 LevelPictures GameScreen::PicturesOf(int level, int region) {
@@ -169,50 +169,51 @@ LevelPictures GameScreen::PicturesOf(int level, int region) {
 }
 
 void GameScreen::LoadPictures(const LevelPictures& pictures) {
-    state_->backgroundGroup->insert(WorldPicture(pictures.background));
+    state_->world.backgroundGroup->insert(WorldPicture(pictures.background));
 
-    state_->terrainGroup = engine::Group::create();
-    state_->terrainGroup->insert(WorldPicture(pictures.terrain));
-    state_->drawingScreen->insert(state_->terrainGroup);
+    state_->world.terrainGroup = engine::Group::create();
+    state_->world.terrainGroup->insert(WorldPicture(pictures.terrain));
+    state_->world.drawingScreen->insert(state_->world.terrainGroup);
+    const WorldLayers& world = state_->world;
     for (const engine::GroupPtr& layer :
-         {state_->gridLayer, state_->plankLayer, state_->spareLayer, state_->blockLayer, state_->topSpareLayer}) {
-        state_->drawingScreen->insert(layer);
+         {world.gridLayer, world.plankLayer, world.spareLayer, world.blockLayer, world.topSpareLayer}) {
+        state_->world.drawingScreen->insert(layer);
     }
     auto grid = GridPicture::create(WORLD_WIDTH, WORLD_HEIGHT);
     grid->x = WORLD_WIDTH / 2;
     grid->y = WORLD_HEIGHT / 2;
     grid->alpha = kGridAlpha;
-    state_->gridLayer->insert(grid);
+    state_->world.gridLayer->insert(grid);
 }
 
 void GameScreen::DrawRestrictLine() {
-    const double x = state_->restrictLineX;
+    const double x = state_->scene.restrictLineX;
     auto line = engine::Line::create({{x, 0}, {x, WORLD_HEIGHT}}, kRestrictLineWidth);
     line->setColor(200, 40, 30);
     line->alpha = kRestrictLineAlpha;
-    state_->gridLayer->insert(line);
+    state_->world.gridLayer->insert(line);
 }
 
 // Loading shows the whole world's height; the opening move then closes in on the kingdom.
 void GameScreen::FrameLoadingView() {
-    state_->drawingScreen->setReferencePoint(0, 0);
-    state_->backgroundGroup->setReferencePoint(0, 0);
-    state_->backgroundGroup->setScale(LOADING_BACKGROUND_ZOOM);
-    state_->backgroundGroup->x = state_->backgroundGroup->y = 0;
-    state_->drawingScreen->setScale(LOADING_ZOOM);
-    state_->drawingScreen->x = state_->drawingScreen->y = 0;
-    state_->zoomFactor = LOADING_ZOOM;
+    state_->world.drawingScreen->setReferencePoint(0, 0);
+    state_->world.backgroundGroup->setReferencePoint(0, 0);
+    state_->world.backgroundGroup->setScale(LOADING_BACKGROUND_ZOOM);
+    state_->world.backgroundGroup->x = state_->world.backgroundGroup->y = 0;
+    state_->world.drawingScreen->setScale(LOADING_ZOOM);
+    state_->world.drawingScreen->x = state_->world.drawingScreen->y = 0;
+    state_->camera.zoomFactor = LOADING_ZOOM;
 
-    const Point target = KingdomCameraTarget(state_->kingdomCenterX, state_->kingdomCenterY);
-    state_->xKingdom = target.x;
-    state_->yKingdom = target.y;
-    state_->backgroundGroup->zoom = BUILD_BACKGROUND_ZOOM;
+    const Point target = KingdomCameraTarget(state_->scene.kingdomCenterX, state_->scene.kingdomCenterY);
+    state_->camera.xKingdom = target.x;
+    state_->camera.yKingdom = target.y;
+    state_->world.backgroundGroup->zoom = BUILD_BACKGROUND_ZOOM;
 }
 
 void GameScreen::StartOpeningMove() {
     levelScope_.performWithDelay(OPENING_WAIT_MS, [this] {
         // Converted at the loading scale, so the world travels further than the backdrop: a parallax.
-        const Point to = ConvertdrawingScreenToView(*state_, state_->xKingdom, state_->yKingdom);
+        const Point to = ConvertdrawingScreenToView(*state_, state_->camera.xKingdom, state_->camera.yKingdom);
         engine::TransitionSpec world;
         world.time = OPENING_MOVE_MS;
         world.xScale = world.yScale = BUILD_ZOOM;
@@ -222,19 +223,19 @@ void GameScreen::StartOpeningMove() {
         engine::TransitionSpec background;
         background.time = OPENING_MOVE_MS;
         background.xScale = background.yScale = BUILD_BACKGROUND_ZOOM;
-        background.x = state_->xKingdom;
-        background.y = state_->yKingdom;
-        levelScope_.transitionTo(state_->drawingScreen, std::move(world));
-        levelScope_.transitionTo(state_->backgroundGroup, std::move(background));
+        background.x = state_->camera.xKingdom;
+        background.y = state_->camera.yKingdom;
+        levelScope_.transitionTo(state_->world.drawingScreen, std::move(world));
+        levelScope_.transitionTo(state_->world.backgroundGroup, std::move(background));
     });
 }
 
 void GameScreen::InitialTransitionNotify() {
     LoadBuildModeButtons(*this);
     UpdateBuildIconStatus(*state_);
-    state_->drawingScreen->addTouchListener([this](engine::TouchEvent& event) { return HandleTouch(*this, event); });
-    state_->zoomFactor = BUILD_ZOOM;
-    state_->isScreenReady = true;
+    state_->world.drawingScreen->addTouchListener([this](engine::TouchEvent& event) { return HandleTouch(*this, event); });
+    state_->camera.zoomFactor = BUILD_ZOOM;
+    state_->scene.isScreenReady = true;
 }
 
 }  // namespace zorvath

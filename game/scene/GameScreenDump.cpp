@@ -74,11 +74,11 @@ nlohmann::json Pieces(const std::vector<PiecePtr>& list) {
 }
 
 nlohmann::json SelectionHandle(const GameState& state) {
-    const auto& handle = state.rotationHandle;
+    const auto& handle = state.editing.rotationHandle;
     if (!handle) return nullptr;
     const engine::Color fill = handle->ring->fillColor;
     nlohmann::json box = nullptr;
-    if (const auto& k = state.knobHitBox) {
+    if (const auto& k = state.editing.knobHitBox) {
         box = {{"left", k->left}, {"right", k->right}, {"top", k->top}, {"bottom", k->bottom}};
     }
     return {{"id", OrNull(handle->obj->id)},
@@ -90,35 +90,35 @@ nlohmann::json SelectionHandle(const GameState& state) {
 }  // namespace
 
 nlohmann::json DumpGameScreen(const GameState& state) {
-    if (!state.levelData) return {{"currentLevel", nullptr}};
+    if (!state.scene.levelData) return {{"currentLevel", nullptr}};
     nlohmann::json figures = nlohmann::json::array();
-    for (const Character& c : state.characters) {
+    for (const Character& c : state.world.characters) {
         figures.push_back({{"myName", c.myName}, {"x", c.figure->x}, {"y", c.figure->y}, {"isDead", c.isDead}});
     }
     nlohmann::json undoIds = nlohmann::json::array();
-    for (const PiecePtr& p : state.UndoStack) undoIds.push_back(OrNull(p->id));
-    nlohmann::json background = Placement(state.backgroundGroup.get());
-    background["zoom"] = state.backgroundGroup->zoom;
-    return {{"currentLevel", state.currentLevel},
-            {"currentRegion", state.currentRegion},
-            {"levelData", LevelRecord(*state.levelData)},
-            {"totalMaterial", state.totalMaterial},
-            {"restrictLineX", state.restrictLineX},
-            {"kingdomCenterX", state.kingdomCenterX},
-            {"kingdomCenterY", state.kingdomCenterY},
-            {"xKingdom", state.xKingdom},
-            {"yKingdom", state.yKingdom},
-            {"zoomFactor", state.zoomFactor},
-            {"drawingScreen", Placement(state.drawingScreen.get())},
+    for (const PiecePtr& p : state.editing.UndoStack) undoIds.push_back(OrNull(p->id));
+    nlohmann::json background = Placement(state.world.backgroundGroup.get());
+    background["zoom"] = state.world.backgroundGroup->zoom;
+    return {{"currentLevel", state.scene.currentLevel},
+            {"currentRegion", state.scene.currentRegion},
+            {"levelData", LevelRecord(*state.scene.levelData)},
+            {"totalMaterial", state.budget.totalMaterial},
+            {"restrictLineX", state.scene.restrictLineX},
+            {"kingdomCenterX", state.scene.kingdomCenterX},
+            {"kingdomCenterY", state.scene.kingdomCenterY},
+            {"xKingdom", state.camera.xKingdom},
+            {"yKingdom", state.camera.yKingdom},
+            {"zoomFactor", state.camera.zoomFactor},
+            {"drawingScreen", Placement(state.world.drawingScreen.get())},
             {"backgroundGroup", background},
-            {"isScreenReady", state.isScreenReady},
-            {"currentTool", state.currentTool},
-            {"previousTool", state.previousTool},
-            {"pieceLength", state.pieceLength},
-            {"nextPieceId", state.nextPieceId},
+            {"isScreenReady", state.scene.isScreenReady},
+            {"currentTool", state.editing.currentTool},
+            {"previousTool", state.editing.previousTool},
+            {"pieceLength", state.toolbar.pieceLength},
+            {"nextPieceId", state.editing.nextPieceId},
             {"characters", figures},
-            {"lines", Pieces(state.lines)},
-            {"brickblocks", Pieces(state.brickblocks)},
+            {"lines", Pieces(state.world.lines)},
+            {"brickblocks", Pieces(state.world.brickblocks)},
             {"UndoStack", undoIds},
             {"rotationHandle", SelectionHandle(state)},
             {"siege", DumpSiege(state)},

@@ -16,10 +16,14 @@
 namespace zorvath {
 
 // The state of the game screen for the open level: one part per subsystem, each defined in the folder of
-// its concern. The parts whose fields the game calls by their own names (`lines`, `UndoStack`,
-// `currentTool`, `zoomFactor`) are bases, so that those names stand as they are; touch input and the
-// simulation, the siege and the end of a level keep theirs under `touch`, `sim`, `siege` and `outcome`.
-struct GameState : SceneState, WorldLayers, BudgetState, ToolbarState, EditingState, CameraState {
+// its concern, so that a function can take the part it works on.
+struct GameState {
+    SceneState scene;
+    WorldLayers world;
+    BudgetState budget;
+    ToolbarState toolbar;
+    EditingState editing;
+    CameraState camera;
     TouchState touch;
     SimState sim;
     SiegeState siege;

@@ -55,14 +55,14 @@ std::vector<GroundSegment> GroundSegmentsOf(const PointList& points) {
 }
 
 void LoadGround(GameState& state) {
-    for (const GroundPolygon& polygon : state.levelData->grounds) {
+    for (const GroundPolygon& polygon : state.scene.levelData->grounds) {
         OverlapShape ground;
         PointList points;
         points.reserve(polygon.points.size());
         for (const LevelPoint& p : polygon.points) points.push_back({p.x, p.y});
         ground.bounds = {{points}, polygon.left, polygon.top, polygon.right, polygon.bottom};
         CreateProjection(ground);
-        state.grounds.push_back(std::move(ground));
+        state.world.grounds.push_back(std::move(ground));
 
         for (const GroundSegment& s : GroundSegmentsOf(points)) {
             auto rect = engine::Rect::create(s.width, s.height);
@@ -70,8 +70,8 @@ void LoadGround(GameState& state) {
             rect->y = s.y;
             rect->rotation = s.rotation;
             rect->isVisible = false;
-            state.drawingScreen->insert(rect);
-            state.groundSegments.push_back(rect);
+            state.world.drawingScreen->insert(rect);
+            state.world.groundSegments.push_back(rect);
         }
     }
 }

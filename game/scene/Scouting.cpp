@@ -23,7 +23,7 @@ constexpr double kHintAlpha = 0.45;
 CameraPose PoseOf(const engine::DisplayObject& object) { return {object.x, object.y, object.xScale, object.yScale}; }
 
 bool AcceptsLook(const GameState& state) {
-    return state.levelData && state.isScreenReady && !state.buttonHeld && state.currentTool != SIM_MODE &&
+    return state.scene.levelData && state.scene.isScreenReady && !state.toolbar.buttonHeld && state.editing.currentTool != SIM_MODE &&
            !state.touch.isFocus && state.scout.phase == ScoutState::Phase::None;
 }
 
@@ -37,14 +37,14 @@ void Move(GameScreen& screen, const CameraPose& world, const CameraPose& backgro
     w.xScale = world.xScale;
     w.yScale = world.yScale;
     w.onComplete = std::move(onArrival);
-    state.scout.worldMove = screen.levelScope().transitionTo(state.drawingScreen, std::move(w));
+    state.scout.worldMove = screen.levelScope().transitionTo(state.world.drawingScreen, std::move(w));
     engine::TransitionSpec b;
     b.time = SCOUT_MOVE_MS;
     b.x = background.x;
     b.y = background.y;
     b.xScale = background.xScale;
     b.yScale = background.yScale;
-    state.scout.backgroundMove = screen.levelScope().transitionTo(state.backgroundGroup, std::move(b));
+    state.scout.backgroundMove = screen.levelScope().transitionTo(state.world.backgroundGroup, std::move(b));
 }
 
 void ComeBack(GameScreen& screen) {
@@ -57,9 +57,9 @@ void ComeBack(GameScreen& screen) {
         s.worldMove.reset();
         s.backgroundMove.reset();
         s.phase = ScoutState::Phase::None;
-        state.zoomFactor = s.zoomFactor;
-        state.backgroundGroup->zoom = s.backgroundZoom;
-        state.isScreenReady = true;
+        state.camera.zoomFactor = s.zoomFactor;
+        state.world.backgroundGroup->zoom = s.backgroundZoom;
+        state.scene.isScreenReady = true;
     });
 }
 
@@ -81,15 +81,15 @@ void Scout(GameScreen& screen) {
     if (!AcceptsLook(state)) return;
     PlayClick(screen.engine().audio(), screen.globals());
     ScoutState& scout = state.scout;
-    scout.world = PoseOf(*state.drawingScreen);
-    scout.background = PoseOf(*state.backgroundGroup);
-    scout.zoomFactor = state.zoomFactor;
-    scout.backgroundZoom = state.backgroundGroup->zoom;
+    scout.world = PoseOf(*state.world.drawingScreen);
+    scout.background = PoseOf(*state.world.backgroundGroup);
+    scout.zoomFactor = state.camera.zoomFactor;
+    scout.backgroundZoom = state.world.backgroundGroup->zoom;
     scout.phase = ScoutState::Phase::ToCamp;
     // The world takes no touch and no key until the camera is back: nothing is built from the camp's view.
-    state.isScreenReady = false;
-    state.zoomFactor = SIM_ZOOM;
-    state.backgroundGroup->zoom = SIM_BACKGROUND_ZOOM;
+    state.scene.isScreenReady = false;
+    state.camera.zoomFactor = SIM_ZOOM;
+    state.world.backgroundGroup->zoom = SIM_BACKGROUND_ZOOM;
     const double dy = CampCameraOffset(screen);
     Move(screen, {0, -dy, SIM_ZOOM, SIM_ZOOM}, {SIM_BACKGROUND_X, -dy, SIM_BACKGROUND_ZOOM, SIM_BACKGROUND_ZOOM},
          [&screen] {
@@ -113,7 +113,7 @@ void CancelScout(GameScreen& screen) {
     if (scout.hold) engine.timers().cancel(*scout.hold);
     scout.hold.reset();
     scout.phase = ScoutState::Phase::None;
-    state.isScreenReady = true;
+    state.scene.isScreenReady = true;
 }
 
 void AddScoutKey(GameScreen& screen) {
@@ -127,8 +127,8 @@ void AddScoutKey(GameScreen& screen) {
 
 void DrawFireHint(GameScreen& screen) {
     GameState& state = screen.state();
-    const auto& armory = state.levelData->armory;
-    if (armory.empty() || !state.siege.siegeEngine || !state.gridLayer) return;
+    const auto& armory = state.scene.levelData->armory;
+    if (armory.empty() || !state.siege.siegeEngine || !state.world.gridLayer) return;
     const ArmoryEntry& first = armory.front();
     if (first.ximp == 0 && first.yimp == 0) return;
     const double angle = std::atan2(first.yimp, first.ximp);
@@ -149,7 +149,7 @@ void DrawFireHint(GameScreen& screen) {
         const double barb = angle + std::numbers::pi + side * std::numbers::pi / 6;
         hint->insert(HintStroke({tip, {tip.x + std::cos(barb) * kHintHead, tip.y + std::sin(barb) * kHintHead}}));
     }
-    state.gridLayer->insert(hint);
+    state.world.gridLayer->insert(hint);
     state.scout.fireHint = hint;
     state.scout.fireAngle = angle * 180 / std::numbers::pi;
     state.scout.fireFrom = {x0, y0};

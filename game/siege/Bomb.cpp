@@ -93,7 +93,7 @@ void DetonateBomb(GameScreen& screen) {
             fragment.image->removeSelf();
         }
     }
-    for (Character& character : state.characters) {
+    for (Character& character : state.world.characters) {
         if (character.isDead) continue;
         const BlastPush push = PushOn(bx, by, *character.figure);
         Push(character.figure->body, push);

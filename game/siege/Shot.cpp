@@ -36,8 +36,8 @@ void Release(GameScreen& screen) {
     ReleaseProjectile(screen, weapon, weapon->ximp, weapon->yimp);
     LogShotReleased(screen, std::string(weapon->projectileKind->name), weapon->split);
     siege.follow = screen.levelScope().addFrameListener([&screen](double) { MoveScreen(screen); });
-    siege.followX = weapon->x - screen.state().drawingScreen->x;
-    siege.followY = weapon->y - screen.state().drawingScreen->y;
+    siege.followX = weapon->x - screen.state().world.drawingScreen->x;
+    siege.followY = weapon->y - screen.state().world.drawingScreen->y;
     const std::string_view sound = weapon->projectileKind->launchSound;
     if (!sound.empty()) PlaySound(screen.engine().audio(), screen.globals(), std::string(sound));
 }
@@ -84,7 +84,7 @@ void LoadNextWeapon(GameScreen& screen) {
     SiegeState& siege = state.siege;
     siege.weaponSplits = false;
     siege.shotEnding = false;
-    const std::vector<ArmoryEntry>& armory = state.levelData->armory;
+    const std::vector<ArmoryEntry>& armory = state.scene.levelData->armory;
     if (siege.weaponIndex < 1 || siege.weaponIndex > int(armory.size())) return;
     const ArmoryEntry& entry = armory[std::size_t(siege.weaponIndex - 1)];
     const ProjectileKind* kind = FindProjectileKind(entry.name);
@@ -98,7 +98,7 @@ void LoadNextWeapon(GameScreen& screen) {
     weapon->yimp = entry.yimp;
     weapon->split = entry.split;
     siege.weaponSplits = kind->split != ProjectileSplit::None;
-    state.characterLayer->insertAt(1, weapon);
+    state.world.characterLayer->insertAt(1, weapon);
     weapon->x = siege.siegeEngine->x + LOAD_DX;
     weapon->y = siege.siegeEngine->y + LOAD_DY;
     siege.currentWeapon = weapon;
@@ -135,12 +135,12 @@ void MoveScreen(GameScreen& screen) {
     const ProjectilePtr weapon = siege.currentWeapon;
     if (weapon) {
         ++weapon->flightFrames;
-        auto& world = state.drawingScreen;
-        const engine::Bounds b = state.terrainGroup->contentBounds();
-        if (siege.followX < kFollowLimitX && b.xMin <= 0 && b.xMax > screen.screenWidth() * state.zoomFactor) {
+        auto& world = state.world.drawingScreen;
+        const engine::Bounds b = state.world.terrainGroup->contentBounds();
+        if (siege.followX < kFollowLimitX && b.xMin <= 0 && b.xMax > screen.screenWidth() * state.camera.zoomFactor) {
             const double dx = std::clamp(weapon->x - world->x - siege.followX, -kFollowStep, kFollowStep);
             world->x -= dx;
-            state.backgroundGroup->x -= dx / 2;
+            state.world.backgroundGroup->x -= dx / 2;
             siege.followX = weapon->x - world->x;
         }
         if (siege.followY < kFollowLimitY && b.yMax > screen.screenHeight()) {
@@ -148,7 +148,7 @@ void MoveScreen(GameScreen& screen) {
             if (b.yMin - dy > 0) dy = 0;
             if (b.yMax - dy < screen.screenHeight()) dy = 0;
             world->y -= dy;
-            state.backgroundGroup->y -= dy / 2;
+            state.world.backgroundGroup->y -= dy / 2;
         }
         siege.followY = weapon->y - world->y;
         if (weapon->x > WEAPON_X_LIMIT && !siege.weaponSplits) {
@@ -164,7 +164,7 @@ void MoveScreen(GameScreen& screen) {
     }
     const ProjectilePtr current = siege.currentWeapon;
     if (current && siege.weaponSplits && !current->isSplit) {
-        if (current->x >= state.restrictLineX) {
+        if (current->x >= state.scene.restrictLineX) {
             SplitWeapon(screen);
             current->isSplit = true;
         } else if (IsSplitPieceDone(*current) || IsLost(*current)) {
@@ -222,12 +222,12 @@ void ReturnCamera(GameScreen& screen) {
         s.returnBackground.reset();
         screen.AfterShot();
     };
-    siege.returnWorld = screen.levelScope().transitionTo(state.drawingScreen, std::move(world));
+    siege.returnWorld = screen.levelScope().transitionTo(state.world.drawingScreen, std::move(world));
     engine::TransitionSpec background;
     background.time = CAMERA_RETURN_MS;
     background.x = SIM_BACKGROUND_X;
     background.y = -dy;
-    siege.returnBackground = screen.levelScope().transitionTo(state.backgroundGroup, std::move(background));
+    siege.returnBackground = screen.levelScope().transitionTo(state.world.backgroundGroup, std::move(background));
 }
 
 void ReturnCameraAfter(GameScreen& screen, double delayMs) {

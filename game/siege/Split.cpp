@@ -37,7 +37,7 @@ void SplitWeapon(GameScreen& screen) {
         ProjectilePtr copy = MakeProjectile(*rock->projectileKind);
         copy->x = rock->x;
         copy->y = rock->y + dy;
-        state.characterLayer->insertAt(1, copy);
+        state.world.characterLayer->insertAt(1, copy);
         const bool first = i == 1;
         const double yimp = first ? rock->yimp * rule.firstYimpFactor + rule.firstYimpAdd
                                   : rock->yimp * rule.laterYimpFactor + rule.laterYimpAdd;

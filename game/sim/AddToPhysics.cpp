@@ -116,13 +116,13 @@ void AddGround(GameScreen& screen) {
     SimState& sim = state.sim;
     // The same segments, in the same order, as the hidden rectangles were made from.
     std::vector<GroundSegment> segments;
-    for (const OverlapShape& ground : state.grounds) {
+    for (const OverlapShape& ground : state.world.grounds) {
         for (const PointList& polygon : ground.bounds.polygons) {
             for (const GroundSegment& s : GroundSegmentsOf(polygon)) segments.push_back(s);
         }
     }
-    for (std::size_t i = sim.groundBodies.size(); i < state.groundSegments.size() && i < segments.size(); ++i) {
-        const auto& segment = state.groundSegments[i];
+    for (std::size_t i = sim.groundBodies.size(); i < state.world.groundSegments.size() && i < segments.size(); ++i) {
+        const auto& segment = state.world.groundSegments[i];
         engine::BodyDef def;
         def.type = engine::BodyType::Static;
         def.myName = GROUND_NAME;
@@ -139,7 +139,7 @@ void AddGround(GameScreen& screen) {
 
 void AddCharacters(GameScreen& screen) {
     GameState& state = screen.state();
-    for (Character& character : state.characters) {
+    for (Character& character : state.world.characters) {
         Figure& figure = *character.figure;
         figure.index = 1;
         figure.rem = false;
@@ -158,7 +158,7 @@ void AddCharacters(GameScreen& screen) {
 
 std::vector<PiecePtr> CanonicalCastleOrder(const GameState& state) {
     std::vector<PiecePtr> castle;
-    for (const auto* list : {&state.brickblocks, &state.lines}) {
+    for (const auto* list : {&state.world.brickblocks, &state.world.lines}) {
         for (const PiecePtr& piece : *list) {
             if (!piece->takesNoPart()) castle.push_back(piece);
         }
@@ -199,7 +199,7 @@ void AddContructionToPhysics(GameScreen& screen) {
             });
         }
         AddBrokenState(sim, *piece);
-        if (piece->brokengrp) state.blockLayer->insert(piece->brokengrp);
+        if (piece->brokengrp) state.world.blockLayer->insert(piece->brokengrp);
     }
 }
 
@@ -210,7 +210,7 @@ void CreateSensors(GameScreen& screen) {
         sensor->x = place.left + place.width / 2;
         sensor->y = place.top + place.height / 2;
         sensor->isVisible = false;
-        state.drawingScreen->insert(sensor);
+        state.world.drawingScreen->insert(sensor);
         state.sim.sensors.push_back(sensor);
     }
 }
@@ -245,13 +245,13 @@ void RemoveSensors(GameScreen& screen) {
 
 void ClearWood(GameScreen& screen) {
     GameState& state = screen.state();
-    state.UndoStack.clear();
-    state.lines.clear();
+    state.editing.UndoStack.clear();
+    state.world.lines.clear();
 }
 
 void ClearStones(GameScreen& screen) {
     GameState& state = screen.state();
-    state.brickblocks.clear();
+    state.world.brickblocks.clear();
     state.sim.brokenPieces.clear();
 }
 

@@ -55,13 +55,13 @@ void Apply(GameScreen& screen) {
     GameState& state = screen.state();
     SimState& sim = state.sim;
     screen.engine().setFramesPerShownFrame(sim.isPaused ? 0 : sim.attackSpeed);
-    if (const ui::ButtonPtr& button = state.toolbar.speedButton.button) {
+    if (const ui::ButtonPtr& button = state.toolbar.buttons.speedButton.button) {
         const SpeedSetting& setting = kSpeeds[SettingOf(sim.attackSpeed)];
         button->setPictures(setting.picture, setting.pressedPicture);
     }
-    if (sim.isPaused && !sim.pausedNotice && state.gameScreenGroup) {
+    if (sim.isPaused && !sim.pausedNotice && state.world.gameScreenGroup) {
         sim.pausedNotice = MakePausedNotice(screen);
-        state.gameScreenGroup->insert(sim.pausedNotice);
+        state.world.gameScreenGroup->insert(sim.pausedNotice);
     } else if (!sim.isPaused && sim.pausedNotice) {
         sim.pausedNotice->removeSelf();
         sim.pausedNotice.reset();
@@ -69,7 +69,7 @@ void Apply(GameScreen& screen) {
 }
 
 void SlideSpeedButton(GameScreen& screen, double y) {
-    const ui::ButtonPtr& button = screen.state().toolbar.speedButton.button;
+    const ui::ButtonPtr& button = screen.state().toolbar.buttons.speedButton.button;
     if (!button) return;
     engine::TransitionSpec slide;
     slide.time = kButtonSlideMs;
@@ -81,7 +81,7 @@ void SlideSpeedButton(GameScreen& screen, double y) {
 bool OnKey(GameScreen& screen, const engine::KeyEvent& key) {
     if (key.phase != engine::KeyEvent::Phase::Down || key.ctrl) return false;
     if (key.keyName != "f" && key.keyName != "space") return false;
-    if (!screen.state().toolbar.speedButton.isActive) return false;
+    if (!screen.state().toolbar.buttons.speedButton.isActive) return false;
     // Held down, a key would flicker between settings.
     if (key.repeat) return true;
     if (key.keyName == "f") {
@@ -96,7 +96,7 @@ bool OnKey(GameScreen& screen, const engine::KeyEvent& key) {
 }  // namespace
 
 bool SpeedMode(GameScreen& screen, ui::ButtonEvent& event) {
-    if (event.phase != ui::ButtonPhase::Release || !screen.state().toolbar.speedButton.isActive) return true;
+    if (event.phase != ui::ButtonPhase::Release || !screen.state().toolbar.buttons.speedButton.isActive) return true;
     PlayClick(screen.engine().audio(), screen.globals());
     CycleAttackSpeed(screen);
     return true;
@@ -108,7 +108,7 @@ void AddAttackSpeedKeys(GameScreen& screen) {
     screen.screenScope().addWindowListener([&screen](const engine::WindowEvent& event) {
         using Kind = engine::WindowEvent::Kind;
         const bool left = event.kind == Kind::FocusLost || event.kind == Kind::Minimised;
-        if (left && screen.state().toolbar.speedButton.isActive && !screen.state().sim.isPaused) TogglePause(screen);
+        if (left && screen.state().toolbar.buttons.speedButton.isActive && !screen.state().sim.isPaused) TogglePause(screen);
     });
 }
 
@@ -125,7 +125,7 @@ void TogglePause(GameScreen& screen) {
 }
 
 void ShowAttackControls(GameScreen& screen) {
-    GuardedButton& speed = screen.state().toolbar.speedButton;
+    GuardedButton& speed = screen.state().toolbar.buttons.speedButton;
     if (!speed.button) return;
     speed.isActive = true;
     ResetAttackSpeed(screen);
@@ -133,7 +133,7 @@ void ShowAttackControls(GameScreen& screen) {
 }
 
 void EndAttackControls(GameScreen& screen) {
-    GuardedButton& speed = screen.state().toolbar.speedButton;
+    GuardedButton& speed = screen.state().toolbar.buttons.speedButton;
     ResetAttackSpeed(screen);
     if (!speed.button || !speed.isActive) return;
     speed.isActive = false;

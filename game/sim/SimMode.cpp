@@ -54,7 +54,7 @@ double BoundsWidth(const engine::DisplayPtr& object) { return object ? object->c
 double BoundsHeight(const engine::DisplayPtr& object) { return object ? object->contentBounds().height() : 0; }
 
 void SlideControlsAway(GameScreen& screen) {
-    ToolbarButtons& toolbar = screen.state().toolbar;
+    ToolbarButtons& toolbar = screen.state().toolbar.buttons;
     engine::Scope& scope = screen.levelScope();
     Slide(scope, toolbar.topRightGroup, CONTROLS_SLIDE_OUT_MS, WORLD_WIDTH + 2 * BoundsWidth(toolbar.topRightGroup),
           std::nullopt);
@@ -65,7 +65,7 @@ void SlideControlsAway(GameScreen& screen) {
 }
 
 void SlideControlsHome(GameScreen& screen) {
-    ToolbarButtons& toolbar = screen.state().toolbar;
+    ToolbarButtons& toolbar = screen.state().toolbar.buttons;
     engine::Scope& scope = screen.levelScope();
     if (toolbar.topRightGroup) Slide(scope, toolbar.topRightGroup, kControlsHomeMs, toolbar.topRightGroup->xpos, {});
     if (toolbar.buildGroup) Slide(scope, toolbar.buildGroup, kControlsHomeMs, {}, toolbar.buildGroup->ypos);
@@ -81,7 +81,7 @@ void MoveCameraToCamp(GameScreen& screen) {
     background.x = SIM_BACKGROUND_X;
     background.y = -dy;
     background.xScale = background.yScale = SIM_BACKGROUND_ZOOM;
-    screen.levelScope().transitionTo(state.backgroundGroup, std::move(background));
+    screen.levelScope().transitionTo(state.world.backgroundGroup, std::move(background));
     engine::TransitionSpec world;
     world.time = START_CAMERA_MOVE_MS;
     world.x = 0;
@@ -91,56 +91,56 @@ void MoveCameraToCamp(GameScreen& screen) {
         screen.state().sim.startCameraTransition.reset();
         SimTransitionNotify(screen);
     };
-    state.sim.startCameraTransition = screen.levelScope().transitionTo(state.drawingScreen, std::move(world));
+    state.sim.startCameraTransition = screen.levelScope().transitionTo(state.world.drawingScreen, std::move(world));
 }
 
 void MoveCameraHome(GameScreen& screen) {
     GameState& state = screen.state();
     engine::Scope& scope = screen.levelScope();
-    const double scale = state.zoomFactor < kOutcomeZoomLimit ? 1 : state.zoomFactor / LOADING_ZOOM;
-    const Point target = ConvertdrawingScreenToView(state, state.xKingdom * scale, state.yKingdom * scale);
-    state.zoomFactor = BUILD_ZOOM;
-    state.backgroundGroup->zoom = BUILD_BACKGROUND_ZOOM;
+    const double scale = state.camera.zoomFactor < kOutcomeZoomLimit ? 1 : state.camera.zoomFactor / LOADING_ZOOM;
+    const Point target = ConvertdrawingScreenToView(state, state.camera.xKingdom * scale, state.camera.yKingdom * scale);
+    state.camera.zoomFactor = BUILD_ZOOM;
+    state.world.backgroundGroup->zoom = BUILD_BACKGROUND_ZOOM;
 
     engine::TransitionSpec move;
     move.time = kStopCameraMs;
     move.x = target.x;
     move.y = target.y;
     move.onComplete = [&screen] { screen.state().sim.stopCameraTransition.reset(); };
-    state.sim.stopCameraTransition = scope.transitionTo(state.drawingScreen, std::move(move));
+    state.sim.stopCameraTransition = scope.transitionTo(state.world.drawingScreen, std::move(move));
     engine::TransitionSpec background;
     background.time = kStopCameraMs;
     background.xScale = background.yScale = BUILD_BACKGROUND_ZOOM;
-    background.x = state.xKingdom;
-    background.y = state.yKingdom;
-    screen.levelScope().transitionTo(state.backgroundGroup, std::move(background));
+    background.x = state.camera.xKingdom;
+    background.y = state.camera.yKingdom;
+    screen.levelScope().transitionTo(state.world.backgroundGroup, std::move(background));
     engine::TransitionSpec zoom;
     zoom.time = kStopCameraMs;
     zoom.xScale = zoom.yScale = BUILD_ZOOM;
-    screen.levelScope().transitionTo(state.drawingScreen, std::move(zoom));
+    screen.levelScope().transitionTo(state.world.drawingScreen, std::move(zoom));
 }
 
 // New empty layers in place of the old ones, which take every piece and broken state with them.
 void ReplaceConstructionLayers(GameState& state) {
-    state.plankLayer->removeSelf();
-    state.blockLayer->removeSelf();
-    state.plankLayer = engine::Group::create();
-    state.blockLayer = engine::Group::create();
-    state.drawingScreen->insertAt(3, state.plankLayer);
-    state.drawingScreen->insertAt(4, state.blockLayer);
+    state.world.plankLayer->removeSelf();
+    state.world.blockLayer->removeSelf();
+    state.world.plankLayer = engine::Group::create();
+    state.world.blockLayer = engine::Group::create();
+    state.world.drawingScreen->insertAt(3, state.world.plankLayer);
+    state.world.drawingScreen->insertAt(4, state.world.blockLayer);
 }
 
 }  // namespace
 
 double CampCameraOffset(const GameScreen& screen) {
-    const auto& barbarians = screen.state().levelData->barbarian;
+    const auto& barbarians = screen.state().scene.levelData->barbarian;
     if (!barbarians || barbarians->empty()) return 0;
     return std::max(0.0, barbarians->front().y - CAMP_VIEW_Y);
 }
 
 bool SimMode(GameScreen& screen, ui::ButtonEvent& event) {
     GameState& state = screen.state();
-    ToolbarButtons& toolbar = state.toolbar;
+    ToolbarButtons& toolbar = state.toolbar.buttons;
     if (event.phase != ui::ButtonPhase::Release || !toolbar.startButton.isActive) return true;
     engine::Engine& engine = screen.engine();
 
@@ -157,17 +157,17 @@ bool SimMode(GameScreen& screen, ui::ButtonEvent& event) {
 
     toolbar.startButton.isActive = false;
     toolbar.returnButton.isActive = false;
-    state.previousTool = state.currentTool;
+    state.editing.previousTool = state.editing.currentTool;
     PlayClick(engine.audio(), screen.globals());
 
     SlideControlsAway(screen);
-    state.currentTool = SIM_MODE;
+    state.editing.currentTool = SIM_MODE;
     SaveBothRecords(screen);
 
-    state.gridLayer->isVisible = false;
-    state.drawingScreen->setReferencePoint(0, 0);
-    state.zoomFactor = SIM_ZOOM;
-    state.backgroundGroup->zoom = SIM_BACKGROUND_ZOOM;
+    state.world.gridLayer->isVisible = false;
+    state.world.drawingScreen->setReferencePoint(0, 0);
+    state.camera.zoomFactor = SIM_ZOOM;
+    state.world.backgroundGroup->zoom = SIM_BACKGROUND_ZOOM;
 
     if (!state.sim.world) state.sim.world = std::make_unique<engine::PhysicsWorld>(engine);
     state.sim.world->start();
@@ -182,7 +182,7 @@ bool SimMode(GameScreen& screen, ui::ButtonEvent& event) {
 
 void SimTransitionNotify(GameScreen& screen) {
     GameState& state = screen.state();
-    ToolbarButtons& toolbar = state.toolbar;
+    ToolbarButtons& toolbar = state.toolbar.buttons;
     toolbar.stopButton.isActive = true;
     state.sim.damageCounts = true;
     LaunchAttack(screen);
@@ -193,7 +193,7 @@ void SimTransitionNotify(GameScreen& screen) {
 
 bool StopSimMode(GameScreen& screen, ui::ButtonEvent& event) {
     GameState& state = screen.state();
-    ToolbarButtons& toolbar = state.toolbar;
+    ToolbarButtons& toolbar = state.toolbar.buttons;
     if (event.phase != ui::ButtonPhase::Release || !toolbar.stopButton.isActive) return true;
     engine::Engine& engine = screen.engine();
 
@@ -216,10 +216,10 @@ bool StopSimMode(GameScreen& screen, ui::ButtonEvent& event) {
     SlideControlsHome(screen);
     MoveCameraHome(screen);
 
-    state.gridLayer->isVisible = true;
-    state.currentTool = -1;
+    state.world.gridLayer->isVisible = true;
+    state.editing.currentTool = -1;
     ReplaceConstructionLayers(state);
-    if (state.barbarianCamp) state.barbarianCamp->isVisible = true;
+    if (state.world.barbarianCamp) state.world.barbarianCamp->isVisible = true;
 
     LoadLevelDataForUndo(screen, true);
     LoadCharacters(state);

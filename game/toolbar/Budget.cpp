@@ -8,9 +8,9 @@ namespace zorvath {
 
 bool isMaterialAvailable(GameScreen& screen, bool showAlert) {
     GameState& state = screen.state();
-    bool available = state.currentTool != -1;
-    const PieceKind* kind = FindPieceKind(state.currentTool);
-    if (available && kind != nullptr && (*state.levelData).*kind->counter <= 0) {
+    bool available = state.editing.currentTool != -1;
+    const PieceKind* kind = FindPieceKind(state.editing.currentTool);
+    if (available && kind != nullptr && (*state.scene.levelData).*kind->counter <= 0) {
         available = false;
         if (showAlert) ShowAlert(screen);
     }
@@ -19,22 +19,22 @@ bool isMaterialAvailable(GameScreen& screen, bool showAlert) {
 
 void UpdateMaterialCount(GameState& state, int lineType, bool consume) {
     const PieceKind* kind = FindPieceKind(lineType);
-    if (kind == nullptr || !state.levelData) return;
-    (*state.levelData).*kind->counter += consume ? -1 : 1;
+    if (kind == nullptr || !state.scene.levelData) return;
+    (*state.scene.levelData).*kind->counter += consume ? -1 : 1;
     UpdateMaterialDisplay(state);
 }
 
 void UpdateMaterialDisplay(GameState& state) {
-    if (!state.levelData) return;
+    if (!state.scene.levelData) return;
     for (const PieceKind& kind : kPieceKinds) {
-        if (const auto& button = state.toolbar.materialButtons[std::size_t(kind.lineType)]) {
-            SetButtonText(*button, (*state.levelData).*kind.counter);
+        if (const auto& button = state.toolbar.buttons.materialButtons[std::size_t(kind.lineType)]) {
+            SetButtonText(*button, (*state.scene.levelData).*kind.counter);
         }
     }
 }
 
 void RestoreStartingMaterial(GameState& state) {
-    static_cast<MaterialCounts&>(*state.levelData) = state.initialMaterial;
+    static_cast<MaterialCounts&>(*state.scene.levelData) = state.budget.initialMaterial;
     UpdateMaterialDisplay(state);
 }
 

@@ -17,17 +17,17 @@ constexpr double kAlertFadeMs = 300;
 
 void ShowAlert(GameScreen& screen) {
     GameState& state = screen.state();
-    const auto shown = state.toolbar.shortageAlert.lock();
+    const auto shown = state.toolbar.buttons.shortageAlert.lock();
     if (shown && !shown->isRemoved()) return;
-    const PieceKind* kind = FindPieceKind(state.currentTool);
-    if (kind == nullptr || !state.gameScreenGroup) return;
+    const PieceKind* kind = FindPieceKind(state.editing.currentTool);
+    if (kind == nullptr || !state.world.gameScreenGroup) return;
 
     auto alert = engine::Image::create(std::string(kind->shortagePopup), kAlertWidth, kAlertHeight);
     alert->name = "shortageAlert";
     alert->x = CONTENT_WIDTH / 2;
     alert->y = kAlertCentreY;
-    state.gameScreenGroup->insert(alert);
-    state.toolbar.shortageAlert = alert;
+    state.world.gameScreenGroup->insert(alert);
+    state.toolbar.buttons.shortageAlert = alert;
     engine::Scope& level = screen.levelScope();
     level.performWithDelay(kAlertShownMs, [&level, weak = std::weak_ptr<engine::Image>(alert)] { FadeAlert(level, weak); });
 }

@@ -34,18 +34,18 @@ constexpr const char* kResetQuestion =
 // after a slide cancelled the press (the widget then sends no release). Watched once a frame, only while held.
 void WatchHeldButton(GameScreen& screen, const std::shared_ptr<ui::Button>& button) {
     GameState& state = screen.state();
-    state.buttonHeld = true;
-    state.toolbar.heldButton = button;
+    state.toolbar.buttonHeld = true;
+    state.toolbar.buttons.heldButton = button;
     engine::Engine& engine = screen.engine();
     auto watch = std::make_shared<engine::FrameListenerId>();
     // In the level's scope: clearing the level ends the watch with the button.
     *watch = screen.levelScope().addFrameListener(
         [&engine, &state, watch, weak = std::weak_ptr<ui::Button>(button)](double) {
             const auto held = weak.lock();
-            if (!held || held->isRemoved() || !state.buttonHeld || state.toolbar.heldButton.lock() != held) {
+            if (!held || held->isRemoved() || !state.toolbar.buttonHeld || state.toolbar.buttons.heldButton.lock() != held) {
                 engine.frameListeners().remove(*watch);
             } else if (!held->isFocus && engine.stage().activeTouches() == 0) {
-                state.buttonHeld = false;
+                state.toolbar.buttonHeld = false;
                 engine.frameListeners().remove(*watch);
             }
         });
@@ -65,7 +65,7 @@ ui::ButtonPtr ToolbarWidget(GameScreen& screen, const char* normalFile, const ch
         if (event.phase == ui::ButtonPhase::Press) {
             WatchHeldButton(screen, std::static_pointer_cast<ui::Button>(event.target->shared_from_this()));
         } else {
-            screen.state().buttonHeld = false;
+            screen.state().toolbar.buttonHeld = false;
         }
         return handler(event);
     };
@@ -75,17 +75,17 @@ ui::ButtonPtr ToolbarWidget(GameScreen& screen, const char* normalFile, const ch
 void ChooseTool(GameScreen& screen, int tool) {
     GameState& state = screen.state();
     PlayClick(screen.engine().audio(), screen.globals());
-    if (state.currentTool == tool) {
+    if (state.editing.currentTool == tool) {
         unselectTool(screen);
         return;
     }
-    state.currentTool = tool;
-    SizePopup* popup = tool == WOOD_MODE ? state.toolbar.woodPopup.get()
-                       : tool == COLUMN_MODE ? state.toolbar.columnPopup.get()
+    state.editing.currentTool = tool;
+    SizePopup* popup = tool == WOOD_MODE ? state.toolbar.buttons.woodPopup.get()
+                       : tool == COLUMN_MODE ? state.toolbar.buttons.columnPopup.get()
                                              : nullptr;
     if (popup != nullptr) {
-        ToolButton* chosen = state.pieceLength == SMALL_PLANK_LENGTH    ? popup->small.get()
-                             : state.pieceLength == MEDIUM_PLANK_LENGTH ? popup->medium.get()
+        ToolButton* chosen = state.toolbar.pieceLength == SMALL_PLANK_LENGTH    ? popup->small.get()
+                             : state.toolbar.pieceLength == MEDIUM_PLANK_LENGTH ? popup->medium.get()
                                                                         : popup->large.get();
         for (ToolButton* size : {popup->large.get(), popup->medium.get(), popup->small.get()}) {
             if (size == chosen) {
@@ -148,7 +148,7 @@ std::shared_ptr<SizePopup> MakeSizePopup(GameScreen& screen, const PieceKind& ki
 
 void LoadBuildModeButtons(GameScreen& screen) {
     GameState& state = screen.state();
-    ToolbarButtons& toolbar = state.toolbar;
+    ToolbarButtons& toolbar = state.toolbar.buttons;
     engine::Engine& engine = screen.engine();
     const bool isKF = screen.globals().isKF;
     const double barHeight = ToolbarBarHeight(isKF);
@@ -163,8 +163,8 @@ void LoadBuildModeButtons(GameScreen& screen) {
 
     std::vector<engine::GroupPtr> row;
     for (const PieceKind& kind : kPieceKinds) {
-        if (!(*state.levelData.*kind.shown)) continue;
-        auto button = MaterialButton::create(engine.fonts(), kind, *state.levelData.*kind.counter);
+        if (!(*state.scene.levelData.*kind.shown)) continue;
+        auto button = MaterialButton::create(engine.fonts(), kind, *state.scene.levelData.*kind.counter);
         const int tool = kind.lineType;
         button->addTouchListener([&screen, tool](engine::TouchEvent& e) { return MaterialMode(screen, tool, e); });
         toolbar.materialButtons[std::size_t(tool)] = button;
@@ -229,27 +229,27 @@ void LoadBuildModeButtons(GameScreen& screen) {
     for (const auto& group : {toolbar.buildGroup, toolbar.topRightGroup, toolbar.topLeftGroup}) {
         group->xpos = group->x;
         group->ypos = group->y;
-        state.gameScreenGroup->insert(group);
+        state.world.gameScreenGroup->insert(group);
     }
-    state.gameScreenGroup->insert(toolbar.stopButton.button);
-    state.gameScreenGroup->insert(toolbar.speedButton.button);
+    state.world.gameScreenGroup->insert(toolbar.stopButton.button);
+    state.world.gameScreenGroup->insert(toolbar.speedButton.button);
 }
 
 void UpdateBuildIconStatus(GameState& state) {
-    ToolbarButtons& toolbar = state.toolbar;
+    ToolbarButtons& toolbar = state.toolbar.buttons;
     if (toolbar.woodPopup) toolbar.woodPopup->isVisible = false;
     if (toolbar.columnPopup) toolbar.columnPopup->isVisible = false;
     for (const auto& button : toolbar.materialButtons) SetButtonNormalState(button.get());
     SetButtonNormalState(toolbar.eraseButton.get());
 
-    const int tool = state.currentTool;
+    const int tool = state.editing.currentTool;
     if (FindPieceKind(tool) != nullptr) SetButtonPressedState(toolbar.materialButtons[std::size_t(tool)].get());
     if (tool == WOOD_MODE && toolbar.woodPopup) toolbar.woodPopup->isVisible = true;
     if (tool == COLUMN_MODE && toolbar.columnPopup) toolbar.columnPopup->isVisible = true;
     if (tool == DELETE_MODE) SetButtonPressedState(toolbar.eraseButton.get());
 }
 
-bool BuildControlsAct(const GameState& state) { return state.currentTool != SIM_MODE; }
+bool BuildControlsAct(const GameState& state) { return state.editing.currentTool != SIM_MODE; }
 
 bool MaterialMode(GameScreen& screen, int tool, const engine::TouchEvent& event) {
     if (event.phase == engine::TouchPhase::Began && BuildControlsAct(screen.state())) ChooseTool(screen, tool);
@@ -270,7 +270,7 @@ bool SizeMode(GameScreen& screen, SizePopup& popup, double length, const engine:
             SetButtonNormalState(button);
         }
     }
-    screen.state().pieceLength = length;
+    screen.state().toolbar.pieceLength = length;
     return true;
 }
 
@@ -278,22 +278,22 @@ bool ClearDrawn(GameScreen& screen, ui::ButtonEvent& event) {
     if (event.phase != ui::ButtonPhase::Release || !BuildControlsAct(screen.state())) return true;
     PlayClick(screen.engine().audio(), screen.globals());
     // The answer comes on a later frame: only the level that asked is reset.
-    std::weak_ptr<WorldGroup> asked = screen.state().drawingScreen;
+    std::weak_ptr<WorldGroup> asked = screen.state().world.drawingScreen;
     screen.engine().alerts().show("Zorvath", kResetQuestion, {"Yes", "No"}, [&screen, asked](int index) {
         const auto world = asked.lock();
         if (index != 1 || !world || world->isRemoved()) return;
         GameState& state = screen.state();
         // Answered after the start: the castle is in the attack now.
         if (!BuildControlsAct(state)) return;
-        for (engine::GroupPtr* layer : {&state.plankLayer, &state.blockLayer}) {
+        for (engine::GroupPtr* layer : {&state.world.plankLayer, &state.world.blockLayer}) {
             const int at = world->indexOf(layer->get());
             (*layer)->removeSelf();
             *layer = engine::Group::create();
             world->insertAt(at, *layer);
         }
-        state.lines.clear();
-        state.brickblocks.clear();
-        state.UndoStack.clear();
+        state.world.lines.clear();
+        state.world.brickblocks.clear();
+        state.editing.UndoStack.clear();
         RestoreStartingMaterial(state);
         SaveLevelData(screen);
         UpdateBuildIconStatus(state);
@@ -305,7 +305,7 @@ bool ClearDrawn(GameScreen& screen, ui::ButtonEvent& event) {
 void SaveLeavingLevel(GameScreen& screen) {
     GameState& state = screen.state();
     // The simulation never changes the construction, and its start has saved it.
-    if (!state.levelData || state.currentTool == SIM_MODE) return;
+    if (!state.scene.levelData || state.editing.currentTool == SIM_MODE) return;
     RemoveOverlapped(screen);
     RemoveRotationHandle(state);
     SaveLevelData(screen);
@@ -313,8 +313,8 @@ void SaveLeavingLevel(GameScreen& screen) {
 
 bool ReturnMode(GameScreen& screen, ui::ButtonEvent& event) {
     GameState& state = screen.state();
-    if (event.phase != ui::ButtonPhase::Release || !state.toolbar.returnButton.isActive) return true;
-    state.toolbar.returnButton.isActive = false;
+    if (event.phase != ui::ButtonPhase::Release || !state.toolbar.buttons.returnButton.isActive) return true;
+    state.toolbar.buttons.returnButton.isActive = false;
     PlayClick(screen.engine().audio(), screen.globals());
     SaveLeavingLevel(screen);
     screen.ClearAttack();
@@ -326,11 +326,11 @@ bool ReturnMode(GameScreen& screen, ui::ButtonEvent& event) {
 void AddReturnShortcut(GameScreen& screen) {
     screen.screenScope().addKeyListener([&screen](const engine::KeyEvent& key) {
         GameState& state = screen.state();
-        if (key.keyName != "escape" || !state.levelData) return false;
-        const bool reachable = state.isScreenReady && state.toolbar.returnButton.isActive && !state.buttonHeld &&
-                               !state.touch.isFocus;
+        if (key.keyName != "escape" || !state.scene.levelData) return false;
+        const bool reachable = state.scene.isScreenReady && state.toolbar.buttons.returnButton.isActive &&
+                               !state.toolbar.buttonHeld && !state.touch.isFocus;
         if (key.phase == engine::KeyEvent::Phase::Up && reachable) {
-            ui::ButtonEvent release{state.toolbar.returnButton.button.get(), std::nullopt, std::nullopt,
+            ui::ButtonEvent release{state.toolbar.buttons.returnButton.button.get(), std::nullopt, std::nullopt,
                                     ui::ButtonPhase::Release};
             ReturnMode(screen, release);
         }

@@ -16,7 +16,7 @@ nlohmann::json PressedSize(const SizePopup& popup) {
 }  // namespace
 
 nlohmann::json DumpToolbar(const GameState& state) {
-    const ToolbarButtons& toolbar = state.toolbar;
+    const ToolbarButtons& toolbar = state.toolbar.buttons;
     if (!toolbar.buildGroup) return nullptr;
     nlohmann::json materials = nlohmann::json::array();
     nlohmann::json pressed = nullptr;
@@ -40,7 +40,7 @@ nlohmann::json DumpToolbar(const GameState& state) {
             {"columnPopupShown", toolbar.columnPopup->isVisible},
             {"columnPopupSize", PressedSize(*toolbar.columnPopup)},
             {"shortageAlert", alert && !alert->isRemoved() ? nlohmann::json(alert->file) : nlohmann::json()},
-            {"buttonHeld", state.buttonHeld},
+            {"buttonHeld", state.toolbar.buttonHeld},
             {"returnActive", toolbar.returnButton.isActive},
             {"startActive", toolbar.startButton.isActive},
             {"stopActive", toolbar.stopButton.isActive},

@@ -9,7 +9,7 @@ namespace zorvath {
 struct ToolbarState {
     bool buttonHeld = false;  // a toolbar button press is under way: the world takes no touches
     double pieceLength = SMALL_PLANK_LENGTH;  // of the next plank or column, one value for both
-    ToolbarButtons toolbar;
+    ToolbarButtons buttons;
 };
 
 }  // namespace zorvath

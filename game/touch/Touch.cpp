@@ -60,10 +60,10 @@ void FingerDown(GameScreen& screen, engine::TouchEvent& event, int n) {
     TouchState& touch = state.touch;
     touch.multiTouchActive = false;
     if (!touch.isFocus) {
-        screen.engine().stage().setFocus(state.drawingScreen);
+        screen.engine().stage().setFocus(state.world.drawingScreen);
         touch.isFocus = true;
-        touch.world.x0 = event.x - state.drawingScreen->x;
-        touch.world.y0 = event.y - state.drawingScreen->y;
+        touch.world.x0 = event.x - state.world.drawingScreen->x;
+        touch.world.y0 = event.y - state.world.drawingScreen->y;
         touch.previousTouches.clear();
         touch.numPreviousTouches = 0;
     } else if (!touch.world.distance) {
@@ -75,10 +75,10 @@ void FingerDown(GameScreen& screen, engine::TouchEvent& event, int n) {
         if (n >= 2) {
             const double d = FingerDistance(touch.previousTouches, event);
             const engine::Point c = calculateCenter(touch.previousTouches, event);
-            state.drawingScreen->setReferencePoint(0, 0);
+            state.world.drawingScreen->setReferencePoint(0, 0);
             if (d > 0) {
-                RememberPinchStart(touch.world, *state.drawingScreen, d, c);
-                RememberPinchStart(touch.background, *state.backgroundGroup, d, c);
+                RememberPinchStart(touch.world, *state.world.drawingScreen, d, c);
+                RememberPinchStart(touch.background, *state.world.backgroundGroup, d, c);
             }
         }
     }
@@ -94,15 +94,15 @@ void PinchMove(GameScreen& screen, const engine::TouchEvent& event, int n) {
     const double s = d / *touch.world.distance;
     const double scale = touch.world.xScaleStart * s;
     if (!(scale > minZoom && scale < maxZoom)) return;
-    PlaceScaled(*state.drawingScreen, touch.world, s, c, state.drawingScreen->W, state.drawingScreen->H);
-    state.zoomFactor = state.drawingScreen->xScale;
+    PlaceScaled(*state.world.drawingScreen, touch.world, s, c, state.world.drawingScreen->W, state.world.drawingScreen->H);
+    state.camera.zoomFactor = state.world.drawingScreen->xScale;
     // The backdrop follows half a step behind.
     const double t = (d + touch.background.distance.value_or(d)) / 2 / *touch.world.distance;
     touch.background.distance = d;
     const double backgroundScale = touch.background.xScaleStart * t;
     if (backgroundScale > minZoom && backgroundScale < maxZoom) {
-        PlaceScaled(*state.backgroundGroup, touch.background, t, c, WORLD_WIDTH, WORLD_HEIGHT);
-        state.backgroundGroup->zoom = state.backgroundGroup->xScale;
+        PlaceScaled(*state.world.backgroundGroup, touch.background, t, c, WORLD_WIDTH, WORLD_HEIGHT);
+        state.world.backgroundGroup->zoom = state.world.backgroundGroup->xScale;
     }
 }
 
@@ -114,8 +114,8 @@ void FingerUp(GameScreen& screen, const engine::TouchEvent& event) {
         touch.world.distance.reset();
         touch.background.distance.reset();
         const engine::TouchEvent& remaining = touch.previousTouches.begin()->second;
-        touch.world.x0 = remaining.x - state.drawingScreen->x;
-        touch.world.y0 = remaining.y - state.drawingScreen->y;
+        touch.world.x0 = remaining.x - state.world.drawingScreen->x;
+        touch.world.y0 = remaining.y - state.world.drawingScreen->y;
     } else if (touch.numPreviousTouches == 0) {
         screen.engine().stage().setFocus(nullptr);
         touch.isFocus = false;
@@ -134,29 +134,29 @@ void Deselect(GameScreen& screen) {
 // The touch starts on the knob, on a piece, or on empty space.
 void PickAtStart(GameScreen& screen, WorldTouch& event) {
     GameState& state = screen.state();
-    if (!IsPieceOperation(state.currentTool)) state.previousTool = state.currentTool;
+    if (!IsPieceOperation(state.editing.currentTool)) state.editing.previousTool = state.editing.currentTool;
     const Point at = ConvertdrawingScreenToView1(state, event.x, event.y);
     if (isPointInRotationHandle(state, at.x, at.y)) {
-        state.currentTool = ROTATION_MODE;
+        state.editing.currentTool = ROTATION_MODE;
     } else if (const auto block = IsPointInBlocks(state, at.x, at.y)) {
         event.index = *block;
-        state.currentTool = MOVE_MODE;
+        state.editing.currentTool = MOVE_MODE;
     } else if (const auto line = FindLineWithPoint(state, at.x, at.y)) {
         event.index = *line + plankIndexOffset;
-        state.currentTool = MOVE_MODE;
+        state.editing.currentTool = MOVE_MODE;
     } else {
-        state.currentTool = state.previousTool;
+        state.editing.currentTool = state.editing.previousTool;
     }
 }
 
 void Route(GameScreen& screen, const WorldTouch& event) {
     GameState& state = screen.state();
-    const int tool = state.currentTool;
-    const bool tap = event.phase != TouchPhase::Moved && !state.pan.panThresholdPassed;
+    const int tool = state.editing.currentTool;
+    const bool tap = event.phase != TouchPhase::Moved && !state.camera.pan.panThresholdPassed;
     if (tool == MOVE_MODE) {
         // Touching another piece throws away the selected one if it was left overlapping.
-        if (state.rotationHandle && event.index && state.rotationHandle->obj != PieceAt(state, *event.index) &&
-            state.rotationHandle->obj->isOverlap == true) {
+        if (state.editing.rotationHandle && event.index && state.editing.rotationHandle->obj != PieceAt(state, *event.index) &&
+            state.editing.rotationHandle->obj->isOverlap == true) {
             RemoveOverlapped(screen);
             RemoveRotationHandle(state);
         }
@@ -177,17 +177,17 @@ void Route(GameScreen& screen, const WorldTouch& event) {
 // A touch the system took away places nothing and leaves no drag, turn or preview behind.
 void CancelTouch(GameScreen& screen) {
     GameState& state = screen.state();
-    if (IsPieceOperation(state.currentTool)) {
-        const int tool = state.previousTool;
+    if (IsPieceOperation(state.editing.currentTool)) {
+        const int tool = state.editing.previousTool;
         EndCurrentCommand(screen);
-        state.currentTool = tool;
+        state.editing.currentTool = tool;
     } else {
         // The handle may be a preview's, which is about to go.
         Deselect(screen);
     }
     ClearTraceLine(screen);
-    state.pan.isPanning = false;
-    state.pan.panThresholdPassed = false;
+    state.camera.pan.isPanning = false;
+    state.camera.pan.panThresholdPassed = false;
 }
 
 void DispatchTool(GameScreen& screen, const engine::TouchEvent& touch) {
@@ -198,15 +198,15 @@ void DispatchTool(GameScreen& screen, const engine::TouchEvent& touch) {
     }
     WorldTouch event{touch, std::nullopt};
     if (event.phase == TouchPhase::Began) {
-        if (state.currentTool == ROTATION_MODE) return;
-        if (state.currentTool != DELETE_MODE) PickAtStart(screen, event);
+        if (state.editing.currentTool == ROTATION_MODE) return;
+        if (state.editing.currentTool != DELETE_MODE) PickAtStart(screen, event);
     }
-    if (!IsPieceOperation(state.currentTool)) Deselect(screen);
+    if (!IsPieceOperation(state.editing.currentTool)) Deselect(screen);
     Route(screen, event);
     if (event.phase == TouchPhase::Ended) {
-        if (IsPieceOperation(state.currentTool)) state.currentTool = state.previousTool;
-        state.pan.isPanning = false;
-        state.pan.panThresholdPassed = false;
+        if (IsPieceOperation(state.editing.currentTool)) state.editing.currentTool = state.editing.previousTool;
+        state.camera.pan.isPanning = false;
+        state.camera.pan.panThresholdPassed = false;
     }
 }
 
@@ -218,7 +218,7 @@ bool HandleTouch(GameScreen& screen, engine::TouchEvent& event) {
     const bool registered = touch.previousTouches.count(event.id) > 0;
     // Later events of a finger whose start the world never took (it came down while the world was shut).
     if (!registered && event.phase != TouchPhase::Began) return true;
-    if (state.buttonHeld || state.currentTool == SIM_MODE || !state.isScreenReady) {
+    if (state.toolbar.buttonHeld || state.editing.currentTool == SIM_MODE || !state.scene.isScreenReady) {
         // Still let go of a finger that lifts, so the world never keeps a focus nobody can release.
         if (IsFinished(event.phase) && touch.isFocus) FingerUp(screen, event);
         return true;
@@ -244,10 +244,10 @@ bool HandleTouch(GameScreen& screen, engine::TouchEvent& event) {
 
 void EndCurrentCommand(GameScreen& screen) {
     GameState& state = screen.state();
-    const int tool = state.currentTool;
+    const int tool = state.editing.currentTool;
     if (!IsPieceOperation(tool)) return;
-    const PiecePtr piece = tool == MOVE_MODE ? state.movingPiece
-                           : state.rotationHandle ? state.rotationHandle->obj
+    const PiecePtr piece = tool == MOVE_MODE ? state.editing.movingPiece
+                           : state.editing.rotationHandle ? state.editing.rotationHandle->obj
                                                   : nullptr;
     if (piece) {
         piece->isValid = true;
@@ -257,15 +257,15 @@ void EndCurrentCommand(GameScreen& screen) {
             RotateObjectToOriginalAngle(*piece);
         }
     }
-    state.currentTool = -1;
-    state.movingPiece.reset();
+    state.editing.currentTool = -1;
+    state.editing.movingPiece.reset();
     RemoveOverlapped(screen);
     RemoveRotationHandle(state);
 }
 
 void ClearTraceLine(GameScreen& screen) {
     GameState& state = screen.state();
-    for (PiecePtr* preview : {&state.plankPreview, &state.blockPreview}) {
+    for (PiecePtr* preview : {&state.editing.plankPreview, &state.editing.blockPreview}) {
         if (!*preview) continue;
         (*preview)->removeSelf();
         preview->reset();

@@ -11,8 +11,8 @@ namespace {
 
 // Also shut while a finger is on the world: the keys and the wheel never cut into a drag or a pinch.
 bool AcceptsInput(const GameState& state) {
-    return state.levelData && state.isScreenReady && !state.buttonHeld && state.currentTool != SIM_MODE &&
-           !state.touch.isFocus;
+    return state.scene.levelData && state.scene.isScreenReady && !state.toolbar.buttonHeld &&
+           state.editing.currentTool != SIM_MODE && !state.touch.isFocus;
 }
 
 bool OnKey(GameScreen& screen, const engine::KeyEvent& key) {
@@ -37,7 +37,7 @@ bool OnKey(GameScreen& screen, const engine::KeyEvent& key) {
 
 bool OnZoom(GameScreen& screen, const engine::ZoomGesture& gesture) {
     const GameState& state = screen.state();
-    if (!AcceptsInput(state) || !state.pan.zoomReady) return false;
+    if (!AcceptsInput(state) || !state.camera.pan.zoomReady) return false;
     StopGlide(screen);
     ZoomAbout(screen, gesture.x, gesture.y, gesture.factor);
     return true;

@@ -10,7 +10,7 @@ nlohmann::json OrNull(const std::optional<double>& value) { return value ? nlohm
 
 nlohmann::json DumpTouch(const GameState& state) {
     const TouchState& touch = state.touch;
-    const PanState& pan = state.pan;
+    const PanState& pan = state.camera.pan;
     nlohmann::json fingers = nlohmann::json::array();
     for (const auto& [id, event] : touch.previousTouches) {
         fingers.push_back({{"id", id}, {"phase", engine::touchPhaseName(event.phase)}, {"x", event.x}, {"y", event.y}});

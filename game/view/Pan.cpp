@@ -12,22 +12,22 @@ namespace zorvath {
 namespace {
 
 void MoveWorld(GameState& state, double dx, double dy) {
-    state.drawingScreen->x += dx;
-    state.drawingScreen->y += dy;
+    state.world.drawingScreen->x += dx;
+    state.world.drawingScreen->y += dy;
 }
 
 void MoveBackground(GameState& state, double dx, double dy) {
-    state.backgroundGroup->x += dx * BACKGROUND_PAN_RATIO;
-    state.backgroundGroup->y += dy * BACKGROUND_PAN_RATIO;
+    state.world.backgroundGroup->x += dx * BACKGROUND_PAN_RATIO;
+    state.world.backgroundGroup->y += dy * BACKGROUND_PAN_RATIO;
 }
 
 // The backdrop follows at half the distance, on each axis only while it still covers the display there.
 void FollowWithBackground(GameState& state, double dx, double dy) {
-    const engine::Bounds b = state.backgroundGroup->contentBounds();
+    const engine::Bounds b = state.world.backgroundGroup->contentBounds();
     const double hx = dx * BACKGROUND_PAN_RATIO;
     const double hy = dy * BACKGROUND_PAN_RATIO;
-    if (b.yMin + hy < 0 && b.yMax + hy > CONTENT_HEIGHT) state.backgroundGroup->y += hy;
-    if (b.xMin + hx < 0 && b.xMax + hx > CONTENT_WIDTH) state.backgroundGroup->x += hx;
+    if (b.yMin + hy < 0 && b.yMax + hy > CONTENT_HEIGHT) state.world.backgroundGroup->y += hy;
+    if (b.xMin + hx < 0 && b.xMax + hx > CONTENT_WIDTH) state.world.backgroundGroup->x += hx;
 }
 
 // A slow pan that left the world short of the display's right or bottom edge pulls it back.
@@ -35,32 +35,32 @@ void SnapBack(GameState& state) {
     const engine::Bounds b = LevelImageBounds(state);
     double dx = 0;
     double dy = 0;
-    if (state.drawingScreen->x <= 0 && b.xMax < CONTENT_WIDTH) dx = CONTENT_WIDTH - b.xMax;
-    if (state.drawingScreen->y <= 0 && b.yMax < CONTENT_HEIGHT) dy = CONTENT_HEIGHT - b.yMax;
+    if (state.world.drawingScreen->x <= 0 && b.xMax < CONTENT_WIDTH) dx = CONTENT_WIDTH - b.xMax;
+    if (state.world.drawingScreen->y <= 0 && b.yMax < CONTENT_HEIGHT) dy = CONTENT_HEIGHT - b.yMax;
     MoveWorld(state, dx, dy);
     MoveBackground(state, dx, dy);
 }
 
 void StartGlide(GameScreen& screen) {
     StopGlide(screen);
-    screen.state().pan.glide = screen.levelScope().addFrameListener([&screen](double) { MoveScreenPan(screen); });
+    screen.state().camera.pan.glide = screen.levelScope().addFrameListener([&screen](double) { MoveScreenPan(screen); });
 }
 
 void Flick(GameScreen& screen, const engine::TouchEvent& event) {
     GameState& state = screen.state();
     const double sx = event.x - event.xStart;
     const engine::Bounds b = PanLimitBounds(state);
-    const double frames = GLIDE_FRAMES / state.zoomFactor;
+    const double frames = GLIDE_FRAMES / state.camera.zoomFactor;
     if (sx < 0) {
-        state.pan.glideDirection = "right";
+        state.camera.pan.glideDirection = "right";
         if (std::abs(sx) > FLICK_DISTANCE) {
-            state.pan.glideStep = (b.xMax - screen.screenWidth()) / frames;
+            state.camera.pan.glideStep = (b.xMax - screen.screenWidth()) / frames;
             StartGlide(screen);
         }
     } else if (sx > 0) {
-        state.pan.glideDirection = "left";
+        state.camera.pan.glideDirection = "left";
         if (std::abs(sx) > FLICK_DISTANCE) {
-            state.pan.glideStep = std::abs(b.xMin) / frames;
+            state.camera.pan.glideStep = std::abs(b.xMin) / frames;
             StartGlide(screen);
         }
     }
@@ -68,29 +68,29 @@ void Flick(GameScreen& screen, const engine::TouchEvent& event) {
 
 void RestartPan(GameScreen& screen, const engine::TouchEvent& event) {
     GameState& state = screen.state();
-    state.pan.lastPan = {event.xStart, event.yStart};
-    state.drawingScreen->setReferencePoint(0, 0);
-    state.pan.panStartTime = screen.engine().now();
+    state.camera.pan.lastPan = {event.xStart, event.yStart};
+    state.world.drawingScreen->setReferencePoint(0, 0);
+    state.camera.pan.panStartTime = screen.engine().now();
     StopGlide(screen);
 }
 
 }  // namespace
 
-engine::Bounds LevelImageBounds(const GameState& state) { return state.terrainGroup->contentBounds(); }
+engine::Bounds LevelImageBounds(const GameState& state) { return state.world.terrainGroup->contentBounds(); }
 
 engine::Bounds PanLimitBounds(GameState& state) {
-    state.threshold.y = PAN_INSET_Y;
+    state.camera.threshold.y = PAN_INSET_Y;
     engine::Bounds b = LevelImageBounds(state);
-    b.xMin += state.threshold.x;
-    b.xMax -= state.threshold.x;
-    b.yMin += state.threshold.y;
-    b.yMax -= state.threshold.y;
+    b.xMin += state.camera.threshold.x;
+    b.xMax -= state.camera.threshold.x;
+    b.yMin += state.camera.threshold.y;
+    b.yMax -= state.camera.threshold.y;
     return b;
 }
 
 void pan(GameScreen& screen, const engine::TouchEvent& event) {
     GameState& state = screen.state();
-    PanState& p = state.pan;
+    PanState& p = state.camera.pan;
     switch (event.phase) {
         case engine::TouchPhase::Began:
             RestartPan(screen, event);
@@ -99,7 +99,7 @@ void pan(GameScreen& screen, const engine::TouchEvent& event) {
         case engine::TouchPhase::Moved: {
             if (!p.panThresholdPassed) {
                 RestartPan(screen, event);
-                state.previousTool = state.currentTool;
+                state.editing.previousTool = state.editing.currentTool;
             }
             double dx = event.x - p.lastPan.x;
             double dy = event.y - p.lastPan.y;
@@ -127,7 +127,7 @@ void pan(GameScreen& screen, const engine::TouchEvent& event) {
             } else {
                 Flick(screen, event);
             }
-            state.currentTool = state.previousTool;
+            state.editing.currentTool = state.editing.previousTool;
             break;
         case engine::TouchPhase::Cancelled:
             break;
@@ -136,7 +136,7 @@ void pan(GameScreen& screen, const engine::TouchEvent& event) {
 
 void MoveScreenPan(GameScreen& screen) {
     GameState& state = screen.state();
-    PanState& p = state.pan;
+    PanState& p = state.camera.pan;
     const engine::Bounds b = PanLimitBounds(state);
     double step = p.glideStep;
     bool last = false;
@@ -158,7 +158,7 @@ void MoveScreenPan(GameScreen& screen) {
 }
 
 void StopGlide(GameScreen& screen) {
-    PanState& p = screen.state().pan;
+    PanState& p = screen.state().camera.pan;
     if (!p.glide) return;
     screen.engine().frameListeners().remove(*p.glide);
     p.glide.reset();

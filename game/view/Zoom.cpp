@@ -45,10 +45,10 @@ bool ZoomOutMode(GameScreen& screen, ui::ButtonEvent& event) { return HandleZoom
 
 void StepZoom(GameScreen& screen, bool zoomIn) {
     GameState& state = screen.state();
-    if (!state.pan.zoomReady) return;
+    if (!state.camera.pan.zoomReady) return;
     PlayClick(screen.engine().audio(), screen.globals());
-    double& zoom = state.zoomFactor;
-    double& backgroundZoom = state.backgroundGroup->zoom;
+    double& zoom = state.camera.zoomFactor;
+    double& backgroundZoom = state.world.backgroundGroup->zoom;
     if (zoomIn && zoom < maxZoom - kZoomTolerance) {
         zoom += WORLD_ZOOM_STEP;
         backgroundZoom += BACKGROUND_ZOOM_STEP;
@@ -58,26 +58,26 @@ void StepZoom(GameScreen& screen, bool zoomIn) {
         backgroundZoom -= BACKGROUND_ZOOM_STEP;
         zoom = std::max(zoom, minZoom);
     }
-    state.pan.zoomReady = false;
-    state.drawingScreen->setReferencePoint(0, 0);
-    state.backgroundGroup->setReferencePoint(0, 0);
-    ScaleNow(screen, state.backgroundGroup, backgroundZoom, TransitionNotifyBkgnd);
-    ScaleNow(screen, state.drawingScreen, zoom, TransitionNotify);
+    state.camera.pan.zoomReady = false;
+    state.world.drawingScreen->setReferencePoint(0, 0);
+    state.world.backgroundGroup->setReferencePoint(0, 0);
+    ScaleNow(screen, state.world.backgroundGroup, backgroundZoom, TransitionNotifyBkgnd);
+    ScaleNow(screen, state.world.drawingScreen, zoom, TransitionNotify);
 }
 
 void TransitionNotify(GameScreen& screen) {
     GameState& state = screen.state();
     const engine::Bounds b = PanLimitBounds(state);
-    state.drawingScreen->x += EdgeCorrection(b.xMin, b.xMax, CONTENT_WIDTH);
-    state.drawingScreen->y += EdgeCorrection(b.yMin, b.yMax, CONTENT_HEIGHT);
-    state.pan.zoomReady = true;
+    state.world.drawingScreen->x += EdgeCorrection(b.xMin, b.xMax, CONTENT_WIDTH);
+    state.world.drawingScreen->y += EdgeCorrection(b.yMin, b.yMax, CONTENT_HEIGHT);
+    state.camera.pan.zoomReady = true;
 }
 
 void TransitionNotifyBkgnd(GameScreen& screen) {
     GameState& state = screen.state();
-    const engine::Bounds b = state.backgroundGroup->contentBounds();
-    state.backgroundGroup->x += EdgeCorrection(b.xMin, b.xMax, CONTENT_WIDTH);
-    state.backgroundGroup->y += EdgeCorrection(b.yMin, b.yMax, CONTENT_HEIGHT);
+    const engine::Bounds b = state.world.backgroundGroup->contentBounds();
+    state.world.backgroundGroup->x += EdgeCorrection(b.xMin, b.xMax, CONTENT_WIDTH);
+    state.world.backgroundGroup->y += EdgeCorrection(b.yMin, b.yMax, CONTENT_HEIGHT);
 }
 
 void PlaceScaled(engine::DisplayObject& group, const PinchFrame& frame, double s, engine::Point centre,
@@ -100,21 +100,21 @@ void PlaceScaled(engine::DisplayObject& group, const PinchFrame& frame, double s
 
 void ZoomAbout(GameScreen& screen, double x, double y, double factor) {
     GameState& state = screen.state();
-    const double scale = std::clamp(state.drawingScreen->xScale * factor, minZoom, maxZoom);
-    const double s = scale / state.drawingScreen->xScale;
+    const double scale = std::clamp(state.world.drawingScreen->xScale * factor, minZoom, maxZoom);
+    const double s = scale / state.world.drawingScreen->xScale;
     auto frameOf = [x, y](const engine::DisplayObject& group) {
         return PinchFrame{std::nullopt, group.xScale, group.yScale, x - group.x, y - group.y};
     };
-    state.drawingScreen->setReferencePoint(0, 0);
-    state.backgroundGroup->setReferencePoint(0, 0);
-    PlaceScaled(*state.drawingScreen, frameOf(*state.drawingScreen), s, {x, y}, WORLD_WIDTH, WORLD_HEIGHT);
+    state.world.drawingScreen->setReferencePoint(0, 0);
+    state.world.backgroundGroup->setReferencePoint(0, 0);
+    PlaceScaled(*state.world.drawingScreen, frameOf(*state.world.drawingScreen), s, {x, y}, WORLD_WIDTH, WORLD_HEIGHT);
     // Exactly on a limit, not a rounding error short of it.
-    state.drawingScreen->setScale(scale);
-    state.zoomFactor = scale;
-    const double backgroundScale = state.backgroundGroup->xScale * s;
+    state.world.drawingScreen->setScale(scale);
+    state.camera.zoomFactor = scale;
+    const double backgroundScale = state.world.backgroundGroup->xScale * s;
     if (backgroundScale > minZoom && backgroundScale < maxZoom) {
-        PlaceScaled(*state.backgroundGroup, frameOf(*state.backgroundGroup), s, {x, y}, WORLD_WIDTH, WORLD_HEIGHT);
-        state.backgroundGroup->zoom = state.backgroundGroup->xScale;
+        PlaceScaled(*state.world.backgroundGroup, frameOf(*state.world.backgroundGroup), s, {x, y}, WORLD_WIDTH, WORLD_HEIGHT);
+        state.world.backgroundGroup->zoom = state.world.backgroundGroup->xScale;
     }
 }
 

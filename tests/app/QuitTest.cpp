@@ -24,11 +24,11 @@ struct BuiltOnTheGameScreen : AppRun {
         t.waitMs(spots::kToolbarShownMs);
         EXPECT_EQ(app->screenName(), "game");
         GameState& s = state();
-        startingWood = s.levelData->nWood;
+        startingWood = s.scene.levelData->nWood;
         PiecePtr plank = CreateWood_Column(1200, 300, WOOD_MODE, -45, MEDIUM_PLANK_LENGTH);
-        plank->id = s.nextPieceId++;
-        s.plankLayer->insert(plank);
-        s.lines.push_back(plank);
+        plank->id = s.editing.nextPieceId++;
+        s.world.plankLayer->insert(plank);
+        s.world.lines.push_back(plank);
         UpdateMaterialCount(s, WOOD_MODE, true);
     }
     GameState& state() { return app->gameScreen().state(); }

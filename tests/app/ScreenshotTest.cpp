@@ -68,7 +68,7 @@ TEST_P(Level5Screenshot, Level5WithTheSizePopupOpenShowsEveryButton) {
     run.t.run(tapAt(spots::kLevelButton[4]));
     run.t.waitMs(spots::kToolbarShownMs);
     ASSERT_EQ(run.app->screenName(), "game");
-    ToolbarButtons& bar = run.app->gameScreen().state().toolbar;
+    ToolbarButtons& bar = run.app->gameScreen().state().toolbar.buttons;
     ASSERT_NE(bar.materialButtons[GetParam().tool], nullptr);
     run.t.run(TapOn(*bar.materialButtons[GetParam().tool]->normal));
     const auto& popup = GetParam().tool == WOOD_MODE ? bar.woodPopup : bar.columnPopup;

@@ -112,7 +112,7 @@ TEST(ShareScenario, WithTheServiceDownThePlayerIsToldAndNoBrowserOpens) {
     run.game->run("alert 1");
     run.tap(660, 420);
     run.game->waitMs(1300);
-    EXPECT_TRUE(run.s().toolbar.startButton.isActive);
+    EXPECT_TRUE(run.s().toolbar.buttons.startButton.isActive);
 }
 
 }  // namespace

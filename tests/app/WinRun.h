@@ -87,13 +87,13 @@ public:
         game->run(tapAt(kLevelButton[n - 1]));
         game->waitMs(kToolbarShownMs);
         ASSERT_EQ(dump()["screen"], "game");
-        ASSERT_TRUE(s().isScreenReady);
+        ASSERT_TRUE(s().scene.isScreenReady);
     }
 
     // The castle: a tower of two stone blocks between the rock's landing and the king. Leaves 2 planks and 2
     // stones of 6 pieces.
     void buildTower() {
-        tapOn(*s().toolbar.materialButtons[STONE_MODE]);
+        tapOn(*s().toolbar.buttons.materialButtons[STONE_MODE]);
         for (const Point at : {Point{975, 645}, Point{975, 585}}) {
             const Point onScreen = WorldToScreenPoint(s(), at);
             tap(onScreen.x, onScreen.y);
@@ -104,8 +104,8 @@ public:
     }
 
     void startAttack() {
-        tapOn(*s().toolbar.startButton.button);
-        ASSERT_EQ(s().currentTool, SIM_MODE);
+        tapOn(*s().toolbar.buttons.startButton.button);
+        ASSERT_EQ(s().editing.currentTool, SIM_MODE);
     }
     // Start, and let the attack run until the level-complete screen is up.
     void attackUntilTheScreen() {

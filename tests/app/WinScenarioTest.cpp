@@ -94,8 +94,8 @@ TEST(WinScenario, ALowerWinSaysGoodJobAndKeepsTheBestWhileTheThriftRises) {
     // Try again, take the tower down, and let the rock come.
     run.tap(660, 420);
     run.game->waitMs(1300);
-    ASSERT_TRUE(run.s().toolbar.startButton.isActive);
-    run.tapOn(*run.s().toolbar.eraseButton);
+    ASSERT_TRUE(run.s().toolbar.buttons.startButton.isActive);
+    run.tapOn(*run.s().toolbar.buttons.eraseButton);
     for (const Point at : {Point{975, 585}, Point{975, 645}}) {
         const Point onScreen = WorldToScreenPoint(run.s(), at);
         run.tap(onScreen.x, onScreen.y);
@@ -126,7 +126,7 @@ TEST(WinScenario, ALossWritesNothingAndTryAgainGivesBackTheCastle) {
     run.seedSettings({{levelKey(1), LEVEL_OPEN}, {levelKey(2), LEVEL_OPEN}});
     run.launch();
     run.openLevel(2);
-    run.tapOn(*run.s().toolbar.materialButtons[STONE_MODE]);
+    run.tapOn(*run.s().toolbar.buttons.materialButtons[STONE_MODE]);
     const Point onScreen = WorldToScreenPoint(run.s(), {1605, 765});
     run.tap(onScreen.x, onScreen.y);
     const nlohmann::json before = BuildState(run);
@@ -144,7 +144,7 @@ TEST(WinScenario, ALossWritesNothingAndTryAgainGivesBackTheCastle) {
 
     run.tap(660, 420);
     run.game->waitMs(1300);
-    ASSERT_TRUE(run.s().toolbar.startButton.isActive);
+    ASSERT_TRUE(run.s().toolbar.buttons.startButton.isActive);
     EXPECT_EQ(BuildState(run), before);
 }
 

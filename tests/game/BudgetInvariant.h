@@ -10,14 +10,14 @@ namespace zorvath::testing {
 // The budget holds whatever path the pieces took: every counter is its starting count less the pieces of its
 // kind that are on screen.
 inline ::testing::AssertionResult BudgetHolds(const GameState& state) {
-    if (!state.levelData) return ::testing::AssertionFailure() << "no level is open";
+    if (!state.scene.levelData) return ::testing::AssertionFailure() << "no level is open";
     for (const PieceKind& kind : kPieceKinds) {
         int shown = 0;
-        for (const auto* list : {&state.lines, &state.brickblocks}) {
+        for (const auto* list : {&state.world.lines, &state.world.brickblocks}) {
             for (const PiecePtr& piece : *list) shown += piece->lineType == kind.lineType && piece->isVisible;
         }
-        const int counter = (*state.levelData).*kind.counter;
-        const int starting = state.initialMaterial.*kind.counter;
+        const int counter = (*state.scene.levelData).*kind.counter;
+        const int starting = state.budget.initialMaterial.*kind.counter;
         if (counter != starting - shown) {
             return ::testing::AssertionFailure() << kind.myName << ": the counter is " << counter
                                                  << ", the starting count " << starting << " less " << shown
@@ -29,10 +29,10 @@ inline ::testing::AssertionResult BudgetHolds(const GameState& state) {
 
 // A finite budget never runs below nothing: every counter the level offers stays at 0 or above.
 inline ::testing::AssertionResult NoCounterNegative(const GameState& state) {
-    if (!state.levelData) return ::testing::AssertionFailure() << "no level is open";
+    if (!state.scene.levelData) return ::testing::AssertionFailure() << "no level is open";
     for (const PieceKind& kind : kPieceKinds) {
-        const int counter = (*state.levelData).*kind.counter;
-        if (state.initialMaterial.*kind.counter >= 0 && counter < 0) {
+        const int counter = (*state.scene.levelData).*kind.counter;
+        if (state.budget.initialMaterial.*kind.counter >= 0 && counter < 0) {
             return ::testing::AssertionFailure() << kind.myName << ": the counter is " << counter;
         }
     }

@@ -49,9 +49,9 @@ protected:
 
     // A tap with the tool on the grid point; returns the piece it placed, if any.
     PiecePtr Tap(int tool, Point grid) {
-        s().currentTool = tool;
+        s().editing.currentTool = tool;
         const bool block = IsBlockType(tool);
-        auto& list = block ? s().brickblocks : s().lines;
+        auto& list = block ? s().world.brickblocks : s().world.lines;
         const std::size_t before = list.size();
         auto handle = block ? HandleStone_MudBlock : HandleWood_Column;
         handle(screen, Touch(engine::TouchPhase::Began, grid));
@@ -76,11 +76,11 @@ protected:
         RotateObject(screen, Touch(engine::TouchPhase::Ended, finger));
     }
 
-    int Count(int lineType) { return (*s().levelData).*FindPieceKind(lineType)->counter; }
+    int Count(int lineType) { return (*s().scene.levelData).*FindPieceKind(lineType)->counter; }
 
-    engine::Color RingFill() { return s().rotationHandle->ring->fillColor; }
+    engine::Color RingFill() { return s().editing.rotationHandle->ring->fillColor; }
     bool ShortageShown() {
-        const auto alert = s().toolbar.shortageAlert.lock();
+        const auto alert = s().toolbar.buttons.shortageAlert.lock();
         return alert && !alert->isRemoved();
     }
     int Poofs() {
@@ -90,14 +90,14 @@ protected:
     }
     int PoofSprites() {
         int n = 0;
-        for (int i = 1; i <= s().characterLayer->numChildren(); ++i) {
-            n += dynamic_cast<engine::Sprite*>(s().characterLayer->child(i).get()) != nullptr;
+        for (int i = 1; i <= s().world.characterLayer->numChildren(); ++i) {
+            n += dynamic_cast<engine::Sprite*>(s().world.characterLayer->child(i).get()) != nullptr;
         }
         return n;
     }
     std::vector<int> UndoIds() {
         std::vector<int> ids;
-        for (const PiecePtr& p : s().UndoStack) ids.push_back(p->id.value_or(0));
+        for (const PiecePtr& p : s().editing.UndoStack) ids.push_back(p->id.value_or(0));
         return ids;
     }
 };

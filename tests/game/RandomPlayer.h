@@ -43,7 +43,7 @@ public:
     // A piece on screen, or any point when there is none.
     std::string APiece() {
         std::vector<PiecePtr> shown;
-        for (const auto* list : {&state_.lines, &state_.brickblocks}) {
+        for (const auto* list : {&state_.world.lines, &state_.world.brickblocks}) {
             for (const PiecePtr& p : *list) {
                 if (p->isVisible) shown.push_back(p);
             }
@@ -52,11 +52,11 @@ public:
     }
     std::string AToolButton() {
         std::vector<engine::GroupPtr> buttons;
-        for (const auto& b : state_.toolbar.materialButtons) {
+        for (const auto& b : state_.toolbar.buttons.materialButtons) {
             if (b) buttons.push_back(b);
         }
-        buttons.push_back(state_.toolbar.eraseButton);
-        for (const auto& popup : {state_.toolbar.woodPopup, state_.toolbar.columnPopup}) {
+        buttons.push_back(state_.toolbar.buttons.eraseButton);
+        for (const auto& popup : {state_.toolbar.buttons.woodPopup, state_.toolbar.buttons.columnPopup}) {
             if (!popup->isVisible) continue;
             for (const auto& size : {popup->large, popup->medium, popup->small}) buttons.push_back(size);
         }
@@ -74,11 +74,11 @@ public:
             case 5: return "drag " + AnyPoint() + " " + AnyPoint() + " " + std::to_string(50 + Pick(300));
             case 6: {
                 // Grab the knob when a piece is selected, and turn.
-                if (!state_.rotationHandle) return "tap " + APiece();
-                const auto& h = *state_.rotationHandle;
+                if (!state_.editing.rotationHandle) return "tap " + APiece();
+                const auto& h = *state_.editing.rotationHandle;
                 return "drag " + CentreOf(*h.knob) + " " + AnyPoint() + " 200";
             }
-            case 7: return "tap " + CentreOf(*state_.toolbar.undoButton);
+            case 7: return "tap " + CentreOf(*state_.toolbar.buttons.undoButton);
             case 8: {
                 const std::string a = APiece(), b = AnyPoint();
                 return "down 1 " + a + "\nmove 1 " + AnyPoint() + "\ndown 2 " + b + "\nmove 2 " + AnyPoint() +
@@ -89,7 +89,7 @@ public:
             default:
                 // Reset, answered yes or no.
                 if (Pick(4) != 0) return "tap " + APiece();
-                return "tap " + CentreOf(*state_.toolbar.resetButton) + "\nalert " + std::to_string(1 + Pick(2)) +
+                return "tap " + CentreOf(*state_.toolbar.buttons.resetButton) + "\nalert " + std::to_string(1 + Pick(2)) +
                        "\nwait 50";
         }
     }
@@ -99,13 +99,13 @@ public:
     std::string Build() {
         std::vector<engine::GroupPtr> left;
         for (const PieceKind& kind : kPieceKinds) {
-            const auto& button = state_.toolbar.materialButtons[std::size_t(kind.lineType)];
-            if (button && (*state_.levelData).*kind.counter > 0) left.push_back(button);
+            const auto& button = state_.toolbar.buttons.materialButtons[std::size_t(kind.lineType)];
+            if (button && (*state_.scene.levelData).*kind.counter > 0) left.push_back(button);
         }
         if (left.empty()) return Step();
         constexpr int kReach = 25;  // grid steps either side of the figures' centre, and upwards
-        const Point world{state_.kingdomCenterX + gridStep * (Pick(2 * kReach + 1) - kReach),
-                          state_.kingdomCenterY + gridStep * (2 - Pick(kReach))};
+        const Point world{state_.scene.kingdomCenterX + gridStep * (Pick(2 * kReach + 1) - kReach),
+                          state_.scene.kingdomCenterY + gridStep * (2 - Pick(kReach))};
         const Point at = WorldToScreenPoint(state_, world);
         return "tap " + CentreOf(*left[std::size_t(Pick(int(left.size())))]) + "\nwait 20\ntap " + Spot(at.x, at.y);
     }
@@ -129,7 +129,7 @@ template <class Play>
 void BuildRandomCastle(RandomPlayer& player, const GameState& state, Play&& play) {
     const int steps = 20 + player.Pick(200);
     for (int i = 0; i < steps; ++i) play((player.Pick(3) != 0 ? player.Build() : player.Step()) + "\nwait 20");
-    for (int i = 0; i < 100 && state.rotationHandle && state.rotationHandle->obj->isOverlap == true; ++i) {
+    for (int i = 0; i < 100 && state.editing.rotationHandle && state.editing.rotationHandle->obj->isOverlap == true; ++i) {
         play(player.Step() + "\nwait 20");
     }
 }

@@ -18,13 +18,13 @@ class TouchScene : public GameOnLevel {
 protected:
     void SetUp() override {
         OpenLevel(1);
-        root = s().gameScreenGroup;
+        root = s().world.gameScreenGroup;
     }
 
     void run(const std::string& script) { game.run(script); }
-    engine::Point world() const { return {screen.state().drawingScreen->x, screen.state().drawingScreen->y}; }
+    engine::Point world() const { return {screen.state().world.drawingScreen->x, screen.state().world.drawingScreen->y}; }
     engine::Point background() const {
-        return {screen.state().backgroundGroup->x, screen.state().backgroundGroup->y};
+        return {screen.state().world.backgroundGroup->x, screen.state().world.backgroundGroup->y};
     }
     engine::Bounds image() const { return LevelImageBounds(screen.state()); }
     int visible(const std::vector<PiecePtr>& pieces) const {

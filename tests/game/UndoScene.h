@@ -26,7 +26,7 @@ protected:
     // The return button, then the level again from the list.
     void Reopen() {
         run("tap 43 43\nwait 300");
-        ASSERT_EQ(s().levelData, std::nullopt);
+        ASSERT_EQ(s().scene.levelData, std::nullopt);
         Open();
     }
 
@@ -40,31 +40,31 @@ protected:
     }
 
     void Tool(int tool) {
-        const auto& button = tool == DELETE_MODE ? s().toolbar.eraseButton
-                                                 : engine::GroupPtr(s().toolbar.materialButtons[std::size_t(tool)]);
+        const auto& button = tool == DELETE_MODE ? s().toolbar.buttons.eraseButton
+                                                 : engine::GroupPtr(s().toolbar.buttons.materialButtons[std::size_t(tool)]);
         ASSERT_NE(button, nullptr);
         run("tap " + Centre(*button->child(1)));
-        ASSERT_EQ(s().currentTool, tool);
+        ASSERT_EQ(s().editing.currentTool, tool);
     }
     void Tap(Point world) { run("tap " + At(ScreenOf(world)) + "\nwait 100"); }
     void Drag(Point from, Point to) { run("drag " + At(ScreenOf(from)) + " " + At(ScreenOf(to)) + "\nwait 100"); }
-    void Undo() { run("tap " + Centre(*s().toolbar.undoButton) + "\nwait 100"); }
+    void Undo() { run("tap " + Centre(*s().toolbar.buttons.undoButton) + "\nwait 100"); }
     void ChooseNoTool() {
-        if (s().currentTool >= 0) Tool(s().currentTool);
+        if (s().editing.currentTool >= 0) Tool(s().editing.currentTool);
     }
     // Places with the tool at the world point; the piece, or null when nothing was placed.
     PiecePtr Place(int tool, Point world) {
-        if (s().currentTool != tool) Tool(tool);
-        auto& list = tool >= MUD_MODE ? s().brickblocks : s().lines;
+        if (s().editing.currentTool != tool) Tool(tool);
+        auto& list = tool >= MUD_MODE ? s().world.brickblocks : s().world.lines;
         const std::size_t before = list.size();
         Tap(world);
         return list.size() > before ? list.back() : nullptr;
     }
 
-    int Count(int tool) { return (*s().levelData).*FindPieceKind(tool)->counter; }
+    int Count(int tool) { return (*s().scene.levelData).*FindPieceKind(tool)->counter; }
     std::vector<int> UndoIds() {
         std::vector<int> ids;
-        for (const PiecePtr& p : s().UndoStack) ids.push_back(p->id.value_or(0));
+        for (const PiecePtr& p : s().editing.UndoStack) ids.push_back(p->id.value_or(0));
         return ids;
     }
     int Clicks() {

@@ -29,7 +29,7 @@ class Monkey : public GameOnLevel, public ::testing::WithParamInterface<int> {
 protected:
     Monkey() : GameOnLevel(std::string()) {}
 
-    bool Building() { return s().currentTool != SIM_MODE && s().sim.simStopped; }
+    bool Building() { return s().editing.currentTool != SIM_MODE && s().sim.simStopped; }
 
     // The screen shown over the game at the end, as counted: "end screens" or "promotions"; empty when none.
     std::string Overlay() {
@@ -53,13 +53,13 @@ protected:
 
     // One event, as a script; `Building()` and the screen shown at the end decide which kinds are likely.
     std::string Event() {
-        const ToolbarButtons& bar = s().toolbar;
+        const ToolbarButtons& bar = s().toolbar.buttons;
         const int roll = player.Pick(100);
         // An alert holds the screen until it is answered: any of its buttons, mostly soon.
         if (const auto* alert = game.alerts().front(); alert && roll < 60) {
             return "alert " + std::to_string(1 + player.Pick(int(alert->buttons.size())));
         }
-        if (Building() && s().isScreenReady && roll < 70) return roll < 45 ? player.Build() : player.Step();
+        if (Building() && s().scene.isScreenReady && roll < 70) return roll < 45 ? player.Build() : player.Step();
         // Retry, next, all levels, share or visit; the promotion screen's close.
         if (const auto buttons = OverlayButtons(s()); !buttons.empty() && roll < 40) {
             const ui::ButtonPtr& button = buttons[std::size_t(player.Pick(int(buttons.size())))];
@@ -124,7 +124,7 @@ protected:
             const std::string where = "seed " + std::to_string(GetParam()) + ", level " + std::to_string(level) +
                                       ", event " + std::to_string(i) + "; the last events:\n";
             ASSERT_EQ(NonFiniteBody(s()), "") << where << Recent();
-            if (Building() && s().levelData) {
+            if (Building() && s().scene.levelData) {
                 ASSERT_TRUE(NoCounterNegative(s())) << where << Recent();
                 ASSERT_TRUE(BudgetHolds(s())) << where << Recent();
             }
@@ -132,12 +132,12 @@ protected:
         // Whatever was pressed, a running attack still comes to its end, once a paused one goes on.
         if (!Building() && returns == returnsSeen) {
             if (s().sim.isPaused) game.run("key space");
-            const long limit = long(s().levelData->armory.size()) * 30 * 60 + 200;
+            const long limit = long(s().scene.levelData->armory.size()) * 30 * 60 + 200;
             long frames = 0;
             for (; !AttackOver(s()) && frames < limit; ++frames) game.frames(1);
             ASSERT_TRUE(AttackOver(s())) << "seed " << GetParam() << ", level " << level << ": the attack hangs at shot "
                                          << s().siege.weaponIndex - 1 << "; the last events:\n" << Recent()
-                                         << "currentTool " << s().currentTool << "\nsimulation "
+                                         << "currentTool " << s().editing.currentTool << "\nsimulation "
                                          << DumpSimulation(s()).dump() << "\nsiege " << DumpSiege(s()).dump()
                                          << "\noutcome " << DumpOutcome(s()).dump() << "\ntoolbar "
                                          << DumpToolbar(s()).dump();

@@ -49,15 +49,15 @@ TEST_P(Soak, TheAttackEndsInItsOutcomeAndRetryGivesTheCastleBack) {
     const nlohmann::json before = CastleRecord(s());
     const std::string replay = "level " + std::to_string(level) + ", seed " + std::to_string(seed) +
                                "\nthe castle: " + before.dump() + "\nbuilt by:\n";
-    ASSERT_FALSE(s().rotationHandle && s().rotationHandle->obj->isOverlap == true) << replay << script;
-    ASSERT_TRUE(s().sim.simStopped && s().currentTool != SIM_MODE && s().toolbar.startButton.isActive)
+    ASSERT_FALSE(s().editing.rotationHandle && s().editing.rotationHandle->obj->isOverlap == true) << replay << script;
+    ASSERT_TRUE(s().sim.simStopped && s().editing.currentTool != SIM_MODE && s().toolbar.buttons.startButton.isActive)
         << "the building left build mode\n" << replay << script;
 
     Picture("built");
-    Play(RandomPlayer::TapOn(*s().toolbar.startButton.button));
-    ASSERT_EQ(s().currentTool, SIM_MODE) << replay << script;
+    Play(RandomPlayer::TapOn(*s().toolbar.buttons.startButton.button));
+    ASSERT_EQ(s().editing.currentTool, SIM_MODE) << replay << script;
     // Far longer than any shot's rules allow: 25 s of flight and checks plus the camera's moves, each.
-    const long limit = long(s().levelData->armory.size()) * 30 * 60 + 120;
+    const long limit = long(s().scene.levelData->armory.size()) * 30 * 60 + 120;
     long frames = 0;
     for (; !AttackOver(s()) && frames < limit; ++frames) {
         game.frames(1);
@@ -65,7 +65,7 @@ TEST_P(Soak, TheAttackEndsInItsOutcomeAndRetryGivesTheCastleBack) {
         const std::string bad = NonFiniteBody(s());
         ASSERT_EQ(bad, "") << "frame " << frames << " of the attack\n" << replay << script;
     }
-    EXPECT_GT(frames, 60 * long(s().levelData->armory.size())) << "each shot takes more than a second\n" << replay;
+    EXPECT_GT(frames, 60 * long(s().scene.levelData->armory.size())) << "each shot takes more than a second\n" << replay;
     ASSERT_TRUE(AttackOver(s())) << "the attack hangs at shot " << s().siege.weaponIndex - 1 << "\n"
                                  << replay << script;
 
@@ -90,8 +90,8 @@ TEST_P(Soak, TheAttackEndsInItsOutcomeAndRetryGivesTheCastleBack) {
     Play(RandomPlayer::TapOn(*retry) + "\nwait 1500");
     Picture("retried");
     EXPECT_TRUE(OverlayButtons(s()).empty()) << replay << script;
-    EXPECT_NE(s().currentTool, SIM_MODE) << replay << script;
-    EXPECT_TRUE(s().toolbar.startButton.isActive) << replay << script;
+    EXPECT_NE(s().editing.currentTool, SIM_MODE) << replay << script;
+    EXPECT_TRUE(s().toolbar.buttons.startButton.isActive) << replay << script;
     EXPECT_EQ(CastleRecord(s()), before) << replay << script;
 }
 

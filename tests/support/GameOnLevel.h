@@ -33,7 +33,7 @@ protected:
     void OpenLevel(int level = 1) {
         ASSERT_NE(screen.LoadLevel(level, 0), nullptr) << screen.loadError();
         FinishOpeningMove(game);
-        ASSERT_TRUE(s().isScreenReady);
+        ASSERT_TRUE(s().scene.isScreenReady);
     }
 
     GameState& s() { return screen.state(); }

@@ -141,7 +141,7 @@ json FigureLevels(const Character& c) {
 
 json DamageLevels(const GameState& state, const std::vector<CastlePiece>& castle) {
     json figures = json::array(), pieces = json::array();
-    for (const Character& c : state.characters) figures.push_back(FigureLevels(c));
+    for (const Character& c : state.world.characters) figures.push_back(FigureLevels(c));
     for (const CastlePiece& c : castle) pieces.push_back(PieceLevels(c));
     return {{"figures", figures}, {"pieces", pieces}};
 }
@@ -154,7 +154,7 @@ json CastleProblems(const GameState& state, const std::vector<CastlePiece>& cast
     std::map<int, int> used;
     for (const CastlePiece& c : castle) ++used[c.piece->lineType];
     for (const PieceKind& kind : kPieceKinds) {
-        const int initial = state.initialMaterial.*kind.counter;
+        const int initial = state.budget.initialMaterial.*kind.counter;
         // What the game itself would store: a kind the level does not name keeps its -1.
         const int expected = initial < 0 ? initial : initial - used[kind.lineType];
         const auto stored = file->find(CounterKey(kind));
@@ -183,7 +183,7 @@ class DamageWatch {
 public:
     DamageWatch(const GameState& state, const std::vector<CastlePiece>& castle) : state_(state), castle_(castle) {
         for (const CastlePiece& c : castle) pieceIndex_.push_back(c.piece->index);
-        for (const Character& c : state.characters) figureIndex_.push_back(c.figure->index);
+        for (const Character& c : state.world.characters) figureIndex_.push_back(c.figure->index);
     }
 
     void look() {
@@ -199,8 +199,8 @@ public:
             }
             pieceIndex_[i] = p.index;
         }
-        for (std::size_t i = 0; i < state_.characters.size() && i < figureIndex_.size(); ++i) {
-            const Character& c = state_.characters[i];
+        for (std::size_t i = 0; i < state_.world.characters.size() && i < figureIndex_.size(); ++i) {
+            const Character& c = state_.world.characters[i];
             if (c.isDead && !dead_.count(i)) {
                 dead_.insert(i);
                 events_[shot]["killed"].push_back(c.myName);
@@ -307,8 +307,8 @@ int RunAttack(const AttackOptions& options, std::ostream& out, std::ostream& err
         return ATTACK_FAILED;
     }
     GameState& state = screen.state();
-    for (long f = 0; !state.isScreenReady && f < kOpeningFramesLimit; ++f) engine.runShownFrame();
-    if (!state.isScreenReady) {
+    for (long f = 0; !state.scene.isScreenReady && f < kOpeningFramesLimit; ++f) engine.runShownFrame();
+    if (!state.scene.isScreenReady) {
         err << "the level's opening camera move never ends\n";
         return ATTACK_UNFINISHED;
     }
@@ -317,7 +317,7 @@ int RunAttack(const AttackOptions& options, std::ostream& out, std::ostream& err
     }
 
     std::vector<CastlePiece> pieces;
-    for (const auto* list : {&state.lines, &state.brickblocks}) {
+    for (const auto* list : {&state.world.lines, &state.world.brickblocks}) {
         for (const PiecePtr& piece : *list) {
             if (piece->isVisible && !piece->removed) pieces.push_back({piece, {piece->x, piece->y}});
         }
@@ -337,7 +337,7 @@ int RunAttack(const AttackOptions& options, std::ostream& out, std::ostream& err
                     {{"file", options.castle ? json(*options.castle) : json(nullptr)},
                      {"code", options.castleCode ? json(*options.castleCode) : json(nullptr)},
                      {"pieces", pieces.size()},
-                     {"materialLeft", MaterialJson(*state.levelData)},
+                     {"materialLeft", MaterialJson(*state.scene.levelData)},
                      {"problems", CastleProblems(state, pieces, options.castle ? &*castle : nullptr)}}}};
 
     ui::ButtonEvent start;
@@ -348,7 +348,7 @@ int RunAttack(const AttackOptions& options, std::ostream& out, std::ostream& err
     json beforeFirstLanding = DamageLevels(state, pieces);
     std::uint64_t firstLandingFrame = 0;
     std::optional<std::uint64_t> outcomeFrame, endViewFrame;
-    const long limit = long(state.levelData->armory.size()) * kFramesPerShotLimit + kFramesBeyondShots;
+    const long limit = long(state.scene.levelData->armory.size()) * kFramesPerShotLimit + kFramesBeyondShots;
     bool screenshotFailed = false;
     for (long f = 0; !state.outcome.levelCompleteScreen && f < limit; ++f) {
         const bool landed = !state.siege.shotLog.empty() && !state.siege.shotLog.front().landings.empty();
@@ -371,7 +371,7 @@ int RunAttack(const AttackOptions& options, std::ostream& out, std::ostream& err
     json outcome = finished ? json(won ? "won" : "lost") : json(nullptr);
     report["outcome"] = outcome;
     if (finished && !won) {
-        report["lostBy"] = std::string(PillagedReason(state.characters)) == "Pillaged2.png" ? "king and queen dead"
+        report["lostBy"] = std::string(PillagedReason(state.world.characters)) == "Pillaged2.png" ? "king and queen dead"
                                                                                            : "three figures dead";
     }
     // As the game stored the win in the player's progress.

@@ -36,7 +36,7 @@ protected:
     }
 
     PiecePtr Place(int tool, Point at, double length = SMALL_PLANK_LENGTH) {
-        s().pieceLength = length;
+        s().toolbar.pieceLength = length;
         PiecePtr piece = Tap(tool, at);
         EXPECT_NE(piece, nullptr) << "tool " << tool << " at " << at.x << ", " << at.y;
         RemoveRotationHandle(s());
@@ -59,7 +59,7 @@ protected:
         ProjectilePtr rock = MakeProjectile(*FindProjectileKind("rock"));
         rock->x = from.x;
         rock->y = from.y;
-        s().characterLayer->insert(rock);
+        s().world.characterLayer->insert(rock);
         ReleaseProjectile(screen, rock, 0, 0);
         const double mass = rock->body->mass(), angle = downward * std::numbers::pi / 180;
         rock->body->applyLinearImpulse(mass * speed * std::cos(angle), mass * speed * std::sin(angle));
@@ -142,7 +142,7 @@ TEST_F(DamageWorld, ACastleAtRestTakesNoDamage) {
         if (const auto h = Hardest(p)) Print("at rest, " + what + ", the hardest", *h);
     }
     EXPECT_TRUE(s().sim.brokenPieces.empty());
-    for (const Character& c : s().characters) {
+    for (const Character& c : s().world.characters) {
         EXPECT_EQ(c.figure->index, 1) << c.myName;
         EXPECT_FALSE(c.isDead) << c.myName;
     }
@@ -217,7 +217,7 @@ TEST_F(DamageWorld, AMaceRestingAgainstABlockRaisesItUntilWeldedThenNoMore) {
     ProjectilePtr mace = MakeProjectile(*FindProjectileKind("sticky"));
     mace->x = 700;
     mace->y = 600;
-    s().characterLayer->insert(mace);
+    s().world.characterLayer->insert(mace);
     ReleaseProjectile(screen, mace, 0, 0);
     // Its shot is over: only the damage rules hear it.
     mace->isHit = true;
@@ -288,7 +288,7 @@ TEST_F(DamageWorld, APiecePastItsLimitTwiceInOneStepBreaksOnce) {
 TEST_F(DamageWorld, AFigureInTheOpenHitByARockDies) {
     Start();
     game.frames(2);
-    const Character& king = s().characters[0];
+    const Character& king = s().world.characters[0];
     ASSERT_EQ(king.myName, "King");
     Throw({king.figure->x - 80, king.figure->y + 15}, 13);
     game.waitMs(1000);
@@ -300,7 +300,7 @@ TEST_F(DamageWorld, AFigureUnderAFallingStoneIsHurt) {
     const PiecePtr stone = Place(STONE_MODE, {1300, 770});
     Start();
     // The stone lifted to three blocks above the king's head, and let go.
-    const Character& king = s().characters[0];
+    const Character& king = s().world.characters[0];
     const double dx = king.figure->x - stone->x, dy = king.figure->y - 37.5 - 30 - 180 - stone->y;
     // Its hidden fragments go with it: they are welded to it.
     std::vector<engine::BodyPtr> bodies{stone->body};
@@ -319,13 +319,13 @@ TEST_F(DamageWorld, AFigureThatFallsOutOfTheWorldDiesAPieceThereIsUntouched) {
     Start();
     game.frames(2);
     // Both dropped below the world's floor, into the bottom sensor and out of it.
-    Character& king = s().characters[0];
+    Character& king = s().world.characters[0];
     king.figure->body->setTransform(700, 1000, 0);
     stone->body->setTransform(1300, 1000, 0);
     game.waitMs(2000);
     EXPECT_TRUE(king.isDead);
     EXPECT_TRUE(king.figure->isRemoved());
-    EXPECT_FALSE(s().characters[1].isDead);
+    EXPECT_FALSE(s().world.characters[1].isDead);
     EXPECT_FALSE(Gone(stone));
     EXPECT_EQ(stone->index, 1);
 }

@@ -15,7 +15,7 @@ TEST_F(Discarding, OnlyAnOverlappingSelectionIsDiscarded) {
     const PiecePtr good = Tap(STONE_MODE, {1020, 450});
     RemoveOverlapped(screen);
     EXPECT_TRUE(good->isVisible);
-    EXPECT_EQ(s().rotationHandle->obj, good);
+    EXPECT_EQ(s().editing.rotationHandle->obj, good);
 
     const int stones = Count(STONE_MODE);
     const PiecePtr bad = Tap(STONE_MODE, {1050, 450});
@@ -24,7 +24,7 @@ TEST_F(Discarding, OnlyAnOverlappingSelectionIsDiscarded) {
     EXPECT_EQ(Count(STONE_MODE), stones);
     // Its placement goes with it.
     EXPECT_EQ(UndoIds(), (std::vector<int>{1}));
-    EXPECT_EQ(s().rotationHandle, nullptr);
+    EXPECT_EQ(s().editing.rotationHandle, nullptr);
     EXPECT_EQ(Poofs(), 1);
 }
 
@@ -41,11 +41,11 @@ TEST_F(Discarding, APieceWithAHistoryStaysOnTheStack) {
 
 TEST_F(Discarding, UnselectingDropsTheToolAndTheSelection) {
     const PiecePtr good = Tap(STONE_MODE, {1020, 450});
-    s().previousTool = STONE_MODE;
+    s().editing.previousTool = STONE_MODE;
     unselectTool(screen);
-    EXPECT_EQ(s().currentTool, -1);
-    EXPECT_EQ(s().previousTool, -1);
-    EXPECT_EQ(s().rotationHandle, nullptr);
+    EXPECT_EQ(s().editing.currentTool, -1);
+    EXPECT_EQ(s().editing.previousTool, -1);
+    EXPECT_EQ(s().editing.rotationHandle, nullptr);
     EXPECT_TRUE(good->isVisible);
 
     const PiecePtr bad = Tap(STONE_MODE, {1050, 450});

@@ -18,7 +18,7 @@ TEST_F(Dragging, AClearDropIsRecordedAndTheOutlineFollows) {
     WorldTouch began = Touch(TouchPhase::Began, {1020, 450});
     began.index = plankIndexOffset + 0;
     MoveObject(screen, began);
-    EXPECT_EQ(s().movingPiece, plank);
+    EXPECT_EQ(s().editing.movingPiece, plank);
     EXPECT_FALSE(plank->isValid);
     EXPECT_FALSE(plank->isNew);
     EXPECT_EQ(plank->origX, 1020);
@@ -31,7 +31,7 @@ TEST_F(Dragging, AClearDropIsRecordedAndTheOutlineFollows) {
     EXPECT_EQ(plank->bounds.left, 1035);
     EXPECT_EQ(plank->bounds.top, 480);
     EXPECT_EQ(plank->bounds.polygons[0][2].x, 1140);
-    EXPECT_EQ(s().rotationHandle->x, 1087.5);
+    EXPECT_EQ(s().editing.rotationHandle->x, 1087.5);
     EXPECT_EQ(RingFill(), RING_CLEAR);
     // Over the king the ring turns red.
     MoveObject(screen, Touch(TouchPhase::Moved, {1200, 645}));
@@ -39,13 +39,13 @@ TEST_F(Dragging, AClearDropIsRecordedAndTheOutlineFollows) {
     MoveObject(screen, Touch(TouchPhase::Moved, {1080, 480}));
 
     MoveObject(screen, Touch(TouchPhase::Ended, {1080, 480}));
-    EXPECT_EQ(s().movingPiece, nullptr);
+    EXPECT_EQ(s().editing.movingPiece, nullptr);
     EXPECT_TRUE(plank->isValid);
     EXPECT_EQ(plank->isOverlap, false);
     EXPECT_EQ(plank->undo, (std::vector<UndoEntry>{{1020, 457.5, 0, 1}}));
     EXPECT_EQ(UndoIds(), (std::vector<int>{1, 1}));
-    EXPECT_EQ(s().rotationHandle->obj, plank);
-    EXPECT_EQ(s().knobHitBox, (KnobHitBox{1087.5 + 52.5 - 30, 1087.5 + 52.5 + 30, 457.5, 517.5}));
+    EXPECT_EQ(s().editing.rotationHandle->obj, plank);
+    EXPECT_EQ(s().editing.knobHitBox, (KnobHitBox{1087.5 + 52.5 - 30, 1087.5 + 52.5 + 30, 457.5, 517.5}));
 }
 
 TEST_F(Dragging, ABlockIsCentredOnTheGridPointAndNeverBlocksItself) {
@@ -72,7 +72,7 @@ TEST_F(Dragging, ABlockedDropStaysSelectedUntilTheSelectionGoes) {
     EXPECT_TRUE(moved->isVisible);
     EXPECT_TRUE(moved->undo.empty());
     EXPECT_EQ(UndoIds(), (std::vector<int>{1, 2}));
-    EXPECT_EQ(s().rotationHandle->obj, moved);
+    EXPECT_EQ(s().editing.rotationHandle->obj, moved);
     EXPECT_EQ(RingFill(), RING_TURN_BLOCKED);
 
     // Dragged on while overlapping, it remembers where its last good drag started.
@@ -89,7 +89,7 @@ TEST_F(Dragging, ABlockedDropStaysSelectedUntilTheSelectionGoes) {
     EXPECT_FALSE(moved->isVisible);
     EXPECT_EQ(Count(STONE_MODE), stones + 1);
     EXPECT_EQ(UndoIds(), (std::vector<int>{1}));
-    EXPECT_EQ(s().rotationHandle, nullptr);
+    EXPECT_EQ(s().editing.rotationHandle, nullptr);
     EXPECT_EQ(Poofs(), 1);
     EXPECT_EQ(PoofSprites(), 1);
     game.waitMs(300);
@@ -105,8 +105,8 @@ TEST_F(Dragging, ADropInTheGroundHidesThePieceButRecordsTheMove) {
     EXPECT_EQ(Count(STONE_MODE), stones + 1);
     EXPECT_EQ(stone->undo, (std::vector<UndoEntry>{{1020, 450, 0, 1}}));
     EXPECT_EQ(UndoIds(), (std::vector<int>{1, 1}));
-    EXPECT_EQ(s().rotationHandle, nullptr);
-    EXPECT_EQ(s().movingPiece, nullptr);
+    EXPECT_EQ(s().editing.rotationHandle, nullptr);
+    EXPECT_EQ(s().editing.movingPiece, nullptr);
     EXPECT_EQ(Poofs(), 1);
 
     // In the ground and on another piece at once: hidden, and nothing recorded.

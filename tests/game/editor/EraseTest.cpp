@@ -13,7 +13,7 @@ using testing::Editor;
 class Erasing : public Editor {
 protected:
     void Erase(Point at, std::optional<Point> cameDown = {}) {
-        s().currentTool = DELETE_MODE;
+        s().editing.currentTool = DELETE_MODE;
         ErasePiece(screen, Touch(TouchPhase::Began, at, cameDown));
     }
 };
@@ -28,11 +28,11 @@ TEST_F(Erasing, ABlockGoesInAPoofAndIsRecorded) {
     EXPECT_EQ(UndoIds(), (std::vector<int>{1, 1}));
     EXPECT_EQ(Poofs(), 1);
     ASSERT_EQ(PoofSprites(), 1);
-    const auto* poof = s().characterLayer->child(s().characterLayer->numChildren()).get();
+    const auto* poof = s().world.characterLayer->child(s().world.characterLayer->numChildren()).get();
     EXPECT_EQ(poof->x, 1020);
     EXPECT_EQ(poof->y, 450);
     // It stays in its list, hidden; erasing there again finds nothing.
-    EXPECT_EQ(s().brickblocks.size(), 1u);
+    EXPECT_EQ(s().world.brickblocks.size(), 1u);
     Erase({1040, 470});
     EXPECT_EQ(Count(STONE_MODE), stones + 1);
     EXPECT_EQ(Poofs(), 1);

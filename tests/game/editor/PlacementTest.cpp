@@ -16,24 +16,24 @@ using testing::StoneAt;
 class Placement : public ::testing::Test {
 protected:
     void SetUp() override {
-        state.restrictLineX = 350;
-        state.grounds.push_back(GroundOf({{0, 600}, {1650, 600}, {1650, 960}, {0, 960}}));
+        state.scene.restrictLineX = 350;
+        state.world.grounds.push_back(GroundOf({{0, 600}, {1650, 600}, {1650, 960}, {0, 960}}));
         auto king = Figure::create();
         king->myName = "King";
         king->bounds = {{{{1000, 525}, {1052.5, 525}, {1052.5, 600}, {1000, 600}}}, 1000, 525, 1052.5, 600};
         CreateProjection(*king);
-        state.characters.push_back({king, "King", false});
+        state.world.characters.push_back({king, "King", false});
     }
 
     PiecePtr AddBlock(PiecePtr block) {
         block->id = nextId++;
-        state.brickblocks.push_back(block);
+        state.world.brickblocks.push_back(block);
         return block;
     }
     PiecePtr AddPlank(double x, double y, double len = 105) {
         auto plank = Piece::create(WOOD_MODE, x, y, 0, len);
         plank->id = nextId++;
-        state.lines.push_back(plank);
+        state.world.lines.push_back(plank);
         return plank;
     }
 
@@ -133,11 +133,11 @@ TEST_F(Placement, PickingOrderOfBlocks) {
     EXPECT_FALSE(IsPointInBlocks(state, 600, 410));   // under the arch
 
     // A plain block found first keeps the point.
-    state.brickblocks.clear();
+    state.world.brickblocks.clear();
     AddBlock(StoneAt(600, 300));
     AddBlock(StoneAt(630, 300));
     EXPECT_EQ(IsPointInBlocks(state, 640, 320), 0u);
-    state.brickblocks[0]->isValid = false;
+    state.world.brickblocks[0]->isValid = false;
     EXPECT_EQ(IsPointInBlocks(state, 640, 320), 1u);
 }
 

@@ -14,7 +14,7 @@ TEST_F(Poof, ASecondOfDustAboveTheFiguresOrAFifthOfOneInTheEditor) {
     LoadPoof(screen, 1000, 500);
     LoadPoof(screen, 1100, 500, true);
     ASSERT_EQ(PoofSprites(), 2);
-    const auto slow = std::dynamic_pointer_cast<engine::Sprite>(s().characterLayer->child(5));
+    const auto slow = std::dynamic_pointer_cast<engine::Sprite>(s().world.characterLayer->child(5));
     ASSERT_NE(slow, nullptr);
     EXPECT_EQ(slow->sheet()->image(), "burst.png");
     EXPECT_EQ(slow->sheet()->frameCount(), 10);

@@ -12,10 +12,10 @@ using testing::Editor;
 using SelectionHandle = Editor;
 
 TEST_F(SelectionHandle, APlankOf165HasItsKnobWhereItsRingMeetsTheRight) {
-    s().pieceLength = MEDIUM_PLANK_LENGTH;
+    s().toolbar.pieceLength = MEDIUM_PLANK_LENGTH;
     const PiecePtr plank = Tap(WOOD_MODE, {1020, 450});
     ASSERT_EQ(plank->y, 457.5);
-    const RotationHandle& handle = *s().rotationHandle;
+    const RotationHandle& handle = *s().editing.rotationHandle;
     EXPECT_EQ(handle.obj, plank);
     EXPECT_EQ(handle.theta, 0);
     EXPECT_EQ(handle.x, 1020);
@@ -25,7 +25,7 @@ TEST_F(SelectionHandle, APlankOf165HasItsKnobWhereItsRingMeetsTheRight) {
     EXPECT_EQ(handle.knob->y, 0);
     // The knob keeps its size on screen.
     EXPECT_DOUBLE_EQ(handle.knob->radius, 30 / 1.2);
-    EXPECT_EQ(s().knobHitBox, (KnobHitBox{1072.5, 1132.5, 427.5, 487.5}));
+    EXPECT_EQ(s().editing.knobHitBox, (KnobHitBox{1072.5, 1132.5, 427.5, 487.5}));
 
     struct Probe {
         double x, y;
@@ -39,8 +39,8 @@ TEST_F(SelectionHandle, APlankOf165HasItsKnobWhereItsRingMeetsTheRight) {
 
 TEST_F(SelectionHandle, OutlineRingAndKnobInThatOrderOnTopOfTheWorld) {
     const PiecePtr brick = Tap(MUD_MODE, {1020, 450});
-    const RotationHandle& handle = *s().rotationHandle;
-    EXPECT_EQ(s().drawingScreen->child(s().drawingScreen->numChildren()).get(), &handle);
+    const RotationHandle& handle = *s().editing.rotationHandle;
+    EXPECT_EQ(s().world.drawingScreen->child(s().world.drawingScreen->numChildren()).get(), &handle);
     ASSERT_EQ(handle.numChildren(), 3);
     EXPECT_EQ(handle.child(2), handle.ring);
     EXPECT_EQ(handle.child(3), handle.knob);
@@ -65,30 +65,30 @@ TEST_F(SelectionHandle, OutlineRingAndKnobInThatOrderOnTopOfTheWorld) {
 }
 
 TEST_F(SelectionHandle, EveryBlockGetsARingOf100) {
-    s().levelData->nSpires = 1;
+    s().scene.levelData->nSpires = 1;
     for (int tool : {MUD_MODE, SPIRE_MODE, ARCH_MODE}) {
         const PiecePtr block = Tap(tool, {1020, 450});
-        EXPECT_EQ(s().rotationHandle->ring->radius, 100) << tool;
-        EXPECT_EQ(s().knobHitBox, (KnobHitBox{1090, 1150, 420, 480})) << tool;
+        EXPECT_EQ(s().editing.rotationHandle->ring->radius, 100) << tool;
+        EXPECT_EQ(s().editing.knobHitBox, (KnobHitBox{1090, 1150, 420, 480})) << tool;
         block->isVisible = false;
     }
 }
 
 TEST_F(SelectionHandle, OneAtATimeAndRemovingForgetsTheKnob) {
     Tap(STONE_MODE, {1020, 450});
-    const auto first = s().rotationHandle;
+    const auto first = s().editing.rotationHandle;
     const PiecePtr second = Tap(STONE_MODE, {1200, 450});
     EXPECT_TRUE(first->isRemoved());
-    EXPECT_EQ(s().rotationHandle->obj, second);
+    EXPECT_EQ(s().editing.rotationHandle->obj, second);
 
     RemoveRotationHandle(s());
-    EXPECT_EQ(s().rotationHandle, nullptr);
-    EXPECT_FALSE(s().knobHitBox.has_value());
+    EXPECT_EQ(s().editing.rotationHandle, nullptr);
+    EXPECT_FALSE(s().editing.knobHitBox.has_value());
     EXPECT_FALSE(isPointInRotationHandle(s(), 1300, 450));
     // Nothing to move or colour without a handle.
     UpdateRotationHandle(s());
     SetRingFill(s(), RING_BLOCKED);
-    EXPECT_FALSE(s().knobHitBox.has_value());
+    EXPECT_FALSE(s().editing.knobHitBox.has_value());
 }
 
 }  // namespace

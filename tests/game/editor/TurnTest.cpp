@@ -28,20 +28,20 @@ TEST_F(Turning, TheFingersAngleAroundThePieceSteppedDownTo15) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.angle);
         const PiecePtr brick = Tap(MUD_MODE, {1020, 450});
-        const auto before = s().rotationHandle->child(1);
+        const auto before = s().editing.rotationHandle->child(1);
         RotateObject(screen, Touch(TouchPhase::Began, {1120, 450}));
         RotateObject(screen, Touch(TouchPhase::Moved, c.finger));
         EXPECT_EQ(brick->rotation, c.angle);
-        EXPECT_EQ(s().rotationHandle->theta, c.angle);
+        EXPECT_EQ(s().editing.rotationHandle->theta, c.angle);
         if (c.width > 0) {
             EXPECT_NEAR(brick->bounds.right - brick->bounds.left, c.width, 1e-9);
             EXPECT_NEAR(brick->bounds.bottom - brick->bounds.top, c.height, 1e-9);
         }
         // The outline drawing is made anew; the knob sits on the ring towards the finger.
-        EXPECT_NE(s().rotationHandle->child(1), before);
+        EXPECT_NE(s().editing.rotationHandle->child(1), before);
         const double a = std::atan2(c.finger.y - 450, c.finger.x - 1020);
-        EXPECT_NEAR(s().rotationHandle->knob->x, 100 * std::cos(a), 1e-9);
-        EXPECT_NEAR(s().rotationHandle->knob->y, 100 * std::sin(a), 1e-9);
+        EXPECT_NEAR(s().editing.rotationHandle->knob->x, 100 * std::cos(a), 1e-9);
+        EXPECT_NEAR(s().editing.rotationHandle->knob->y, 100 * std::sin(a), 1e-9);
         brick->isVisible = false;
     }
 }
@@ -52,7 +52,7 @@ TEST_F(Turning, ThePieceFollowsTheFingerFromItsAngleWhenTheHandleWasMade) {
     RotateObject(screen, Touch(TouchPhase::Moved, {1020, 540}));
     RotateObject(screen, Touch(TouchPhase::Moved, {1110, 435}));
     EXPECT_EQ(brick->rotation, -15);
-    EXPECT_EQ(s().rotationHandle->theta, -15);
+    EXPECT_EQ(s().editing.rotationHandle->theta, -15);
 }
 
 TEST_F(Turning, AClearTurnIsAlwaysRecorded) {
@@ -64,16 +64,16 @@ TEST_F(Turning, AClearTurnIsAlwaysRecorded) {
     EXPECT_EQ(UndoIds(), (std::vector<int>{1, 1}));
     EXPECT_EQ(brick->isOverlap, false);
     // The knob's grab box shrinks to 30 about the knob.
-    EXPECT_EQ(s().knobHitBox, (KnobHitBox{1105, 1135, 435, 465}));
+    EXPECT_EQ(s().editing.knobHitBox, (KnobHitBox{1105, 1135, 435, 465}));
 
     Turn({1020, 540});
     EXPECT_EQ(brick->rotation, -270);
     EXPECT_EQ(brick->undo.back(), (UndoEntry{1020, 450, 0, 1}));
     EXPECT_EQ(UndoIds(), (std::vector<int>{1, 1, 1}));
     // The box follows the knob, now straight below.
-    EXPECT_NEAR(s().knobHitBox->left, 1005, 1e-9);
-    EXPECT_NEAR(s().knobHitBox->top, 535, 1e-9);
-    EXPECT_EQ(s().rotationHandle->theta, -270);
+    EXPECT_NEAR(s().editing.knobHitBox->left, 1005, 1e-9);
+    EXPECT_NEAR(s().editing.knobHitBox->top, 535, 1e-9);
+    EXPECT_EQ(s().editing.rotationHandle->theta, -270);
 }
 
 TEST_F(Turning, ABlockedTurnKeepsItsAngleMarkedAndRecordsNothing) {
@@ -88,9 +88,9 @@ TEST_F(Turning, ABlockedTurnKeepsItsAngleMarkedAndRecordsNothing) {
     EXPECT_TRUE(brick->undo.empty());
     EXPECT_EQ(UndoIds(), (std::vector<int>{1, 2}));
     // A fresh handle: knob back at the right, theta 0, the blocked fill.
-    EXPECT_EQ(s().rotationHandle->obj, brick);
-    EXPECT_EQ(s().rotationHandle->theta, 0);
-    EXPECT_EQ(s().rotationHandle->knob->x, 100);
+    EXPECT_EQ(s().editing.rotationHandle->obj, brick);
+    EXPECT_EQ(s().editing.rotationHandle->theta, 0);
+    EXPECT_EQ(s().editing.rotationHandle->knob->x, 100);
     EXPECT_EQ(RingFill(), RING_TURN_BLOCKED);
 
     // Turned level again from straight above, it is clear; the record holds the angle from before it was
@@ -113,7 +113,7 @@ TEST_F(Turning, ATurnOnlyIntoTheGroundGoesBackToItsAngle) {
     EXPECT_EQ(brick->isOverlap, false);
     EXPECT_TRUE(brick->undo.empty());
     EXPECT_EQ(UndoIds(), (std::vector<int>{1}));
-    EXPECT_EQ(s().rotationHandle->theta, 0);
+    EXPECT_EQ(s().editing.rotationHandle->theta, 0);
     EXPECT_EQ(RingFill(), RING_FILL);
 
     // Put back by the dispatcher after an interrupted turn.

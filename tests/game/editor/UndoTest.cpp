@@ -45,10 +45,10 @@ TEST_F(UndoScene, PlaceMoveTurnEraseComeBackInFourSteps) {
     EXPECT_TRUE(plank->removed);
     EXPECT_FALSE(plank->isValid);
     EXPECT_EQ(Count(WOOD_MODE), 10);
-    EXPECT_TRUE(s().UndoStack.empty());
-    EXPECT_EQ(s().rotationHandle, nullptr);
+    EXPECT_TRUE(s().editing.UndoStack.empty());
+    EXPECT_EQ(s().editing.rotationHandle, nullptr);
     // The piece stays in its list until the lists are rebuilt.
-    EXPECT_EQ(s().lines.size(), 1u);
+    EXPECT_EQ(s().world.lines.size(), 1u);
 
     const int clicks = Clicks();
     Undo();  // nothing left: only the click
@@ -67,8 +67,8 @@ TEST_F(UndoScene, InvalidPlacementUndoneStaysUnselectedAndReturnsItsMaterial) {
     EXPECT_FALSE(plank->isVisible);
     EXPECT_TRUE(plank->removed);
     EXPECT_EQ(Count(WOOD_MODE), 10);
-    EXPECT_EQ(s().rotationHandle, nullptr);
-    EXPECT_TRUE(s().UndoStack.empty());
+    EXPECT_EQ(s().editing.rotationHandle, nullptr);
+    EXPECT_TRUE(s().editing.UndoStack.empty());
     // Choosing a tool now discards nothing more: the material stays as it is.
     Tool(STONE_MODE);
     EXPECT_EQ(Count(WOOD_MODE), 10);
@@ -80,12 +80,12 @@ TEST_F(UndoScene, UndoLeavesASelectedInvalidPieceWhereItIs) {
     // Dropped across the king: blocked, selected, and nothing recorded.
     Drag({1500, 607.5}, {1200, 637.5});
     ASSERT_EQ(dropped->isOverlap, true);
-    ASSERT_NE(s().rotationHandle, nullptr);
+    ASSERT_NE(s().editing.rotationHandle, nullptr);
     const double x = dropped->x, y = dropped->y;
 
     Undo();  // takes back the newest edit, the other plank's placement
     EXPECT_TRUE(other->removed);
-    EXPECT_EQ(s().rotationHandle, nullptr);
+    EXPECT_EQ(s().editing.rotationHandle, nullptr);
     EXPECT_TRUE(dropped->isVisible);
     EXPECT_EQ(dropped->isOverlap, true);
     EXPECT_EQ(dropped->x, x);
@@ -110,11 +110,11 @@ TEST_F(UndoScene, DiscardOnToolChangeTakesThePlacementOffTheStack) {
     EXPECT_TRUE(good->removed);
     EXPECT_FALSE(bad->removed);
     EXPECT_EQ(Count(WOOD_MODE), 10);
-    EXPECT_TRUE(s().UndoStack.empty());
+    EXPECT_TRUE(s().editing.UndoStack.empty());
 }
 
 TEST_F(UndoScene, ErasePlaceWithTheFreedMaterialThenUndoTwice) {
-    s().levelData->nStoneBlocks = 1;
+    s().scene.levelData->nStoneBlocks = 1;
     const PiecePtr first = Place(STONE_MODE, {1500, 600});
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(Count(STONE_MODE), 0);
@@ -188,7 +188,7 @@ TEST_F(UndoScene, APieceLeftBlockedThenErasedThenUndoneGivesNoMaterialTwice) {
     Undo();
     EXPECT_TRUE(x->removed);
     EXPECT_EQ(Count(STONE_MODE), 6);
-    EXPECT_TRUE(s().UndoStack.empty());
+    EXPECT_TRUE(s().editing.UndoStack.empty());
     EXPECT_TRUE(testing::BudgetHolds(s()));
 }
 
@@ -228,7 +228,7 @@ TEST_P(CtrlZHeld, WaitsUntilTheFingerLifts) {
     const PiecePtr block = Place(STONE_MODE, {1500, 600});
     run("down 1 " + At(ScreenOf(c.from)) + "\nmove 1 " + At(ScreenOf(c.to)) + "\nkey ctrl+z");
     EXPECT_FALSE(block->removed);
-    EXPECT_NE(s().rotationHandle, nullptr);
+    EXPECT_NE(s().editing.rotationHandle, nullptr);
     run("up 1 " + At(ScreenOf(c.to)) + "\nkey ctrl+z");
     // The edit the finger made went first.
     EXPECT_FALSE(block->removed);

@@ -31,24 +31,24 @@ protected:
         screen = std::make_unique<GameScreen>(game.engine(), globals, [this] { ++returns; });
         ASSERT_NE(screen->LoadLevel(level, 0), nullptr) << screen->loadError();
         game.waitMs(1600);
-        ASSERT_TRUE(s().isScreenReady);
+        ASSERT_TRUE(s().scene.isScreenReady);
     }
     GameState& s() { return screen->state(); }
     Character& Figure(const char* myName) {
-        for (Character& c : s().characters) {
+        for (Character& c : s().world.characters) {
             if (c.myName == myName) return c;
         }
         throw std::runtime_error(std::string("no ") + myName);
     }
     // Only these counts are left of a budget of `total`.
     void Leave(int wood, int stone, int total) {
-        MaterialCounts& left = *s().levelData;
+        MaterialCounts& left = *s().scene.levelData;
         for (const MaterialCounter& counter : kMaterialCounters) {
             if (left.*counter.count > 0) left.*counter.count = 0;
         }
         left.nWood = wood;
         left.nStoneBlocks = stone;
-        s().totalMaterial = total;
+        s().budget.totalMaterial = total;
     }
     // Level 3's castle: the royals unhurt, the noble dead, the guard badly hurt, 2 planks and a stone of 10.
     void TheWinOf281() {
@@ -195,9 +195,9 @@ TEST_F(LevelComplete, OnAKindleFireTheNextButtonSitsHigher) {
 TEST_F(LevelComplete, TheScreenSwallowsTouchesMeantForTheWorld) {
     TheWinOf281();
     LoadLevelCompleteScreen(*screen, true);
-    const int before = s().currentTool;
+    const int before = s().editing.currentTool;
     Tap(100, 600);  // over the world, where the toolbar's material buttons were
-    EXPECT_EQ(s().currentTool, before);
+    EXPECT_EQ(s().editing.currentTool, before);
     EXPECT_EQ(Outcome()["overlay"], "levelComplete");
 }
 
@@ -208,14 +208,14 @@ TEST_F(LevelComplete, NextOpensTheFollowingLevelAndForgetsTheTemporaryRecord) {
     ASSERT_EQ(std::count(saved.begin(), saved.end(), TempRecordName(1)), 1);
     LoadLevelCompleteScreen(*screen, true);
     Tap(845, 290);
-    EXPECT_EQ(s().currentLevel, 2);
+    EXPECT_EQ(s().scene.currentLevel, 2);
     EXPECT_EQ(Outcome()["overlay"], nullptr);
     EXPECT_EQ(Outcome()["levelWon"], nullptr);
     const auto boxes = game.engine().store().boxNames();
     EXPECT_EQ(std::count(boxes.begin(), boxes.end(), TempRecordName(1)), 0);
     EXPECT_EQ(returns, 0);
     game.waitMs(1600);
-    EXPECT_TRUE(s().isScreenReady);
+    EXPECT_TRUE(s().scene.isScreenReady);
 }
 
 TEST_F(LevelComplete, AllLevelsLeavesForTheListWithoutWritingARecord) {
@@ -224,7 +224,7 @@ TEST_F(LevelComplete, AllLevelsLeavesForTheListWithoutWritingARecord) {
     const auto boxesBefore = game.engine().store().boxNames();
     Tap(300, 420);
     EXPECT_EQ(returns, 1);
-    EXPECT_EQ(s().levelData, std::nullopt);
+    EXPECT_EQ(s().scene.levelData, std::nullopt);
     EXPECT_EQ(game.engine().store().boxNames(), boxesBefore);
 }
 
@@ -234,7 +234,7 @@ TEST_F(LevelComplete, NextOnTheLastLevelOpensThePromotionWhoseCloseButtonLeadsTo
     LoadLevelCompleteScreen(*screen, true);
     Tap(845, 290);
     EXPECT_EQ(Outcome()["overlay"], "promo");
-    EXPECT_EQ(s().currentLevel, MAX_LEVELS);
+    EXPECT_EQ(s().scene.currentLevel, MAX_LEVELS);
     const nlohmann::json promo = Outcome()["promoScreen"];
     ASSERT_EQ(promo.size(), 4u);
     EXPECT_EQ(promo[1]["file"], "Promo1a.png");
@@ -252,7 +252,7 @@ TEST_F(LevelComplete, NextOnTheLastLevelOpensThePromotionWhoseCloseButtonLeadsTo
 
     Tap(850, 60);
     EXPECT_EQ(returns, 1);
-    EXPECT_EQ(s().levelData, std::nullopt);
+    EXPECT_EQ(s().scene.levelData, std::nullopt);
 }
 
 TEST_F(LevelComplete, AWinThatCannotBeSavedIsToldAndTheScreenStaysUsable) {
@@ -341,7 +341,7 @@ TEST_F(LevelComplete, TheAccountOfAWinAddsUpAndStaysOnTheScreen) {
         EXPECT_EQ(a["verdict"], c.verdict) << c.name;
         EXPECT_EQ(a["text"], c.text) << c.name;
         EXPECT_EQ(a["fallen"].size(), c.dead.size()) << c.name;
-        EXPECT_EQ(a["figuresAlive"], int(s().characters.size() - c.dead.size())) << c.name;
+        EXPECT_EQ(a["figuresAlive"], int(s().world.characters.size() - c.dead.size())) << c.name;
         EXPECT_EQ(a["figurePoints"], c.figurePoints) << c.name;
         EXPECT_EQ(a["materialLeft"], c.wood + c.stone) << c.name;
         EXPECT_EQ(a["materialPoints"], c.materialPoints) << c.name;
@@ -360,7 +360,7 @@ TEST_F(LevelComplete, TheAccountOfAWinAddsUpAndStaysOnTheScreen) {
         for (const char* part : {"figurePoints", "materialPoints", "bonus", "total"}) {
             EXPECT_TRUE(Shows(shown, std::to_string(a[part].get<int>()))) << c.name << ": " << part;
         }
-        const std::size_t figures = s().characters.size();
+        const std::size_t figures = s().world.characters.size();
         EXPECT_TRUE(Shows(shown, "Figures alive: " + std::to_string(figures - c.dead.size()) + " of " +
                                      std::to_string(figures)))
             << c.name;

@@ -21,34 +21,35 @@ protected:
     void SetUp() override {
         ASSERT_NE(screen.LoadLevel(3, 0), nullptr) << screen.loadError();
         game.waitMs(1600);
-        auto& world = *s().drawingScreen;
+        auto& world = *s().world.drawingScreen;
         world.x = world.y = 0;
         world.xScale = OVERVIEW_X_SCALE;
         world.yScale = OVERVIEW_ZOOM;
-        auto& background = *s().backgroundGroup;
+        auto& background = *s().world.backgroundGroup;
         background.x = background.y = 0;
         background.xScale = OVERVIEW_X_SCALE;
         background.yScale = OVERVIEW_ZOOM;
-        s().zoomFactor = OVERVIEW_ZOOM;
+        s().camera.zoomFactor = OVERVIEW_ZOOM;
         // The grid and the build controls are away by now.
-        s().gridLayer->isVisible = false;
-        for (const auto& group : {s().toolbar.buildGroup, s().toolbar.topLeftGroup, s().toolbar.topRightGroup}) {
+        s().world.gridLayer->isVisible = false;
+        const ToolbarButtons& bar = s().toolbar.buttons;
+        for (const auto& group : {bar.buildGroup, bar.topLeftGroup, bar.topRightGroup}) {
             group->isVisible = false;
         }
     }
     GameState& s() { return screen.state(); }
     Character& Figure(const char* myName) {
-        for (Character& c : s().characters) {
+        for (Character& c : s().world.characters) {
             if (c.myName == myName) return c;
         }
         throw std::runtime_error(std::string("no ") + myName);
     }
     void LeaveSomeMaterial() {
-        GameLevelData& d = *s().levelData;
+        GameLevelData& d = *s().scene.levelData;
         d.nWood = 2;
         d.nStoneBlocks = 1;
         d.nMudBricks = 0;
-        s().totalMaterial = 10;
+        s().budget.totalMaterial = 10;
     }
     std::string Shot(const std::string& name) {
         const std::string path = std::string(ZORVATH_TEST_BINARY_DIR) + "/outcome-" + name + ".png";

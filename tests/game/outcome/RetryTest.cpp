@@ -18,11 +18,11 @@ protected:
         ASSERT_NE(Tap(STONE_MODE, {960, 660}), nullptr);
         ASSERT_NE(Tap(WOOD_MODE, {1050, 645}), nullptr);
         RemoveRotationHandle(s());
-        s().currentTool = -1;
+        s().editing.currentTool = -1;
     }
     void TapAt(double x, double y) { game.run("tap " + std::to_string(x) + " " + std::to_string(y)); }
     void PressStart() {
-        const engine::Bounds b = s().toolbar.startButton.button->contentBounds();
+        const engine::Bounds b = s().toolbar.buttons.startButton.button->contentBounds();
         TapAt((b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
     }
     nlohmann::json BuildState() {
@@ -36,17 +36,17 @@ TEST_F(Retry, TryAgainAfterALossGivesBackTheCastleAndItsHistory) {
     const nlohmann::json before = BuildState();
     PressStart();
     game.waitMs(3000);
-    ASSERT_TRUE(s().toolbar.stopButton.isActive);
+    ASSERT_TRUE(s().toolbar.buttons.stopButton.isActive);
     LoadLevelCompleteScreen(screen, false);
     ASSERT_EQ(DumpOutcome(s())["overlay"], "levelComplete");
 
     TapAt(660, 420);
     EXPECT_EQ(DumpOutcome(s())["overlay"], nullptr);
     EXPECT_TRUE(s().sim.simStopped);
-    EXPECT_EQ(s().currentTool, -1);
+    EXPECT_EQ(s().editing.currentTool, -1);
     game.waitMs(1300);
     EXPECT_EQ(BuildState(), before);
-    EXPECT_TRUE(s().toolbar.startButton.isActive);
+    EXPECT_TRUE(s().toolbar.buttons.startButton.isActive);
     EXPECT_FALSE(game.engine().store().openBox("settings").retrieve("level1"));
 }
 

@@ -27,21 +27,21 @@ protected:
         game.waitMs(1600);
         Figure("Noble").isDead = true;
         Figure("Guard").figure->index = 3;
-        MaterialCounts& left = *s().levelData;
+        MaterialCounts& left = *s().scene.levelData;
         for (const MaterialCounter& counter : kMaterialCounters) {
             if (left.*counter.count > 0) left.*counter.count = 0;
         }
         left.nWood = 2;
         left.nStoneBlocks = 1;
-        auto& world = *s().drawingScreen;
+        auto& world = *s().world.drawingScreen;
         world.x = world.y = 0;
         world.xScale = OVERVIEW_X_SCALE;
         world.yScale = OVERVIEW_ZOOM;
-        s().zoomFactor = OVERVIEW_ZOOM;
+        s().camera.zoomFactor = OVERVIEW_ZOOM;
     }
     GameState& s() { return screen.state(); }
     Character& Figure(const char* myName) {
-        for (Character& c : s().characters) {
+        for (Character& c : s().world.characters) {
             if (c.myName == myName) return c;
         }
         throw std::runtime_error(std::string("no ") + myName);
@@ -120,7 +120,7 @@ TEST_F(ScoreLabels, TheyPopUpAndStayUntilTheLevelCompleteScreenTakesOver) {
 }
 
 TEST_F(ScoreLabels, WithOneMaterialKindTheyGrowAndStay) {
-    GameLevelData& d = *s().levelData;
+    GameLevelData& d = *s().scene.levelData;
     d.bShowMudBtn = d.bShowStoneBtn = d.bShowArchBtn = d.bShowColumnBtn = false;
     DisplayScore(screen);
     ASSERT_EQ(Texts(), (std::vector<std::string>{"50", "50", "10", "6"}));

@@ -20,14 +20,14 @@ TEST_F(Snapshot, IsTheScreenWhateverHasFallenOffTheWorld) {
     const PiecePtr block = Tap(STONE_MODE, {1620, 660});
     ASSERT_NE(block, nullptr);
     RemoveRotationHandle(s());
-    s().currentTool = -1;
-    game.run(RandomPlayer::TapOn(*s().toolbar.startButton.button));
+    s().editing.currentTool = -1;
+    game.run(RandomPlayer::TapOn(*s().toolbar.buttons.startButton.button));
     game.waitMs(1600);
     ASSERT_NE(block->body, nullptr);
     block->body->setLinearVelocity(600, -300);
 
     const std::filesystem::path file = data.path() / "Documents" / "screenshot.jpg";
-    const long limit = long(s().levelData->armory.size()) * 30 * 60 + 240;
+    const long limit = long(s().scene.levelData->armory.size()) * 30 * 60 + 240;
     for (long frame = 0; frame < limit && !std::filesystem::exists(file); ++frame) game.frames(1);
     ASSERT_TRUE(AttackOver(s()));
     ASSERT_GT(block->body->position().y, 5000) << "the block has fallen far below the world";

@@ -13,7 +13,7 @@ protected:
     void SetUp() override {
         Open({R"(<circle name="sticky" ximp="60" yimp="-20"/>)"});
         ASSERT_NE(Tap(STONE_MODE, {1200, 770}), nullptr);
-        s().currentTool = -1;
+        s().editing.currentTool = -1;
         game.frames(1);
         built = CastleRecord(s());
     }
@@ -29,22 +29,22 @@ TEST_F(StopAtTheEnd, ATapOnTheSlidingStopButtonLeavesTheEndWholeAndTryAgainStill
         game.frames(1);
     }
     EXPECT_FALSE(s().sim.simStopped);
-    EXPECT_EQ(s().currentTool, SIM_MODE);
+    EXPECT_EQ(s().editing.currentTool, SIM_MODE);
 
     game.waitMs(4000);
     EXPECT_EQ(DumpOutcome(s())["overlay"], "levelComplete");
     EXPECT_EQ(s().outcome.levelWon, true);
-    EXPECT_EQ(s().currentTool, SIM_MODE);
-    EXPECT_FALSE(s().toolbar.startButton.isActive);
-    EXPECT_TRUE(s().gridLayer && !s().gridLayer->isVisible);
+    EXPECT_EQ(s().editing.currentTool, SIM_MODE);
+    EXPECT_FALSE(s().toolbar.buttons.startButton.isActive);
+    EXPECT_TRUE(s().world.gridLayer && !s().world.gridLayer->isVisible);
 
     const ui::ButtonPtr retry = OverlayButton(s(), "Btn_TryAgain_Normal.png");
     ASSERT_NE(retry, nullptr);
     game.run(RandomPlayer::TapOn(*retry) + "\nwait 1500");
     EXPECT_TRUE(OverlayButtons(s()).empty());
     EXPECT_TRUE(s().sim.simStopped);
-    EXPECT_EQ(s().currentTool, -1);
-    EXPECT_TRUE(s().toolbar.startButton.isActive);
+    EXPECT_EQ(s().editing.currentTool, -1);
+    EXPECT_TRUE(s().toolbar.buttons.startButton.isActive);
     EXPECT_EQ(CastleRecord(s()), built);
     EXPECT_FALSE(s().outcome.levelWon.has_value());
 
@@ -53,7 +53,7 @@ TEST_F(StopAtTheEnd, ATapOnTheSlidingStopButtonLeavesTheEndWholeAndTryAgainStill
     ASSERT_TRUE(RunUntil([this] { return StopShown(); }, 5000));
     PressStop();
     EXPECT_TRUE(s().sim.simStopped);
-    EXPECT_EQ(s().currentTool, -1);
+    EXPECT_EQ(s().editing.currentTool, -1);
 }
 
 }  // namespace

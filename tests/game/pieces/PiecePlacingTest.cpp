@@ -44,15 +44,15 @@ class PiecePlacing : public Editor {
 protected:
     void SetUp() override {
         Editor::SetUp();
-        s().levelData->nBarrels = 2;
-        s().levelData->nSpires = 2;
+        s().scene.levelData->nBarrels = 2;
+        s().scene.levelData->nSpires = 2;
     }
 };
 
 TEST_F(PiecePlacing, EachTypeLandsOnTheGridWithItsOutlineAndPictures) {
     for (const Placed& c : kPlaced) {
         SCOPED_TRACE(c.pictures.front());
-        s().pieceLength = c.length == 0 ? SMALL_PLANK_LENGTH : c.length;
+        s().toolbar.pieceLength = c.length == 0 ? SMALL_PLANK_LENGTH : c.length;
         const int before = Count(c.tool);
         const PiecePtr piece = Tap(c.tool, {1020, 450});
         ASSERT_NE(piece, nullptr);
@@ -71,9 +71,9 @@ TEST_F(PiecePlacing, EachTypeLandsOnTheGridWithItsOutlineAndPictures) {
         EXPECT_FALSE(piece->isOverlap.has_value());
         // Planks and columns go into their layer, blocks into theirs; the ring shows the new piece.
         const bool block = IsBlockType(c.tool);
-        EXPECT_EQ(piece->parent(), (block ? s().blockLayer : s().plankLayer).get());
-        EXPECT_EQ(s().rotationHandle->obj, piece);
-        EXPECT_EQ(s().rotationHandle->ring->radius, block ? 100 : c.length / 2);
+        EXPECT_EQ(piece->parent(), (block ? s().world.blockLayer : s().world.plankLayer).get());
+        EXPECT_EQ(s().editing.rotationHandle->obj, piece);
+        EXPECT_EQ(s().editing.rotationHandle->ring->radius, block ? 100 : c.length / 2);
         EXPECT_EQ(piece->radi, block ? std::nullopt : std::optional<double>(c.length / 2));
         ASSERT_EQ(piece->numChildren(), int(c.pictures.size()));
         for (int i = 1; i <= piece->numChildren(); ++i) {
@@ -85,13 +85,13 @@ TEST_F(PiecePlacing, EachTypeLandsOnTheGridWithItsOutlineAndPictures) {
             EXPECT_EQ(picture->isVisible, i == 1);
         }
         // The preview is gone; erase the piece again so that the next one has room.
-        EXPECT_EQ(s().plankPreview, nullptr);
-        EXPECT_EQ(s().blockPreview, nullptr);
+        EXPECT_EQ(s().editing.plankPreview, nullptr);
+        EXPECT_EQ(s().editing.blockPreview, nullptr);
         piece->isVisible = false;
     }
     // Blocks and planks keep separate lists, in placement order.
-    EXPECT_EQ(s().lines.size(), 3u);
-    EXPECT_EQ(s().brickblocks.size(), 5u);
+    EXPECT_EQ(s().world.lines.size(), 3u);
+    EXPECT_EQ(s().world.brickblocks.size(), 5u);
 }
 
 TEST_F(PiecePlacing, ATurnedArchStandsSixtyWideAndOneHundredEightyHigh) {
@@ -102,20 +102,20 @@ TEST_F(PiecePlacing, ATurnedArchStandsSixtyWideAndOneHundredEightyHigh) {
 }
 
 TEST_F(PiecePlacing, ThePreviewShowsTheVerdictWhileTheFingerIsDown) {
-    s().currentTool = STONE_MODE;
+    s().editing.currentTool = STONE_MODE;
     HandleStone_MudBlock(screen, Touch(TouchPhase::Began, {1020, 450}));
-    ASSERT_NE(s().blockPreview, nullptr);
-    EXPECT_TRUE(s().blockPreview->isNew);
-    EXPECT_FALSE(s().blockPreview->id.has_value());
-    EXPECT_EQ(s().blockPreview->parent(), s().drawingScreen.get());
-    EXPECT_EQ(s().rotationHandle->obj, s().blockPreview);
+    ASSERT_NE(s().editing.blockPreview, nullptr);
+    EXPECT_TRUE(s().editing.blockPreview->isNew);
+    EXPECT_FALSE(s().editing.blockPreview->id.has_value());
+    EXPECT_EQ(s().editing.blockPreview->parent(), s().world.drawingScreen.get());
+    EXPECT_EQ(s().editing.rotationHandle->obj, s().editing.blockPreview);
     EXPECT_EQ(RingFill(), RING_CLEAR);
     // A finger that moves changes nothing; lifting places the block.
     HandleStone_MudBlock(screen, Touch(TouchPhase::Moved, {1080, 450}));
-    EXPECT_EQ(s().blockPreview->x, 1020);
+    EXPECT_EQ(s().editing.blockPreview->x, 1020);
     HandleStone_MudBlock(screen, Touch(TouchPhase::Ended, {1080, 450}));
-    ASSERT_EQ(s().brickblocks.size(), 1u);
-    EXPECT_EQ(s().brickblocks[0]->x, 1020);
+    ASSERT_EQ(s().world.brickblocks.size(), 1u);
+    EXPECT_EQ(s().world.brickblocks[0]->x, 1020);
 
     // Over the king the ring is red from the start.
     HandleStone_MudBlock(screen, Touch(TouchPhase::Began, {1200, 660}));
@@ -134,31 +134,31 @@ TEST_F(PiecePlacing, APreviewInTheGroundIsRefusedSilently) {
         EXPECT_EQ(Tap(c.tool, c.grid), nullptr);
         EXPECT_EQ(Count(c.tool), before);
         EXPECT_FALSE(ShortageShown());
-        EXPECT_EQ(s().nextPieceId, 1);
-        EXPECT_TRUE(s().UndoStack.empty());
-        EXPECT_EQ(s().plankPreview, nullptr);
-        EXPECT_EQ(s().blockPreview, nullptr);
-        EXPECT_EQ(s().rotationHandle, nullptr);
+        EXPECT_EQ(s().editing.nextPieceId, 1);
+        EXPECT_TRUE(s().editing.UndoStack.empty());
+        EXPECT_EQ(s().editing.plankPreview, nullptr);
+        EXPECT_EQ(s().editing.blockPreview, nullptr);
+        EXPECT_EQ(s().editing.rotationHandle, nullptr);
     }
     // Even with nothing left of the kind, the ground answers first.
-    s().levelData->nStoneBlocks = 0;
+    s().scene.levelData->nStoneBlocks = 0;
     EXPECT_EQ(Tap(STONE_MODE, {1020, 675}), nullptr);
     EXPECT_FALSE(ShortageShown());
     // A stone resting on the ground is placed.
-    s().levelData->nStoneBlocks = 1;
+    s().scene.levelData->nStoneBlocks = 1;
     EXPECT_NE(Tap(STONE_MODE, {1020, 660}), nullptr);
 }
 
 TEST_F(PiecePlacing, WithNothingLeftTheShortageShowsAndNothingIsPlaced) {
-    s().levelData->nMudBricks = 0;
-    const int children = s().drawingScreen->numChildren();
+    s().scene.levelData->nMudBricks = 0;
+    const int children = s().world.drawingScreen->numChildren();
     EXPECT_EQ(Tap(MUD_MODE, {1020, 450}), nullptr);
     EXPECT_TRUE(ShortageShown());
     EXPECT_EQ(Count(MUD_MODE), 0);
-    EXPECT_TRUE(s().brickblocks.empty());
-    EXPECT_EQ(s().blockPreview, nullptr);
-    EXPECT_EQ(s().drawingScreen->numChildren(), children);
-    EXPECT_EQ(s().nextPieceId, 1);
+    EXPECT_TRUE(s().world.brickblocks.empty());
+    EXPECT_EQ(s().editing.blockPreview, nullptr);
+    EXPECT_EQ(s().world.drawingScreen->numChildren(), children);
+    EXPECT_EQ(s().editing.nextPieceId, 1);
 
     // Unlimited material places the piece anyway, the counter going below 0.
     globals.infiniteMaterial = true;
@@ -185,9 +185,9 @@ TEST_F(PiecePlacing, ABlockedPieceIsPlacedConsumedAndLeftSelectedInRed) {
         ASSERT_NE(piece, nullptr);
         EXPECT_EQ(Count(c.tool), before - 1);
         EXPECT_EQ(piece->isOverlap, true);
-        EXPECT_EQ(s().rotationHandle->obj, piece);
+        EXPECT_EQ(s().editing.rotationHandle->obj, piece);
         EXPECT_EQ(RingFill(), RING_BLOCKED);
-        EXPECT_EQ(s().UndoStack.back(), piece);
+        EXPECT_EQ(s().editing.UndoStack.back(), piece);
         EXPECT_TRUE(piece->isVisible);
     }
     EXPECT_FALSE(first->isOverlap.has_value());
@@ -195,9 +195,9 @@ TEST_F(PiecePlacing, ABlockedPieceIsPlacedConsumedAndLeftSelectedInRed) {
 
 TEST_F(PiecePlacing, IdsCountUpFromOneAndEachPlacementIsRecorded) {
     for (double x : {960.0, 1080.0, 1200.0}) Tap(WOOD_MODE, {x, 450});
-    ASSERT_EQ(s().lines.size(), 3u);
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(s().lines[std::size_t(i)]->id, i + 1);
-    EXPECT_EQ(s().nextPieceId, 4);
+    ASSERT_EQ(s().world.lines.size(), 3u);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(s().world.lines[std::size_t(i)]->id, i + 1);
+    EXPECT_EQ(s().editing.nextPieceId, 4);
     EXPECT_EQ(UndoIds(), (std::vector<int>{1, 2, 3}));
     // Blocks draw from the same counter.
     EXPECT_EQ(Tap(STONE_MODE, {1020, 540})->id, 4);
@@ -205,7 +205,7 @@ TEST_F(PiecePlacing, IdsCountUpFromOneAndEachPlacementIsRecorded) {
 
 // One piece of every type on the ground by the royal family, the last one selected.
 TEST_F(PiecePlacing, Screenshot) {
-    s().pieceLength = MEDIUM_PLANK_LENGTH;
+    s().toolbar.pieceLength = MEDIUM_PLANK_LENGTH;
     Tap(ARCH_MODE, {1005, 660});
     Tap(COLUMN_MODE, {1005, 615});
     Tap(STONE_MODE, {1005, 585});
@@ -213,13 +213,13 @@ TEST_F(PiecePlacing, Screenshot) {
     Tap(SPIRE_MODE, {1410, 600});
     Tap(BARREL_MODE, {1515, 660});
     const PiecePtr plank = Tap(WOOD_MODE, {1230, 600});
-    for (const PiecePtr& p : s().brickblocks) EXPECT_FALSE(p->isOverlap.value_or(false)) << p->lineType;
-    for (const PiecePtr& p : s().lines) EXPECT_FALSE(p->isOverlap.value_or(false)) << p->lineType;
-    ASSERT_EQ(s().rotationHandle->obj, plank);
+    for (const PiecePtr& p : s().world.brickblocks) EXPECT_FALSE(p->isOverlap.value_or(false)) << p->lineType;
+    for (const PiecePtr& p : s().world.lines) EXPECT_FALSE(p->isOverlap.value_or(false)) << p->lineType;
+    ASSERT_EQ(s().editing.rotationHandle->obj, plank);
     const std::string path = std::string(ZORVATH_TEST_BINARY_DIR) + "/game-pieces.png";
     ASSERT_TRUE(game.screenshot(path));
     ExpectScreenshotShows(game, path, *plank, {5, 5});
-    for (const PiecePtr& p : s().brickblocks) {
+    for (const PiecePtr& p : s().world.brickblocks) {
         if (p->lineType == STONE_MODE) ExpectScreenshotShows(game, path, *p, {5, 5});
     }
 }

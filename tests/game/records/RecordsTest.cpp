@@ -21,11 +21,11 @@ protected:
     void StartAndStop() {
         SaveForUndo(screen);
         SaveLevelData(screen);
-        for (auto* list : {&s().lines, &s().brickblocks}) {
+        for (auto* list : {&s().world.lines, &s().world.brickblocks}) {
             for (const PiecePtr& piece : *list) piece->removeSelf();
             list->clear();
         }
-        s().UndoStack.clear();
+        s().editing.UndoStack.clear();
         LoadLevelDataForUndo(screen, true);
     }
     void WriteLevelRecord(const std::map<std::string, BoxValue>& values) {
@@ -38,8 +38,8 @@ protected:
 };
 
 TEST_F(Records, ANeverPlayedLevelOpensEmptyWithTheFileBudget) {
-    EXPECT_TRUE(s().lines.empty());
-    EXPECT_TRUE(s().brickblocks.empty());
+    EXPECT_TRUE(s().world.lines.empty());
+    EXPECT_TRUE(s().world.brickblocks.empty());
     EXPECT_EQ(Count(WOOD_MODE), 10);
     EXPECT_EQ(Count(STONE_MODE), 6);
     EXPECT_EQ(Count(COLUMN_MODE), 3);
@@ -60,19 +60,19 @@ TEST_F(Records, ReopeningRestoresTheConstructionWithNothingToUndo) {
     EXPECT_EQ(Stored("level1", "material:spire"), BoxValue(0.0));
     EXPECT_EQ(Stored("level1", "material:barrel"), BoxValue(-1.0));  // not in the level file
 
-    ASSERT_EQ(s().lines.size(), 1u);
-    ASSERT_EQ(s().brickblocks.size(), 1u);
-    const PiecePtr plank = s().lines[0], block = s().brickblocks[0];
+    ASSERT_EQ(s().world.lines.size(), 1u);
+    ASSERT_EQ(s().world.brickblocks.size(), 1u);
+    const PiecePtr plank = s().world.lines[0], block = s().world.brickblocks[0];
     EXPECT_EQ(plank->id, 1);
     EXPECT_EQ(plank->x, 1500);
     EXPECT_EQ(plank->y, 607.5);
     EXPECT_EQ(plank->len, 105);
     EXPECT_EQ(plank->lineType, WOOD_MODE);
-    EXPECT_EQ(plank->parent(), s().plankLayer.get());
+    EXPECT_EQ(plank->parent(), s().world.plankLayer.get());
     EXPECT_EQ(block->id, 2);
     EXPECT_EQ(block->lineType, STONE_MODE);
     EXPECT_EQ(block->bounds.left, 1410);
-    EXPECT_EQ(block->parent(), s().blockLayer.get());
+    EXPECT_EQ(block->parent(), s().world.blockLayer.get());
     for (const PiecePtr& piece : {plank, block}) {
         EXPECT_TRUE(piece->isVisible);
         EXPECT_TRUE(piece->isValid);
@@ -81,7 +81,7 @@ TEST_F(Records, ReopeningRestoresTheConstructionWithNothingToUndo) {
     EXPECT_EQ(Count(WOOD_MODE), 9);
     EXPECT_EQ(Count(STONE_MODE), 5);
 
-    EXPECT_TRUE(s().UndoStack.empty());
+    EXPECT_TRUE(s().editing.UndoStack.empty());
     Undo();
     EXPECT_TRUE(plank->isVisible);
     EXPECT_TRUE(block->isVisible);
@@ -95,18 +95,18 @@ TEST_F(Records, ErasedPiecesStayOutAndBlocksKeepTheirHistory) {
     Place(WOOD_MODE, {1500, 510});
     Tool(DELETE_MODE);
     Tap({1500, 517.5});
-    ASSERT_FALSE(s().lines[0]->isVisible);
+    ASSERT_FALSE(s().world.lines[0]->isVisible);
     Reopen();
 
     EXPECT_EQ(Stored("level1", "track"), BoxValue(""));
     EXPECT_EQ(Stored("level1", "blocks"), BoxValue("@1440,600$1:1:0:3^1500,600$1:0#@"));
-    EXPECT_TRUE(s().lines.empty());
-    ASSERT_EQ(s().brickblocks.size(), 1u);
-    EXPECT_EQ(s().brickblocks[0]->undo, (std::vector<UndoEntry>{{1500, 600, 0.0, 1}}));
+    EXPECT_TRUE(s().world.lines.empty());
+    ASSERT_EQ(s().world.brickblocks.size(), 1u);
+    EXPECT_EQ(s().world.brickblocks[0]->undo, (std::vector<UndoEntry>{{1500, 600, 0.0, 1}}));
     EXPECT_EQ(Count(WOOD_MODE), 10);
     // The history came back, but no stack entry reaches it.
     Undo();
-    EXPECT_EQ(s().brickblocks[0]->x, 1440);
+    EXPECT_EQ(s().world.brickblocks[0]->x, 1440);
 }
 
 TEST_F(Records, ANegativeRotationComesBackUnchanged) {
@@ -115,9 +115,9 @@ TEST_F(Records, ANegativeRotationComesBackUnchanged) {
     ASSERT_EQ(plank->rotation, -90);
     Reopen();
     EXPECT_EQ(Stored("level1", "track"), BoxValue("1500,607.5$1:1:-90:0:105^:#"));
-    ASSERT_EQ(s().lines.size(), 1u);
-    EXPECT_EQ(s().lines[0]->rotation, -90);
-    EXPECT_NEAR(s().lines[0]->bounds.bottom - s().lines[0]->bounds.top, 105, 1e-9);
+    ASSERT_EQ(s().world.lines.size(), 1u);
+    EXPECT_EQ(s().world.lines[0]->rotation, -90);
+    EXPECT_NEAR(s().world.lines[0]->bounds.bottom - s().world.lines[0]->bounds.top, 105, 1e-9);
 }
 
 TEST_F(Records, PiecesPlacedAfterReopeningGetNewIds) {
@@ -136,18 +136,18 @@ TEST_F(Records, ADamagedRecordLosesOnlyItsBrokenParts) {
                       {"material:wood", BoxValue(7.0)},
                       {"material:stone", BoxValue("five")},
                       {"material:arch", BoxValue(1.5)}});
-    ASSERT_TRUE(s().isScreenReady);
-    ASSERT_EQ(s().brickblocks.size(), 1u);
-    EXPECT_EQ(s().brickblocks[0]->id, 4);
-    ASSERT_EQ(s().lines.size(), 1u);
-    EXPECT_EQ(s().lines[0]->id, 5);  // a record without an id takes the next new one
-    EXPECT_EQ(s().nextPieceId, 6);
+    ASSERT_TRUE(s().scene.isScreenReady);
+    ASSERT_EQ(s().world.brickblocks.size(), 1u);
+    EXPECT_EQ(s().world.brickblocks[0]->id, 4);
+    ASSERT_EQ(s().world.lines.size(), 1u);
+    EXPECT_EQ(s().world.lines[0]->id, 5);  // a record without an id takes the next new one
+    EXPECT_EQ(s().editing.nextPieceId, 6);
     // What is left is the budget less what stands: the skipped records give their material back, and the
     // counters that do not match are not believed.
     EXPECT_EQ(Count(WOOD_MODE), 9);
     EXPECT_EQ(Count(STONE_MODE), 5);
     EXPECT_EQ(Count(ARCH_MODE), 2);
-    EXPECT_TRUE(s().UndoStack.empty());  // the level record never fills the stack
+    EXPECT_TRUE(s().editing.UndoStack.empty());  // the level record never fills the stack
 }
 
 TEST_F(Records, EveryCounterIsTheBudgetLessThePiecesThatStand) {
@@ -188,19 +188,19 @@ TEST_F(Records, EveryCounterIsTheBudgetLessThePiecesThatStand) {
 TEST_F(Records, ResetWithYesLeavesAnEmptyConstructionAfterReloading) {
     Place(WOOD_MODE, {1500, 600});
     Place(STONE_MODE, {1440, 510});
-    run("tap " + Centre(*s().toolbar.resetButton) + "\nalert 2\nwait 100");
-    EXPECT_EQ(s().lines.size(), 1u);
+    run("tap " + Centre(*s().toolbar.buttons.resetButton) + "\nalert 2\nwait 100");
+    EXPECT_EQ(s().world.lines.size(), 1u);
     EXPECT_EQ(Count(WOOD_MODE), 9);
 
-    run("tap " + Centre(*s().toolbar.resetButton) + "\nalert 1\nwait 100");
-    EXPECT_TRUE(s().lines.empty());
-    EXPECT_TRUE(s().UndoStack.empty());
+    run("tap " + Centre(*s().toolbar.buttons.resetButton) + "\nalert 1\nwait 100");
+    EXPECT_TRUE(s().world.lines.empty());
+    EXPECT_TRUE(s().editing.UndoStack.empty());
     EXPECT_EQ(Stored("level1", "track"), BoxValue(""));
     EXPECT_EQ(Stored("level1", "blocks"), BoxValue("@"));
     EXPECT_EQ(Stored("level1", "material:wood"), BoxValue(10.0));
     Reopen();
-    EXPECT_TRUE(s().lines.empty());
-    EXPECT_TRUE(s().brickblocks.empty());
+    EXPECT_TRUE(s().world.lines.empty());
+    EXPECT_TRUE(s().world.brickblocks.empty());
     EXPECT_EQ(Count(WOOD_MODE), 10);
     EXPECT_EQ(Count(STONE_MODE), 6);
 }
@@ -222,9 +222,9 @@ TEST_F(Records, AStopRebuildsTheConstructionAndUndoGoesOn) {
 
     EXPECT_EQ(Stored("temp_level1", "blocks"), BoxValue("@1500,660$3:0:0:3^1500,660$1:0#@"));
     EXPECT_EQ(UndoIds(), stack);
-    ASSERT_EQ(s().lines.size(), 1u);
-    ASSERT_EQ(s().brickblocks.size(), 1u);  // the undone block is gone for good
-    const PiecePtr plankAgain = s().lines[0], blockAgain = s().brickblocks[0];
+    ASSERT_EQ(s().world.lines.size(), 1u);
+    ASSERT_EQ(s().world.brickblocks.size(), 1u);  // the undone block is gone for good
+    const PiecePtr plankAgain = s().world.lines[0], blockAgain = s().world.brickblocks[0];
     EXPECT_EQ(plankAgain->x, movedX);
     EXPECT_EQ(plankAgain->y, movedY);
     EXPECT_FALSE(blockAgain->isVisible);
@@ -252,14 +252,14 @@ TEST_F(Records, AStopKeepsHiddenPlanksAndSkipsUnknownStackIds) {
     EXPECT_EQ(Stored("temp_level1", "track"),
               BoxValue("1500,607.5$1:0:0:0:105^:#1440,517.5$2:1:0:0:105^:#"));
     EXPECT_EQ(Stored("temp_level1", "undoids"), BoxValue("2:"));
-    ASSERT_EQ(s().lines.size(), 2u);
-    EXPECT_FALSE(s().lines[0]->isVisible);
+    ASSERT_EQ(s().world.lines.size(), 2u);
+    EXPECT_FALSE(s().world.lines[0]->isVisible);
 
     engine::Box temp = store().openBox("temp_level1");
     temp.store("undoids", BoxValue("2:99:2:"));
     ASSERT_TRUE(temp.save());
-    for (const PiecePtr& piece : s().lines) piece->removeSelf();
-    s().lines.clear();
+    for (const PiecePtr& piece : s().world.lines) piece->removeSelf();
+    s().world.lines.clear();
     LoadLevelDataForUndo(screen, true);
     EXPECT_EQ(UndoIds(), (std::vector<int>{2, 2}));
 }

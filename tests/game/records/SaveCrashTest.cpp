@@ -33,15 +33,15 @@ protected:
         // The new construction, not saved yet.
         Place(WOOD_MODE, {1500, 645});
         Place(MUD_MODE, {1530, 510});
-        ASSERT_EQ(s().lines.size(), 2u);
-        ASSERT_EQ(s().brickblocks.size(), 2u);
+        ASSERT_EQ(s().world.lines.size(), 2u);
+        ASSERT_EQ(s().world.brickblocks.size(), 2u);
     }
 
     engine::BoxStore& store() { return game.engine().store(); }
 
     // Hides or shows the last block, its material following, so that saves in a row alternate two constructions.
     void ToggleLastBlock() {
-        const PiecePtr& block = s().brickblocks.back();
+        const PiecePtr& block = s().world.brickblocks.back();
         block->isVisible = !block->isVisible;
         UpdateMaterialCount(s(), block->lineType, block->isVisible);
     }

@@ -20,11 +20,11 @@ nlohmann::json LastGameDump(const std::string& output) {
 }
 
 TEST_F(EditorDump, PiecesTheirHistoryTheStackAndTheSelection) {
-    s().pieceLength = MEDIUM_PLANK_LENGTH;
+    s().toolbar.pieceLength = MEDIUM_PLANK_LENGTH;
     Tap(COLUMN_MODE, {1020, 450});
     Tap(STONE_MODE, {1200, 450});
     Drag(0, {1200, 540});
-    s().previousTool = STONE_MODE;
+    s().editing.previousTool = STONE_MODE;
     game.run("dump");
     const nlohmann::json g = LastGameDump(game.output());
 

@@ -42,53 +42,53 @@ TEST_F(GameScreenScene, BuildsTheLayeredWorldOnTopOfTheStage) {
     Load(1);
     EXPECT_EQ(game.engine().stage().root()->child(game.engine().stage().root()->numChildren()), root);
     ASSERT_EQ(root->numChildren(), 2);
-    EXPECT_EQ(root->child(1), s().backgroundGroup);
-    EXPECT_EQ(root->child(2), s().drawingScreen);
-    EXPECT_EQ(As<Image>(s().backgroundGroup->child(1)).file, "MireIsland_BG.jpg");
-    EXPECT_EQ(s().region, "MireIsland");
+    EXPECT_EQ(root->child(1), s().world.backgroundGroup);
+    EXPECT_EQ(root->child(2), s().world.drawingScreen);
+    EXPECT_EQ(As<Image>(s().world.backgroundGroup->child(1)).file, "MireIsland_BG.jpg");
+    EXPECT_EQ(s().scene.region, "MireIsland");
 
-    const auto& world = *s().drawingScreen;
+    const auto& world = *s().world.drawingScreen;
     EXPECT_EQ(world.W, 1650);
     EXPECT_EQ(world.H, 960);
-    EXPECT_EQ(world.child(1), s().terrainGroup);
-    const Image& terrain = As<Image>(s().terrainGroup->child(1));
+    EXPECT_EQ(world.child(1), s().world.terrainGroup);
+    const Image& terrain = As<Image>(s().world.terrainGroup->child(1));
     EXPECT_EQ(terrain.file, "Scene01.png");
     EXPECT_EQ(terrain.width, 1650);
     EXPECT_EQ(terrain.x, 825);
     EXPECT_EQ(terrain.y, 480);
-    const engine::GroupPtr layers[] = {s().gridLayer, s().characterLayer, s().plankLayer,
-                                       s().spareLayer, s().blockLayer, s().topSpareLayer};
+    const engine::GroupPtr layers[] = {s().world.gridLayer, s().world.characterLayer, s().world.plankLayer,
+                                       s().world.spareLayer, s().world.blockLayer, s().world.topSpareLayer};
     for (int i = 0; i < 6; ++i) EXPECT_EQ(world.child(i + 2), layers[i]) << "layer " << i + 2;
 
     // The grid picture, then the restrict line 200 right of the first barbarian point, then the hint of the
     // first shot's line of fire.
-    ASSERT_EQ(s().gridLayer->numChildren(), 3);
-    EXPECT_EQ(As<Image>(s().gridLayer->child(1)).file, "grid.png");
-    EXPECT_EQ(s().gridLayer->child(1)->alpha, 0.25);
-    EXPECT_EQ(s().restrictLineX, 350);
-    const auto& line = As<engine::Line>(s().gridLayer->child(2));
+    ASSERT_EQ(s().world.gridLayer->numChildren(), 3);
+    EXPECT_EQ(As<Image>(s().world.gridLayer->child(1)).file, "grid.png");
+    EXPECT_EQ(s().world.gridLayer->child(1)->alpha, 0.25);
+    EXPECT_EQ(s().scene.restrictLineX, 350);
+    const auto& line = As<engine::Line>(s().world.gridLayer->child(2));
     EXPECT_EQ(line.points.front().x, 350);
     EXPECT_EQ(line.points.back().x, 350);
     EXPECT_EQ(line.points.back().y, 960);
     EXPECT_EQ(line.width, 5);
     EXPECT_EQ(line.alpha, 0.6);
     EXPECT_EQ(line.color.r, 200) << "red";
-    EXPECT_EQ(s().gridLayer->child(3), s().scout.fireHint);
+    EXPECT_EQ(s().world.gridLayer->child(3), s().scout.fireHint);
 
     // Hidden ground segments after the layers: six along the big polygon (one pair of its points is
     // repeated), three along the rock; then the camp.
-    ASSERT_EQ(s().groundSegments.size(), 9u);
+    ASSERT_EQ(s().world.groundSegments.size(), 9u);
     ASSERT_EQ(world.numChildren(), 7 + 9 + 1);
     for (int i = 0; i < 9; ++i) {
-        EXPECT_EQ(world.child(8 + i), s().groundSegments[std::size_t(i)]);
-        EXPECT_FALSE(s().groundSegments[std::size_t(i)]->isVisible);
+        EXPECT_EQ(world.child(8 + i), s().world.groundSegments[std::size_t(i)]);
+        EXPECT_FALSE(s().world.groundSegments[std::size_t(i)]->isVisible);
     }
-    EXPECT_EQ(s().grounds.size(), 2u);
-    EXPECT_EQ(world.child(world.numChildren()), s().barbarianCamp);
+    EXPECT_EQ(s().world.grounds.size(), 2u);
+    EXPECT_EQ(world.child(world.numChildren()), s().world.barbarianCamp);
     // The siege engine's sprite waits hidden behind its still picture, both standing on the camp's point.
-    ASSERT_EQ(s().barbarianCamp->child(1), s().siege.siegeEngine);
+    ASSERT_EQ(s().world.barbarianCamp->child(1), s().siege.siegeEngine);
     EXPECT_FALSE(s().siege.siegeEngine->isVisible);
-    const Image& siegeEngine = As<Image>(s().barbarianCamp->child(2));
+    const Image& siegeEngine = As<Image>(s().world.barbarianCamp->child(2));
     EXPECT_EQ(siegeEngine.file, "ZorvathAnime0001.png");
     EXPECT_TRUE(siegeEngine.isVisible);
     EXPECT_EQ(siegeEngine.x, 150);
@@ -96,10 +96,10 @@ TEST_F(GameScreenScene, BuildsTheLayeredWorldOnTopOfTheStage) {
     EXPECT_EQ(s().siege.siegeEngine->x, 150);
     EXPECT_EQ(s().siege.siegeEngine->y, 700 - 140);
     // The commander at 0.7 right of it, the barbarian with his sword left of it, on one line.
-    EXPECT_EQ(s().barbarianCamp->child(3), s().siege.commanderSprite);
+    EXPECT_EQ(s().world.barbarianCamp->child(3), s().siege.commanderSprite);
     EXPECT_DOUBLE_EQ(s().siege.commanderSprite->xScale, 0.7);
     EXPECT_EQ(s().siege.commanderSprite->x, 150 + 251.0 / 2);
-    const Image& viking = As<Image>(s().barbarianCamp->child(4));
+    const Image& viking = As<Image>(s().world.barbarianCamp->child(4));
     EXPECT_EQ(viking.file, "Viking2_01.png");
     EXPECT_EQ(viking.x, 150 - 251.0 / 2 - 38);
     EXPECT_EQ(viking.y, s().siege.commanderSprite->y);
@@ -107,7 +107,7 @@ TEST_F(GameScreenScene, BuildsTheLayeredWorldOnTopOfTheStage) {
 
 TEST_F(GameScreenScene, BudgetFlagsAndTotalFromThePositiveCounts) {
     Load(1);
-    const GameLevelData& d = *s().levelData;
+    const GameLevelData& d = *s().scene.levelData;
     EXPECT_TRUE(d.bShowWoodBtn);
     EXPECT_TRUE(d.bShowStoneBtn);
     EXPECT_TRUE(d.bShowMudBtn);
@@ -115,24 +115,24 @@ TEST_F(GameScreenScene, BudgetFlagsAndTotalFromThePositiveCounts) {
     EXPECT_TRUE(d.bShowColumnBtn);
     EXPECT_FALSE(d.bShowSpireBtn);   // 0
     EXPECT_FALSE(d.bShowBarrelBtn);  // no item: -1
-    EXPECT_EQ(s().totalMaterial, 2 + 10 + 6 + 4 + 2 + 3);  // ropes count too
-    EXPECT_EQ(s().initialMaterial.nRopes, 2);
-    EXPECT_EQ(s().initialMaterial.nWood, 10);
-    EXPECT_EQ(s().initialMaterial.nSpires, 0);
-    EXPECT_EQ(s().initialMaterial.nBarrels, -1);
-    EXPECT_EQ(s().initialMaterial.nColumns, 3);
-    EXPECT_EQ(s().nextPieceId, 1);
-    EXPECT_EQ(s().pieceLength, 105);
-    EXPECT_EQ(s().currentTool, -1);
+    EXPECT_EQ(s().budget.totalMaterial, 2 + 10 + 6 + 4 + 2 + 3);  // ropes count too
+    EXPECT_EQ(s().budget.initialMaterial.nRopes, 2);
+    EXPECT_EQ(s().budget.initialMaterial.nWood, 10);
+    EXPECT_EQ(s().budget.initialMaterial.nSpires, 0);
+    EXPECT_EQ(s().budget.initialMaterial.nBarrels, -1);
+    EXPECT_EQ(s().budget.initialMaterial.nColumns, 3);
+    EXPECT_EQ(s().editing.nextPieceId, 1);
+    EXPECT_EQ(s().toolbar.pieceLength, 105);
+    EXPECT_EQ(s().editing.currentTool, -1);
 }
 
 TEST_F(GameScreenScene, FiguresStandOnTheirPointsKingsFirst) {
     Load(1);
-    ASSERT_EQ(s().characters.size(), 4u);
+    ASSERT_EQ(s().world.characters.size(), 4u);
     const char* names[] = {"King", "Queen", "Noble", "Guard"};
     const double xs[] = {1200, 1260, 1140, 1320};
     for (std::size_t i = 0; i < 4; ++i) {
-        const Character& c = s().characters[i];
+        const Character& c = s().world.characters[i];
         EXPECT_EQ(c.myName, names[i]);
         EXPECT_EQ(c.figure->myName, names[i]);
         EXPECT_FALSE(c.isDead);
@@ -141,17 +141,17 @@ TEST_F(GameScreenScene, FiguresStandOnTheirPointsKingsFirst) {
         EXPECT_EQ(c.figure->y, 690 - 37.5);
         EXPECT_EQ(c.figure->bounds.bottom, 690);
         EXPECT_EQ(c.figure->axis[0].size(), 4u);
-        EXPECT_EQ(s().characterLayer->child(int(i) + 1), c.figure);
+        EXPECT_EQ(s().world.characterLayer->child(int(i) + 1), c.figure);
         ASSERT_EQ(c.figure->numChildren(), 3);
         EXPECT_TRUE(c.figure->child(1)->isVisible);
         EXPECT_FALSE(c.figure->child(2)->isVisible);
         EXPECT_FALSE(c.figure->child(3)->isVisible);
     }
-    const Image& king = As<Image>(s().characters[0].figure->child(1));
+    const Image& king = As<Image>(s().world.characters[0].figure->child(1));
     EXPECT_EQ(king.file, "Char_King_Norm.png");
     EXPECT_EQ(king.width, 52.5);
-    EXPECT_EQ(As<Image>(s().characters[3].figure->child(3)).file, "Char_Guard_Extreme.png");
-    const Outline& b = s().characters[0].figure->bounds;
+    EXPECT_EQ(As<Image>(s().world.characters[3].figure->child(3)).file, "Char_Guard_Extreme.png");
+    const Outline& b = s().world.characters[0].figure->bounds;
     EXPECT_EQ(b.left, 1200 - 26.25);
     EXPECT_EQ(b.top, 615);
     EXPECT_EQ(b.polygons[0][1].x, 1200 + 26.25);  // top right after top left
@@ -161,49 +161,49 @@ TEST_F(GameScreenScene, FiguresStandOnTheirPointsKingsFirst) {
 TEST_F(GameScreenScene, KingdomCentreAndCameraTarget) {
     Load(1);
     // Figure centres from x 1140 to 1320, all at y 652.5; the target is clamped both ways.
-    EXPECT_EQ(s().kingdomCenterX, 1230);
-    EXPECT_EQ(s().kingdomCenterY, 652.5);
-    EXPECT_EQ(s().xKingdom, -650);
-    EXPECT_EQ(s().yKingdom, -320);
+    EXPECT_EQ(s().scene.kingdomCenterX, 1230);
+    EXPECT_EQ(s().scene.kingdomCenterY, 652.5);
+    EXPECT_EQ(s().camera.xKingdom, -650);
+    EXPECT_EQ(s().camera.yKingdom, -320);
 
     // A king at (600, 700) and a queen at (700, 700).
     Load(2);
-    EXPECT_EQ(s().kingdomCenterX, 650);
-    EXPECT_EQ(s().kingdomCenterY, 662.5);
-    EXPECT_EQ(s().xKingdom, -170);
-    EXPECT_EQ(s().yKingdom, -320);
-    EXPECT_EQ(s().restrictLineX, 300);
-    EXPECT_EQ(s().totalMaterial, 5);
-    EXPECT_FALSE(s().levelData->bShowWoodBtn);
+    EXPECT_EQ(s().scene.kingdomCenterX, 650);
+    EXPECT_EQ(s().scene.kingdomCenterY, 662.5);
+    EXPECT_EQ(s().camera.xKingdom, -170);
+    EXPECT_EQ(s().camera.yKingdom, -320);
+    EXPECT_EQ(s().scene.restrictLineX, 300);
+    EXPECT_EQ(s().budget.totalMaterial, 5);
+    EXPECT_FALSE(s().scene.levelData->bShowWoodBtn);
 }
 
 TEST_F(GameScreenScene, OpeningMoveWaitsThenClosesInOnTheKingdom) {
     Load(1);
-    EXPECT_EQ(s().zoomFactor, 0.667);
-    EXPECT_EQ(s().drawingScreen->xScale, 0.667);
-    EXPECT_EQ(s().backgroundGroup->xScale, 0.8);
-    EXPECT_EQ(s().backgroundGroup->zoom, 1.1);
-    EXPECT_FALSE(s().isScreenReady);
+    EXPECT_EQ(s().camera.zoomFactor, 0.667);
+    EXPECT_EQ(s().world.drawingScreen->xScale, 0.667);
+    EXPECT_EQ(s().world.backgroundGroup->xScale, 0.8);
+    EXPECT_EQ(s().world.backgroundGroup->zoom, 1.1);
+    EXPECT_FALSE(s().scene.isScreenReady);
 
     game.waitMs(480);
-    EXPECT_EQ(s().drawingScreen->x, 0);
-    EXPECT_EQ(s().drawingScreen->xScale, 0.667);
+    EXPECT_EQ(s().world.drawingScreen->x, 0);
+    EXPECT_EQ(s().world.drawingScreen->xScale, 0.667);
     game.waitMs(900);
-    EXPECT_FALSE(s().isScreenReady);
-    EXPECT_LT(s().drawingScreen->x, 0);
-    EXPECT_GT(s().drawingScreen->x, -975);
+    EXPECT_FALSE(s().scene.isScreenReady);
+    EXPECT_LT(s().world.drawingScreen->x, 0);
+    EXPECT_GT(s().world.drawingScreen->x, -975);
 
     game.waitMs(220);
-    EXPECT_TRUE(s().isScreenReady);
-    EXPECT_EQ(s().zoomFactor, 1.2);
+    EXPECT_TRUE(s().scene.isScreenReady);
+    EXPECT_EQ(s().camera.zoomFactor, 1.2);
     // The target converted on the grid at the loading scale: about one and a half times (-650, -320).
-    EXPECT_EQ(s().drawingScreen->x, -975);
-    EXPECT_EQ(s().drawingScreen->y, -480);
-    EXPECT_EQ(s().drawingScreen->xScale, 1.2);
-    EXPECT_EQ(s().drawingScreen->yScale, 1.2);
-    EXPECT_EQ(s().backgroundGroup->x, -650);
-    EXPECT_EQ(s().backgroundGroup->y, -320);
-    EXPECT_EQ(s().backgroundGroup->xScale, 1.1);
+    EXPECT_EQ(s().world.drawingScreen->x, -975);
+    EXPECT_EQ(s().world.drawingScreen->y, -480);
+    EXPECT_EQ(s().world.drawingScreen->xScale, 1.2);
+    EXPECT_EQ(s().world.drawingScreen->yScale, 1.2);
+    EXPECT_EQ(s().world.backgroundGroup->x, -650);
+    EXPECT_EQ(s().world.backgroundGroup->y, -320);
+    EXPECT_EQ(s().world.backgroundGroup->xScale, 1.1);
 }
 
 TEST_F(GameScreenScene, ScreenPointsConvertToWorldPointsAfterTheMove) {
@@ -229,20 +229,20 @@ TEST_F(GameScreenScene, ScreenPointsConvertToWorldPointsAfterTheMove) {
 TEST_F(GameScreenScene, ATapLandsUnderTheFingerWhenTheWorldStandsRightOfTheScreensEdge) {
     Load(5);
     FinishOpeningMove();
-    const double worldX = s().drawingScreen->x;
+    const double worldX = s().world.drawingScreen->x;
     ASSERT_GT(worldX, 0);
     EXPECT_DOUBLE_EQ(ScreenToWorldPoint(s(), worldX + 120, 0).x, 100);
     EXPECT_DOUBLE_EQ(WorldToScreenPoint(s(), {100, 0}).x, worldX + 120);
 
-    const engine::Bounds stone = s().toolbar.materialButtons[STONE_MODE]->contentBounds();
+    const engine::Bounds stone = s().toolbar.buttons.materialButtons[STONE_MODE]->contentBounds();
     game.run("tap " + std::to_string((stone.xMin + stone.xMax) / 2) + " " + std::to_string((stone.yMin + stone.yMax) / 2));
-    ASSERT_EQ(s().currentTool, STONE_MODE);
+    ASSERT_EQ(s().editing.currentTool, STONE_MODE);
     game.run("tap 600 300\nwait 100");
-    ASSERT_EQ(s().brickblocks.size(), 1u);
+    ASSERT_EQ(s().world.brickblocks.size(), 1u);
     // Where the scene graph draws the block: within half a grid step of the finger.
-    const Point drawn = s().brickblocks[0]->localToContent({0, 0});
-    EXPECT_NEAR(drawn.x, 600, gridStep / 2 * s().zoomFactor);
-    EXPECT_NEAR(drawn.y, 300, gridStep / 2 * s().zoomFactor);
+    const Point drawn = s().world.brickblocks[0]->localToContent({0, 0});
+    EXPECT_NEAR(drawn.x, 600, gridStep / 2 * s().camera.zoomFactor);
+    EXPECT_NEAR(drawn.y, 300, gridStep / 2 * s().camera.zoomFactor);
 }
 
 TEST_F(GameScreenScene, ContentAboveOrLeftOfTheWorldDoesNotShiftTheConversion) {
@@ -253,7 +253,7 @@ TEST_F(GameScreenScene, ContentAboveOrLeftOfTheWorldDoesNotShiftTheConversion) {
     auto ring = engine::Circle::create(100);
     ring->x = 20;
     ring->y = 20;
-    s().drawingScreen->insert(ring);
+    s().world.drawingScreen->insert(ring);
     const Point after = ScreenToWorldPoint(s(), 393, 303);
     EXPECT_DOUBLE_EQ(after.x, before.x);
     EXPECT_DOUBLE_EQ(after.y, before.y);
@@ -262,15 +262,15 @@ TEST_F(GameScreenScene, ContentAboveOrLeftOfTheWorldDoesNotShiftTheConversion) {
 TEST_F(GameScreenScene, ClearingDuringTheOpeningMoveStopsIt) {
     Load(1);
     game.waitMs(700);
-    const auto world = s().drawingScreen;
+    const auto world = s().world.drawingScreen;
     screen.ClearLevel();
     EXPECT_TRUE(root->isRemoved());
-    EXPECT_FALSE(s().levelData.has_value());
-    EXPECT_EQ(s().characters.size(), 0u);
+    EXPECT_FALSE(s().scene.levelData.has_value());
+    EXPECT_EQ(s().world.characters.size(), 0u);
     const double x = world->x;
     game.waitMs(1500);
     EXPECT_EQ(world->x, x);
-    EXPECT_FALSE(s().isScreenReady);
+    EXPECT_FALSE(s().scene.isScreenReady);
 
     // Loading again replaces the whole scene, and an early reload cancels the pending wait.
     Load(2);
@@ -278,17 +278,17 @@ TEST_F(GameScreenScene, ClearingDuringTheOpeningMoveStopsIt) {
     Load(1);
     EXPECT_TRUE(first->isRemoved());
     FinishOpeningMove();
-    EXPECT_TRUE(s().isScreenReady);
-    EXPECT_EQ(s().drawingScreen->x, -975);
+    EXPECT_TRUE(s().scene.isScreenReady);
+    EXPECT_EQ(s().world.drawingScreen->x, -975);
 }
 
 TEST_F(GameScreenScene, ClearCharactersForgetsTheFigures) {
     Load(1);
-    const auto layer = s().characterLayer;
+    const auto layer = s().world.characterLayer;
     ClearCharacters(screen.state());
     EXPECT_TRUE(layer->isRemoved());
-    EXPECT_TRUE(s().characters.empty());
-    EXPECT_EQ(s().drawingScreen->numChildren(), 7 + 9);
+    EXPECT_TRUE(s().world.characters.empty());
+    EXPECT_EQ(s().world.drawingScreen->numChildren(), 7 + 9);
 }
 
 TEST_F(GameScreenScene, ALevelThatDoesNotLoadLeavesNothingAndSaysWhy) {
@@ -299,7 +299,7 @@ TEST_F(GameScreenScene, ALevelThatDoesNotLoadLeavesNothingAndSaysWhy) {
     EXPECT_NE(screen.loadError().find("queen"), std::string::npos) << screen.loadError();
     EXPECT_EQ(engine::loggedErrors().back(), screen.loadError());
     EXPECT_EQ(game.engine().stage().root()->numChildren(), before);
-    EXPECT_FALSE(s().levelData.has_value());
+    EXPECT_FALSE(s().scene.levelData.has_value());
 
     EXPECT_EQ(screen.LoadLevel(4, 0), nullptr);  // no such file
     EXPECT_NE(screen.loadError().find("Scene04.svg"), std::string::npos) << screen.loadError();
@@ -355,7 +355,7 @@ TEST_F(GameScreenScene, ScreenshotAfterTheOpeningMove) {
     const std::string path = std::string(ZORVATH_TEST_BINARY_DIR) + "/game-opening-move.png";
     ASSERT_TRUE(game.screenshot(path));
     // The king in the middle of his family; the sky's top left corner is far from him.
-    testing::ExpectScreenshotShows(game, path, *s().characters[0].figure, {5, 5});
+    testing::ExpectScreenshotShows(game, path, *s().world.characters[0].figure, {5, 5});
 }
 
 // The shipped levels, from the assets folder: after the opening move the whole royal family is on screen.
@@ -366,7 +366,7 @@ protected:
 
 TEST_P(ShippedLevelOpening, OpeningMoveFramesTheKingdom) {
     OpenLevel(GetParam());
-    for (const Character& c : s().characters) {
+    for (const Character& c : s().world.characters) {
         const engine::Bounds b = c.figure->contentBounds();
         EXPECT_GE(b.xMin, 0) << c.myName;
         EXPECT_LE(b.xMax, 960) << c.myName;
@@ -374,13 +374,13 @@ TEST_P(ShippedLevelOpening, OpeningMoveFramesTheKingdom) {
         EXPECT_LE(b.yMax, 640) << c.myName;
     }
     // Nothing of the world's edge shows at the right or the bottom.
-    const engine::Bounds world = s().terrainGroup->contentBounds();
+    const engine::Bounds world = s().world.terrainGroup->contentBounds();
     EXPECT_GE(world.xMax, 960);
     EXPECT_GE(world.yMax, 640);
     if (GetParam() == 1) {
         const std::string path = std::string(ZORVATH_TEST_BINARY_DIR) + "/game-level1-opening-move.png";
         ASSERT_TRUE(game.screenshot(path));
-        testing::ExpectScreenshotShows(game, path, *s().characters[0].figure, {5, 5});
+        testing::ExpectScreenshotShows(game, path, *s().world.characters[0].figure, {5, 5});
     }
 }
 

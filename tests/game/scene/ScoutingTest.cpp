@@ -21,7 +21,7 @@ class Scouting : public Siege {
 protected:
     void SetUp() override { Open({R"(<circle name="rock" ximp="60" yimp="-45" split="3"/>)"}); }
     nlohmann::json Look() { return DumpGameScreen(s())["scouting"]; }
-    const engine::DisplayObject& World() { return *s().drawingScreen; }
+    const engine::DisplayObject& World() { return *s().world.drawingScreen; }
     // A tap on the screen where the grid point is, as a player would.
     std::string TapOnWorld(Point grid) {
         const Point at = ScreenOf(grid);
@@ -31,8 +31,8 @@ protected:
 
 TEST_F(Scouting, TheSpyglassAndTheKeyLookAtTheCampAndComeBackWhereTheyWere) {
     for (const char* how : {"key c", "spyglass"}) {
-        const double x = World().x, y = World().y, scale = World().xScale, zoom = s().zoomFactor;
-        game.run(std::string(how) == "key c" ? "key c" : RandomPlayer::TapOn(*s().toolbar.scoutButton));
+        const double x = World().x, y = World().y, scale = World().xScale, zoom = s().camera.zoomFactor;
+        game.run(std::string(how) == "key c" ? "key c" : RandomPlayer::TapOn(*s().toolbar.buttons.scoutButton));
         EXPECT_EQ(Look()["phase"], "toCamp") << how;
         game.waitMs(SCOUT_MOVE_MS + 50);
         EXPECT_EQ(Look()["phase"], "atCamp") << how;
@@ -40,28 +40,28 @@ TEST_F(Scouting, TheSpyglassAndTheKeyLookAtTheCampAndComeBackWhereTheyWere) {
         EXPECT_DOUBLE_EQ(World().x, 0) << how;
         EXPECT_DOUBLE_EQ(World().y, -(800 - CAMP_VIEW_Y)) << how;
         EXPECT_DOUBLE_EQ(World().xScale, SIM_ZOOM) << how;
-        EXPECT_DOUBLE_EQ(s().zoomFactor, SIM_ZOOM) << how;
+        EXPECT_DOUBLE_EQ(s().camera.zoomFactor, SIM_ZOOM) << how;
         game.waitMs(SCOUT_HOLD_MS + SCOUT_MOVE_MS + 50);
         EXPECT_EQ(Look()["phase"], nullptr) << how;
         EXPECT_DOUBLE_EQ(World().x, x) << how;
         EXPECT_DOUBLE_EQ(World().y, y) << how;
         EXPECT_DOUBLE_EQ(World().xScale, scale) << how;
-        EXPECT_DOUBLE_EQ(s().zoomFactor, zoom) << how;
+        EXPECT_DOUBLE_EQ(s().camera.zoomFactor, zoom) << how;
     }
 }
 
 TEST_F(Scouting, NothingIsBuiltFromTheCampsViewAndBuildingGoesOnAfter) {
-    game.run(RandomPlayer::TapOn(*s().toolbar.materialButtons[STONE_MODE]));
+    game.run(RandomPlayer::TapOn(*s().toolbar.buttons.materialButtons[STONE_MODE]));
     const std::string tap = TapOnWorld({1200, 770});
     game.run("key c");
     game.waitMs(SCOUT_MOVE_MS / 2);
     game.run(tap);
-    EXPECT_TRUE(s().brickblocks.empty()) << "a tap during the look placed a stone";
+    EXPECT_TRUE(s().world.brickblocks.empty()) << "a tap during the look placed a stone";
     game.run("key c");
     EXPECT_EQ(Look()["phase"], "toCamp") << "a second look does not start over the first";
     game.waitMs(SCOUT_MOVE_MS / 2 + SCOUT_HOLD_MS + SCOUT_MOVE_MS + 50);
     game.run(tap);
-    EXPECT_EQ(s().brickblocks.size(), 1u);
+    EXPECT_EQ(s().world.brickblocks.size(), 1u);
 }
 
 TEST_F(Scouting, TheHintOfTheFirstShotGoesWithTheFirstAttackAndALookUnderWayEnds) {
@@ -72,7 +72,7 @@ TEST_F(Scouting, TheHintOfTheFirstShotGoesWithTheFirstAttackAndALookUnderWayEnds
     EXPECT_DOUBLE_EQ(hint["x"].get<double>(), s().siege.siegeEngine->x + 30);
     EXPECT_DOUBLE_EQ(hint["y"].get<double>(), s().siege.siegeEngine->y - 90);
     ASSERT_NE(s().scout.fireHint, nullptr);
-    EXPECT_EQ(s().scout.fireHint->parent(), s().gridLayer.get());
+    EXPECT_EQ(s().scout.fireHint->parent(), s().world.gridLayer.get());
 
     game.run("key c");
     game.waitMs(SCOUT_MOVE_MS / 2);
@@ -84,7 +84,7 @@ TEST_F(Scouting, TheHintOfTheFirstShotGoesWithTheFirstAttackAndALookUnderWayEnds
     PressStop();
     game.waitMs(1500);
     EXPECT_EQ(Look()["fireHint"], nullptr) << "the attack has been seen";
-    EXPECT_TRUE(s().isScreenReady);
+    EXPECT_TRUE(s().scene.isScreenReady);
 }
 
 }  // namespace

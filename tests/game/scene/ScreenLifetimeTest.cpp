@@ -20,7 +20,7 @@ protected:
         run("drag 300 300 800 300 500\ndrag 600 300 800 300 100\n");
         ASSERT_EQ(e().frameListeners().count(), 1) << "the glide";
         StepZoom(screen, true);
-        s().levelData->nMudBricks = 0;
+        s().scene.levelData->nMudBricks = 0;
         ASSERT_EQ(Tap(MUD_MODE, {1020, 450}), nullptr);
         ASSERT_TRUE(ShortageShown());
         ASSERT_GE(e().timers().count(), 1);
@@ -54,7 +54,7 @@ TEST_F(ScreenLifetime, AReplacedScreenLeavesNothingThatReachesIntoIt) {
     ASSERT_NE(piece, nullptr);
     run("key ctrl+z\nkey left\nwheel 400 300 1\n");
     EXPECT_TRUE(piece->removed) << "Ctrl+Z reached the live screen";
-    EXPECT_TRUE(s().UndoStack.empty());
+    EXPECT_TRUE(s().editing.UndoStack.empty());
 
     // Nor does a screen destroyed in the middle of everything.
     first = std::make_unique<GameScreen>(e(), globals, [] {}, TestLevelsDir());

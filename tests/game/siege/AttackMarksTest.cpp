@@ -33,7 +33,7 @@ protected:
         for (const ShotRecord& shot : s().siege.shotLog) n += shot.landings.size();
         return n;
     }
-    bool Dead(std::size_t i) { return s().characters[i].isDead; }
+    bool Dead(std::size_t i) { return s().world.characters[i].isDead; }
     std::size_t TollsSoFar() {
         const auto files = SoundsFrom(0);
         return std::size_t(std::count(files.begin(), files.end(), FALL_SOUND));
@@ -45,7 +45,7 @@ protected:
         Watched seen;
         PressStart();
         std::size_t landings = 0;
-        std::vector<bool> dead(s().characters.size(), false);
+        std::vector<bool> dead(s().world.characters.size(), false);
         std::size_t tolls = TollsSoFar();
         RunUntil(
             [&] {
@@ -71,7 +71,7 @@ protected:
                     if (dead[i] || !Dead(i)) continue;
                     dead[i] = true;
                     seen.deathFrames.push_back(frame);
-                    const std::string who = s().characters[i].myName;
+                    const std::string who = s().world.characters[i].myName;
                     const std::string text = FallNoticeText(who);
                     const bool noticed = std::any_of(marks["notices"].begin(), marks["notices"].end(),
                                                      [&](const auto& n) { return n["text"] == text && n["frame"] == frame; });

@@ -60,14 +60,14 @@ class Blast : public Siege, public ::testing::WithParamInterface<Castle> {
 protected:
     BeforeBlast Read() {
         BeforeBlast b;
-        for (const PiecePtr& p : s().brickblocks) {
+        for (const PiecePtr& p : s().world.brickblocks) {
             b.index.push_back(p->index);
             b.rem.push_back(p->rem);
         }
-        for (const Character& c : s().characters) b.dead.push_back(c.isDead);
+        for (const Character& c : s().world.characters) b.dead.push_back(c.isDead);
         for (const auto& f : s().sim.brokenPieces) b.fragmentRem.push_back(f->rem);
-        for (int i = 1; i <= s().characterLayer->numChildren(); ++i) {
-            const engine::DisplayObject* child = s().characterLayer->child(i).get();
+        for (int i = 1; i <= s().world.characterLayer->numChildren(); ++i) {
+            const engine::DisplayObject* child = s().world.characterLayer->child(i).get();
             if (dynamic_cast<const engine::Sprite*>(child)) b.sprites.insert(child);
         }
         return b;
@@ -77,7 +77,7 @@ protected:
 TEST_P(Blast, BlowsAwayCracksAndKillsByDistanceAndClearsTheFragments) {
     const Castle& c = GetParam();
     Open({R"(<circle name="bomb" ximp="60" yimp="-33"/>)", 800, c.kingX, 1560});
-    s().pieceLength = SMALL_PLANK_LENGTH;
+    s().toolbar.pieceLength = SMALL_PLANK_LENGTH;
     for (const auto& [tool, at] : c.pieces) {
         const PiecePtr piece = Tap(tool, at);
         ASSERT_TRUE(piece && !piece->isOverlap.value_or(false)) << "tool " << tool << " at " << at.x;
@@ -88,7 +88,7 @@ TEST_P(Blast, BlowsAwayCracksAndKillsByDistanceAndClearsTheFragments) {
     const double hitMs = NowMs();
     game.waitMs(BOMB_FUSE_MS - 200);
     ASSERT_FALSE(bomb->isRemoved());
-    BreakPiece(screen, *s().lines.back());
+    BreakPiece(screen, *s().world.lines.back());
 
     // Frame listeners run after the timers, so this one sees the blast's own work and nothing of the step.
     BeforeBlast before = Read();
@@ -104,11 +104,11 @@ TEST_P(Blast, BlowsAwayCracksAndKillsByDistanceAndClearsTheFragments) {
         }
         blasted = true;
         blastMs = NowMs();
-        for (int i = 1; i <= s().characterLayer->numChildren(); ++i) {
-            engine::DisplayObject* child = s().characterLayer->child(i).get();
+        for (int i = 1; i <= s().world.characterLayer->numChildren(); ++i) {
+            engine::DisplayObject* child = s().world.characterLayer->child(i).get();
             if (dynamic_cast<engine::Sprite*>(child) && !before.sprites.count(child)) newSprites.push_back(child);
         }
-        for (const PiecePtr& p : s().brickblocks) blocksAt.push_back({p->x, p->y});
+        for (const PiecePtr& p : s().world.brickblocks) blocksAt.push_back({p->x, p->y});
     });
     ASSERT_TRUE(RunUntil([&blasted] { return blasted; }, 1000));
     game.engine().frameListeners().remove(id);
@@ -120,8 +120,8 @@ TEST_P(Blast, BlowsAwayCracksAndKillsByDistanceAndClearsTheFragments) {
     // in that order.
     std::vector<Point> expected{{bx, by}};
     bool blownAway = false, cracked = false, spared = false, killed = false;
-    for (std::size_t i = 0; i < s().brickblocks.size(); ++i) {
-        const Piece& block = *s().brickblocks[i];
+    for (std::size_t i = 0; i < s().world.brickblocks.size(); ++i) {
+        const Piece& block = *s().world.brickblocks[i];
         if (before.rem[i]) continue;
         const double d = distance(blocksAt[i].x, blocksAt[i].y);
         SCOPED_TRACE("block " + std::to_string(i) + " at " + std::to_string(d));
@@ -151,8 +151,8 @@ TEST_P(Blast, BlowsAwayCracksAndKillsByDistanceAndClearsTheFragments) {
         EXPECT_TRUE(fragment.image->isRemoved());
         if (i < before.fragmentRem.size() && !before.fragmentRem[i]) expected.push_back({fragment.image->x, fragment.image->y});
     }
-    for (std::size_t i = 0; i < s().characters.size(); ++i) {
-        const Character& figure = s().characters[i];
+    for (std::size_t i = 0; i < s().world.characters.size(); ++i) {
+        const Character& figure = s().world.characters[i];
         const double d = distance(figure.figure->x, figure.figure->y);
         SCOPED_TRACE(figure.myName + " at " + std::to_string(d));
         if (before.dead[i]) continue;
@@ -175,7 +175,7 @@ TEST_P(Blast, BlowsAwayCracksAndKillsByDistanceAndClearsTheFragments) {
 
     // The pushes act in the next step: what stands within reach moves away from the blast.
     game.frames(1);
-    for (const PiecePtr& block : s().brickblocks) {
+    for (const PiecePtr& block : s().world.brickblocks) {
         if (block->rem || distance(block->x, block->y) >= 180) continue;
         const Point v = block->body->linearVelocity();
         EXPECT_GT(v.x * (block->x - bx) + v.y * (block->y - by), 0) << "a block at " << block->x << " stays put";

@@ -85,13 +85,13 @@ TEST_F(Impact, AMaceSticksAndTheCameraReturnsASecondLater) {
     EXPECT_FALSE(s().siege.follow);
     ASSERT_EQ(s().siege.stuckWeapons.size(), 1u);
     EXPECT_EQ(s().siege.stuckWeapons.front(), mace);
-    const double worldX = s().drawingScreen->x;
+    const double worldX = s().world.drawingScreen->x;
 
     ASSERT_TRUE(RunUntil([this] { return s().siege.returnWorld.has_value(); }, 3000));
     EXPECT_NEAR(NowMs() - hitMs, MACE_HOLD_MS, engine::Engine::kFrameMs + 1e-6);
     EXPECT_NE(worldX, 0) << "the camera had followed the mace";
     ASSERT_TRUE(RunUntil([this] { return s().outcome.levelWon.has_value(); }, 2000));
-    EXPECT_DOUBLE_EQ(s().drawingScreen->x, 0);
+    EXPECT_DOUBLE_EQ(s().world.drawingScreen->x, 0);
     EXPECT_FALSE(mace->isRemoved());
     EXPECT_TRUE(mace->body->exists());
 }

@@ -33,11 +33,11 @@ TEST_P(Shot, PlaysItsSoundsInOrderAndTheCameraReturnsToTheCamp) {
     EXPECT_FALSE(s().siege.follow);
     // The camp's point is the ground's; the camera looks no lower than y 710 would put it.
     const double dy = std::max(0.0, c.groundY - 710);
-    EXPECT_DOUBLE_EQ(s().drawingScreen->x, 0);
-    EXPECT_DOUBLE_EQ(s().drawingScreen->y, -dy);
-    EXPECT_DOUBLE_EQ(s().backgroundGroup->x, SIM_BACKGROUND_X);
-    EXPECT_DOUBLE_EQ(s().backgroundGroup->y, -dy);
-    EXPECT_DOUBLE_EQ(s().drawingScreen->xScale, SIM_ZOOM);
+    EXPECT_DOUBLE_EQ(s().world.drawingScreen->x, 0);
+    EXPECT_DOUBLE_EQ(s().world.drawingScreen->y, -dy);
+    EXPECT_DOUBLE_EQ(s().world.backgroundGroup->x, SIM_BACKGROUND_X);
+    EXPECT_DOUBLE_EQ(s().world.backgroundGroup->y, -dy);
+    EXPECT_DOUBLE_EQ(s().world.drawingScreen->xScale, SIM_ZOOM);
 }
 
 const std::string kStretch = "zorvath-stretch.mp3", kRelease = "zorvath-release.mp3", kPoof = "poof.mp3";

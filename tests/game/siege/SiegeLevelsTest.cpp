@@ -22,7 +22,7 @@ TEST_P(SiegeLevelsTest, EveryShotEndsAndTheAttackComesToItsEnd) {
     ui::ButtonEvent release;
     release.phase = ui::ButtonPhase::Release;
     SimMode(screen, release);
-    const int shots = int(s.levelData->armory.size());
+    const int shots = int(s.scene.levelData->armory.size());
     ASSERT_GT(shots, 0);
     auto idle = [&] {
         const SiegeState& siege = s.siege;

@@ -59,7 +59,7 @@ public:
     const SiegeState& Attack() { return s().siege; }
     const ProjectilePtr& Weapon() { return s().siege.currentWeapon; }
     const engine::SpritePtr& Engine() { return s().siege.siegeEngine; }
-    bool StopShown() { return s().toolbar.stopButton.isActive; }
+    bool StopShown() { return s().toolbar.buttons.stopButton.isActive; }
 
 protected:
     Siege() : Editor(levels.path().string()) {}
@@ -71,8 +71,8 @@ protected:
         OpenLevel(1);
     }
 
-    void PressStart() { game.run(RandomPlayer::TapOn(*s().toolbar.startButton.button)); }
-    void PressStop() { game.run(RandomPlayer::TapOn(*s().toolbar.stopButton.button)); }
+    void PressStart() { game.run(RandomPlayer::TapOn(*s().toolbar.buttons.startButton.button)); }
+    void PressStop() { game.run(RandomPlayer::TapOn(*s().toolbar.buttons.stopButton.button)); }
 
     // Frames until `done` holds, at most `limitMs`; whether it came to hold.
     bool RunUntil(const std::function<bool()>& done, double limitMs) {

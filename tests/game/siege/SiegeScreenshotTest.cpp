@@ -16,7 +16,7 @@ protected:
         for (const Point at : {Point{945, 645}, Point{945, 585}, Point{1005, 645}, Point{1185, 645}, Point{1185, 585}}) {
             ASSERT_NE(Tap(STONE_MODE, at), nullptr);
         }
-        s().currentTool = -1;
+        s().editing.currentTool = -1;
     }
     std::string Shot(const std::string& name) {
         const std::string path = std::string(ZORVATH_TEST_BINARY_DIR) + "/siege-" + name + ".png";
@@ -58,8 +58,8 @@ TEST_F(SiegeScreenshot, ABombsBlast) {
     ASSERT_TRUE(RunUntil([&bomb] { return bomb->isRemoved(); }, 8000));
     game.waitMs(300);
     engine::DisplayObject* blast = nullptr;
-    for (int i = 1; i <= s().characterLayer->numChildren(); ++i) {
-        auto* sprite = dynamic_cast<engine::Sprite*>(s().characterLayer->child(i).get());
+    for (int i = 1; i <= s().world.characterLayer->numChildren(); ++i) {
+        auto* sprite = dynamic_cast<engine::Sprite*>(s().world.characterLayer->child(i).get());
         if (sprite && sprite->x == bomb->x && sprite->y == bomb->y) blast = sprite;
     }
     ASSERT_NE(blast, nullptr);

@@ -37,8 +37,8 @@ protected:
     // Projectiles in the world, split pieces included.
     int Projectiles() {
         int n = 0;
-        for (int i = 1; i <= s().characterLayer->numChildren(); ++i) {
-            n += dynamic_cast<Projectile*>(s().characterLayer->child(i).get()) != nullptr;
+        for (int i = 1; i <= s().world.characterLayer->numChildren(); ++i) {
+            n += dynamic_cast<Projectile*>(s().world.characterLayer->child(i).get()) != nullptr;
         }
         return n;
     }
@@ -92,7 +92,7 @@ TEST_F(Split, ARockInOneMakesNoCopyAndNoPoofButIsStillWatched) {
     const ProjectilePtr rock = Flying();
     const std::size_t before = SoundCount();
     ASSERT_TRUE(RunUntil([&rock] { return rock->isSplit; }, 3000));
-    EXPECT_GE(rock->x, s().restrictLineX);
+    EXPECT_GE(rock->x, s().scene.restrictLineX);
     EXPECT_EQ(PoofsFrom(before), 0);
     EXPECT_EQ(Projectiles(), 1);
     ASSERT_EQ(s().siege.splitWeapons.size(), 1u);
@@ -144,7 +144,7 @@ TEST_P(RockShortOfTheLine, EndsItsShot) {
             return s().siege.returnWorld.has_value();
         },
         20000));
-    EXPECT_LT(farthest, s().restrictLineX);
+    EXPECT_LT(farthest, s().scene.restrictLineX);
     EXPECT_TRUE(rock->isRemoved());
     EXPECT_EQ(PoofsFrom(before), 1);
     EXPECT_EQ(Projectiles(), 0);

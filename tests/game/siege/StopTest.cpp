@@ -26,7 +26,7 @@ protected:
         ASSERT_NE(Tap(STONE_MODE, {660, 770}), nullptr);
         ASSERT_NE(Tap(MUD_MODE, {900, 785}), nullptr);
         ASSERT_NE(Tap(WOOD_MODE, {1050, 785}), nullptr);
-        s().currentTool = -1;
+        s().editing.currentTool = -1;
         game.frames(1);
         built = BuildState();
         timers = game.engine().timers().count();
@@ -37,7 +37,7 @@ protected:
     void StopAtTheMoment() {
         PressStart();
         ASSERT_TRUE(RunUntil([this] { return GetParam().reached(*this); }, 20000)) << "the moment never came";
-        ASSERT_TRUE(s().toolbar.stopButton.isActive);
+        ASSERT_TRUE(s().toolbar.buttons.stopButton.isActive);
         PressStop();
         ASSERT_TRUE(s().sim.simStopped);
     }
@@ -66,24 +66,24 @@ TEST_P(StopDuring, LeavesBuildModeAsItWasAndNothingOfTheShotActsLater) {
     EXPECT_FALSE(siege.weaponTimer || siege.returnTimer || siege.returnWorld || siege.returnBackground);
     EXPECT_FALSE(siege.follow);
     EXPECT_EQ(siege.weaponIndex, 1);
-    EXPECT_EQ(Bodies(), (std::map<std::string, int>{{"ground", int(s().groundSegments.size())}}));
+    EXPECT_EQ(Bodies(), (std::map<std::string, int>{{"ground", int(s().world.groundSegments.size())}}));
 
     // The camera goes home in a second; the stop's own sounds are over in the frame it was pressed.
     game.waitMs(1200);
     const std::size_t quiet = SoundCount();
-    const double worldX = s().drawingScreen->x, worldY = s().drawingScreen->y;
+    const double worldX = s().world.drawingScreen->x, worldY = s().world.drawingScreen->y;
     // Longer than anything of a shot waits: the fuse, the dust, the checks, the camera's return.
     game.waitMs(BOMB_FUSE_MS + BLAST_AFTER_MS + CAMERA_RETURN_MS);
     EXPECT_EQ(SoundsFrom(quiet), std::vector<std::string>{});
-    EXPECT_EQ(s().drawingScreen->x, worldX);
-    EXPECT_EQ(s().drawingScreen->y, worldY);
+    EXPECT_EQ(s().world.drawingScreen->x, worldX);
+    EXPECT_EQ(s().world.drawingScreen->y, worldY);
     EXPECT_EQ(game.engine().timers().count(), timers);
     EXPECT_EQ(game.engine().transitions().count(), transitions);
     EXPECT_EQ(game.engine().frameListeners().count(), frameListeners);
     EXPECT_FALSE(s().sim.world->isRunning());
 
     EXPECT_EQ(BuildState(), built);
-    EXPECT_EQ(s().currentTool, -1);
+    EXPECT_EQ(s().editing.currentTool, -1);
     EXPECT_FALSE(siege.siegeEngine->isVisible);
     EXPECT_TRUE(siege.siegeEngineImg->isVisible);
     EXPECT_FALSE(siege.siegeEngine->isPlaying());
@@ -97,7 +97,7 @@ TEST_P(StopDuring, AStartRightAfterBeginsTheAttackAfresh) {
     game.frames(1);
     PressStart();
     const std::size_t started = SoundCount();
-    ASSERT_TRUE(RunUntil([this] { return s().toolbar.stopButton.isActive; }, 3000));
+    ASSERT_TRUE(RunUntil([this] { return s().toolbar.buttons.stopButton.isActive; }, 3000));
     EXPECT_EQ(SoundsFrom(started), std::vector<std::string>{"zorvath-stretch.mp3"});
     ASSERT_TRUE(RunUntil([this] { return Flying() != nullptr; }, 2000));
     const std::vector<std::string> sounds = SoundsFrom(started);
@@ -105,7 +105,7 @@ TEST_P(StopDuring, AStartRightAfterBeginsTheAttackAfresh) {
     EXPECT_EQ(sounds[1], "zorvath-release.mp3");
     EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "zorvath-release.mp3"), 1);
     EXPECT_EQ(s().siege.weaponIndex, 2);
-    EXPECT_EQ(Flying()->projectileKind->name, s().levelData->armory.front().name);
+    EXPECT_EQ(Flying()->projectileKind->name, s().scene.levelData->armory.front().name);
 }
 
 bool Released(Siege& t, const char* type) {

@@ -22,7 +22,7 @@ protected:
     void SetUp() override {
         globals.infiniteMaterial = true;
         Editor::SetUp();
-        s().pieceLength = SMALL_PLANK_LENGTH;
+        s().toolbar.pieceLength = SMALL_PLANK_LENGTH;
         for (const Point at : {Point{540, 660}, Point{540, 600}, Point{750, 660}, Point{750, 600}, Point{750, 540}}) {
             ASSERT_NE(Tap(STONE_MODE, at), nullptr);
         }
@@ -30,11 +30,11 @@ protected:
             ASSERT_NE(Tap(MUD_MODE, at), nullptr);
         }
         ASSERT_NE(Tap(COLUMN_MODE, {750, 465}), nullptr);
-        s().currentTool = -1;
+        s().editing.currentTool = -1;
         RemoveRotationHandle(s());
     }
 
-    const ToolbarButtons& bar() { return s().toolbar; }
+    const ToolbarButtons& bar() { return s().toolbar.buttons; }
     void Press(const engine::DisplayPtr& button) {
         const engine::Bounds b = button->contentBounds();
         game.run("tap " + std::to_string((b.xMin + b.xMax) / 2) + " " + std::to_string((b.yMin + b.yMax) / 2));
@@ -53,19 +53,19 @@ protected:
     nlohmann::json Outcome() {
         const nlohmann::json dump = game.engine().dump();
         nlohmann::json damage = nlohmann::json::array();
-        for (const auto* list : {&s().lines, &s().brickblocks}) {
+        for (const auto* list : {&s().world.lines, &s().world.brickblocks}) {
             for (const PiecePtr& p : *list) {
                 damage.push_back({p->id.value_or(0), p->index, p->isVisible, p->isRemoved()});
             }
         }
-        for (const Character& c : s().characters) damage.push_back({c.myName, c.figure->index, c.isDead});
-        const ScoreSheet score = ComputeScore(s().characters, *s().levelData, s().totalMaterial);
+        for (const Character& c : s().world.characters) damage.push_back({c.myName, c.figure->index, c.isDead});
+        const ScoreSheet score = ComputeScore(s().world.characters, *s().scene.levelData, s().budget.totalMaterial);
         return {{"frame", dump["frame"]},
                 {"world", dump["game"]["simulation"]["world"]},
                 {"brokenPieces", dump["game"]["simulation"]["brokenPieces"]},
                 {"characters", dump["game"]["characters"]},
                 {"damage", damage},
-                {"stands", IsKing_QueenAlive(s().characters).stands},
+                {"stands", IsKing_QueenAlive(s().world.characters).stands},
                 {"levelScore", score.levelScore}};
     }
 };
@@ -219,7 +219,7 @@ TEST_F(AttackSpeed, PauseFreezesTheWholeScreenAndStopStillWorks) {
     EXPECT_FALSE(bar().speedButton.isActive);
     game.waitMs(1300);
     EXPECT_DOUBLE_EQ(bar().speedButton.button->y, -172) << "gone with the stop button";
-    EXPECT_EQ(s().currentTool, -1);
+    EXPECT_EQ(s().editing.currentTool, -1);
     EXPECT_TRUE(bar().startButton.isActive);
     game.run("key space");
     EXPECT_EQ(Speed(), 1) << "no pause in build mode";

@@ -36,7 +36,7 @@ TEST_P(ReferenceCastlesTest, StandsAtRestUntilTheFirstShotComesDown) {
         double x, y;
     };
     std::vector<Built> built;
-    for (const auto* list : {&s().lines, &s().brickblocks}) {
+    for (const auto* list : {&s().world.lines, &s().world.brickblocks}) {
         for (const PiecePtr& piece : *list) built.push_back({piece, piece->x, piece->y});
     }
     ASSERT_FALSE(built.empty()) << file;
@@ -56,7 +56,7 @@ TEST_P(ReferenceCastlesTest, StandsAtRestUntilTheFirstShotComesDown) {
                 << "piece " << *p.id << " (type " << p.lineType << ") left (" << b.x << ", " << b.y
                 << ") for (" << at.x << ", " << at.y << ") at frame " << frames;
         }
-        for (const Character& c : s().characters) {
+        for (const Character& c : s().world.characters) {
             ASSERT_FALSE(c.isDead) << c.myName;
             ASSERT_EQ(c.figure->index, 1) << c.myName << " hurt at frame " << frames;
         }

@@ -28,7 +28,7 @@ protected:
         // The test level offers no barrels.
         globals.infiniteMaterial = true;
         Editor::SetUp();
-        s().pieceLength = SMALL_PLANK_LENGTH;
+        s().toolbar.pieceLength = SMALL_PLANK_LENGTH;
         ASSERT_NE(Tap(STONE_MODE, {960, 660}), nullptr);
         ASSERT_NE(Tap(COLUMN_MODE, {960, 615}), nullptr);
         ASSERT_NE(Tap(MUD_MODE, {1050, 675}), nullptr);
@@ -37,16 +37,16 @@ protected:
         ASSERT_NE(Tap(ARCH_MODE, {1530, 660}), nullptr);
         erased = Tap(MUD_MODE, {1050, 450});
         ASSERT_NE(erased, nullptr);
-        s().currentTool = DELETE_MODE;
+        s().editing.currentTool = DELETE_MODE;
         ErasePiece(screen, Touch(engine::TouchPhase::Began, {1050, 450}));
         ASSERT_FALSE(erased->isVisible);
-        s().currentTool = -1;
+        s().editing.currentTool = -1;
         RemoveRotationHandle(s());
     }
 
     // The start button stands second in the top-left corner, the stop button first once it has slid in.
-    void PressStart() { PressAt(s().toolbar.startButton.button); }
-    void PressStop() { PressAt(s().toolbar.stopButton.button); }
+    void PressStart() { PressAt(s().toolbar.buttons.startButton.button); }
+    void PressStop() { PressAt(s().toolbar.buttons.stopButton.button); }
     void PressAt(const engine::DisplayPtr& button) { game.run(TapOn(button)); }
     static std::string TapOn(const engine::DisplayPtr& button) { return RandomPlayer::TapOn(*button); }
 
@@ -69,10 +69,10 @@ protected:
 TEST_F(SimModeTest, StartMakesTheCastleBodiesAndTheCameraGoesToTheCamp) {
     PressStart();
     EXPECT_FALSE(s().sim.simStopped);
-    EXPECT_EQ(s().currentTool, SIM_MODE);
-    EXPECT_FALSE(s().toolbar.startButton.isActive);
-    EXPECT_FALSE(s().toolbar.returnButton.isActive);
-    EXPECT_FALSE(s().gridLayer->isVisible);
+    EXPECT_EQ(s().editing.currentTool, SIM_MODE);
+    EXPECT_FALSE(s().toolbar.buttons.startButton.isActive);
+    EXPECT_FALSE(s().toolbar.buttons.returnButton.isActive);
+    EXPECT_FALSE(s().world.gridLayer->isVisible);
     ASSERT_TRUE(s().sim.world);
     EXPECT_TRUE(World().isRunning());
 
@@ -86,7 +86,7 @@ TEST_F(SimModeTest, StartMakesTheCastleBodiesAndTheCameraGoesToTheCamp) {
     EXPECT_EQ(names.at("arch"), 1);
     EXPECT_EQ(names.at("----"), 18);
     EXPECT_EQ(names.at("sensor"), 3);
-    EXPECT_EQ(names.at("ground"), int(s().groundSegments.size()));
+    EXPECT_EQ(names.at("ground"), int(s().world.groundSegments.size()));
     for (const char* figure : {"King", "Queen", "Noble", "Guard"}) EXPECT_EQ(names.at(figure), 1) << figure;
     EXPECT_EQ(erased->body, nullptr);
     EXPECT_EQ(erased->brokengrp, nullptr);
@@ -113,26 +113,26 @@ TEST_F(SimModeTest, StartMakesTheCastleBodiesAndTheCameraGoesToTheCamp) {
         }
     }
     // Masses in kilograms, at 30 world units to the metre: a 105 x 15 plank of density 1, a column of 3.
-    const PiecePtr plank = s().lines[1];
-    const PiecePtr column = s().lines[0];
+    const PiecePtr plank = s().world.lines[1];
+    const PiecePtr column = s().world.lines[0];
     EXPECT_NEAR(plank->body->mass(), 1 * (105.0 / 30) * (15.0 / 30), 1e-4);
     EXPECT_NEAR(column->body->mass(), 3 * (105.0 / 30) * (15.0 / 30), 1e-4);
 
     // The camera waits a second, then moves to the camp in half a second; then the stop button comes in.
     game.waitMs(900);
-    EXPECT_FALSE(s().toolbar.stopButton.isActive);
+    EXPECT_FALSE(s().toolbar.buttons.stopButton.isActive);
     game.waitMs(700);
-    EXPECT_TRUE(s().toolbar.stopButton.isActive);
-    EXPECT_DOUBLE_EQ(s().drawingScreen->x, 0);
-    EXPECT_DOUBLE_EQ(s().drawingScreen->y, 0);
-    EXPECT_DOUBLE_EQ(s().drawingScreen->xScale, SIM_ZOOM);
-    EXPECT_DOUBLE_EQ(s().backgroundGroup->x, SIM_BACKGROUND_X);
-    EXPECT_DOUBLE_EQ(s().zoomFactor, SIM_ZOOM);
+    EXPECT_TRUE(s().toolbar.buttons.stopButton.isActive);
+    EXPECT_DOUBLE_EQ(s().world.drawingScreen->x, 0);
+    EXPECT_DOUBLE_EQ(s().world.drawingScreen->y, 0);
+    EXPECT_DOUBLE_EQ(s().world.drawingScreen->xScale, SIM_ZOOM);
+    EXPECT_DOUBLE_EQ(s().world.backgroundGroup->x, SIM_BACKGROUND_X);
+    EXPECT_DOUBLE_EQ(s().camera.zoomFactor, SIM_ZOOM);
 }
 
 TEST_F(SimModeTest, TheCastleSettlesWhereItWasBuilt) {
     std::vector<std::pair<PiecePtr, Point>> built;
-    for (const auto* list : {&s().lines, &s().brickblocks}) {
+    for (const auto* list : {&s().world.lines, &s().world.brickblocks}) {
         for (const PiecePtr& p : *list) {
             if (p->isVisible) built.push_back({p, {p->x, p->y}});
         }
@@ -149,33 +149,33 @@ TEST_F(SimModeTest, TheCastleSettlesWhereItWasBuilt) {
         const Point v = piece->body->linearVelocity();
         EXPECT_LT(std::hypot(v.x, v.y), 1);
     }
-    for (const Character& c : s().characters) EXPECT_NEAR(c.figure->rotation, 0, 1) << c.myName;
+    for (const Character& c : s().world.characters) EXPECT_NEAR(c.figure->rotation, 0, 1) << c.myName;
 }
 
 TEST_F(SimModeTest, StopRebuildsTheCastleAndItsHistoryExactly) {
     const nlohmann::json before = BuildState();
-    const double worldX = s().drawingScreen->x, worldY = s().drawingScreen->y;
+    const double worldX = s().world.drawingScreen->x, worldY = s().world.drawingScreen->y;
     PressStart();
     // The camera is at the camp; the first projectile is being loaded.
     game.waitMs(1700);
     PressStop();
     EXPECT_TRUE(s().sim.simStopped);
-    EXPECT_TRUE(s().toolbar.startButton.isActive);
-    EXPECT_TRUE(s().toolbar.returnButton.isActive);
-    EXPECT_FALSE(s().toolbar.stopButton.isActive);
-    EXPECT_EQ(s().currentTool, -1);
-    EXPECT_TRUE(s().gridLayer->isVisible);
+    EXPECT_TRUE(s().toolbar.buttons.startButton.isActive);
+    EXPECT_TRUE(s().toolbar.buttons.returnButton.isActive);
+    EXPECT_FALSE(s().toolbar.buttons.stopButton.isActive);
+    EXPECT_EQ(s().editing.currentTool, -1);
+    EXPECT_TRUE(s().world.gridLayer->isVisible);
     // Only the ground's bodies outlive a run.
-    EXPECT_EQ(BodiesByName(), (std::map<std::string, int>{{"ground", int(s().groundSegments.size())}}));
+    EXPECT_EQ(BodiesByName(), (std::map<std::string, int>{{"ground", int(s().world.groundSegments.size())}}));
     game.waitMs(1300);
     EXPECT_EQ(BuildState(), before);
-    EXPECT_FALSE(s().brickblocks.back()->isVisible) << "the erased brick comes back hidden";
+    EXPECT_FALSE(s().world.brickblocks.back()->isVisible) << "the erased brick comes back hidden";
     EXPECT_FALSE(World().isRunning());
     // From the camp's zoom the camera target is the kingdom's, scaled by 0.8 / 0.667.
-    EXPECT_DOUBLE_EQ(s().zoomFactor, BUILD_ZOOM);
-    EXPECT_DOUBLE_EQ(s().drawingScreen->xScale, BUILD_ZOOM);
-    EXPECT_NEAR(s().drawingScreen->x, worldX, 30);
-    EXPECT_NEAR(s().drawingScreen->y, worldY, 30);
+    EXPECT_DOUBLE_EQ(s().camera.zoomFactor, BUILD_ZOOM);
+    EXPECT_DOUBLE_EQ(s().world.drawingScreen->xScale, BUILD_ZOOM);
+    EXPECT_NEAR(s().world.drawingScreen->x, worldX, 30);
+    EXPECT_NEAR(s().world.drawingScreen->y, worldY, 30);
 }
 
 // The build controls take a while to slide away after the start, and stay in reach meanwhile: pressed then,
@@ -183,19 +183,19 @@ TEST_F(SimModeTest, StopRebuildsTheCastleAndItsHistoryExactly) {
 TEST_F(SimModeTest, TheBuildControlsDoNothingOnceStarted) {
     const nlohmann::json before = BuildState();
     const std::vector<std::pair<std::string, std::function<std::string()>>> presses = {
-        {"undo", [this] { return TapOn(s().toolbar.undoButton); }},
-        {"reset, answered yes", [this] { return TapOn(s().toolbar.resetButton) + "\nalert 1\nwait 100"; }},
+        {"undo", [this] { return TapOn(s().toolbar.buttons.undoButton); }},
+        {"reset, answered yes", [this] { return TapOn(s().toolbar.buttons.resetButton) + "\nalert 1\nwait 100"; }},
         {"the stone tool, then the world",
-         [this] { return TapOn(s().toolbar.materialButtons[STONE_MODE]) + "\ntap 480 300"; }},
+         [this] { return TapOn(s().toolbar.buttons.materialButtons[STONE_MODE]) + "\ntap 480 300"; }},
         {"the eraser, then a piece",
-         [this] { return TapOn(s().toolbar.eraseButton) + "\n" + TapOn(s().brickblocks.front()); }},
+         [this] { return TapOn(s().toolbar.buttons.eraseButton) + "\n" + TapOn(s().world.brickblocks.front()); }},
     };
     for (const auto& [what, press] : presses) {
         SCOPED_TRACE(what);
         PressStart();
         game.waitMs(100);
         game.run(press());
-        EXPECT_EQ(s().currentTool, SIM_MODE);
+        EXPECT_EQ(s().editing.currentTool, SIM_MODE);
         game.waitMs(1700);
         PressStop();
         game.waitMs(1300);
@@ -215,7 +215,7 @@ TEST_F(SimModeTest, ASecondRunAddsNoSecondGroundAndStartCancelsTheWayBack) {
     // Within the stop's 500 ms pause: the new run's world must keep going.
     game.waitMs(1000);
     EXPECT_TRUE(World().isRunning());
-    EXPECT_EQ(BodiesByName().at("ground"), int(s().groundSegments.size()));
+    EXPECT_EQ(BodiesByName().at("ground"), int(s().world.groundSegments.size()));
     EXPECT_FALSE(s().sim.simStopped);
 }
 
@@ -256,8 +256,8 @@ TEST_F(SimCampOffsetTest, ACampBelowY710MovesTheCameraDownByTheDifference) {
     release.phase = ui::ButtonPhase::Release;
     SimMode(screen, release);
     game.waitMs(1600);
-    EXPECT_DOUBLE_EQ(screen.state().drawingScreen->y, -90);
-    EXPECT_DOUBLE_EQ(screen.state().backgroundGroup->y, -90);
+    EXPECT_DOUBLE_EQ(screen.state().world.drawingScreen->y, -90);
+    EXPECT_DOUBLE_EQ(screen.state().world.backgroundGroup->y, -90);
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ protected:
         : GameOnLevel(std::move(levelsDir), startGlobals) {}
 
     void Load(int level) { OpenLevel(level); }
-    ToolbarButtons& bar() { return s().toolbar; }
+    ToolbarButtons& bar() { return s().toolbar.buttons; }
     MaterialButton& material(int tool) { return *bar().materialButtons[std::size_t(tool)]; }
     int clicks() {
         int n = 0;
@@ -44,7 +44,7 @@ protected:
     // Shortage pop-ups put on the game screen so far.
     int shortagePopups() const { return popupsShown; }
     void CountPopups() {
-        const auto shown = s().toolbar.shortageAlert.lock();
+        const auto shown = s().toolbar.buttons.shortageAlert.lock();
         if (shown && shown.get() != lastPopup) {
             lastPopup = shown.get();
             ++popupsShown;
@@ -59,7 +59,7 @@ TEST_F(Toolbar, NoneBeforeTheOpeningMoveEnds) {
     ASSERT_NE(screen.LoadLevel(kPlanksAndStones, 0), nullptr);
     game.waitMs(1400);
     EXPECT_EQ(bar().buildGroup, nullptr);
-    EXPECT_EQ(s().gameScreenGroup->numChildren(), 2);
+    EXPECT_EQ(s().world.gameScreenGroup->numChildren(), 2);
     game.waitMs(200);
     ASSERT_NE(bar().buildGroup, nullptr);
 }
@@ -135,9 +135,9 @@ TEST_F(Toolbar, EveryKindInTheTablesOrder) {
 
 TEST_F(Toolbar, CornerGroupsAndTheStopAndSpeedButtonsLieOnTopInThatOrder) {
     Load(kPlanksAndStones);
-    const auto& root = *s().gameScreenGroup;
+    const auto& root = *s().world.gameScreenGroup;
     ASSERT_EQ(root.numChildren(), 7);
-    EXPECT_EQ(root.child(2), s().drawingScreen);
+    EXPECT_EQ(root.child(2), s().world.drawingScreen);
     EXPECT_EQ(root.child(3), bar().buildGroup);
     EXPECT_EQ(root.child(4), bar().topRightGroup);
     EXPECT_EQ(root.child(5), bar().topLeftGroup);
@@ -265,7 +265,7 @@ TEST_P(EveryShippedToolbar, EveryButtonIsWholeOnScreenAndTakesItsTap) {
         buttons.push_back(b);
     }
     for (const int tool : {-1, WOOD_MODE, COLUMN_MODE}) {
-        s().currentTool = tool;
+        s().editing.currentTool = tool;
         UpdateBuildIconStatus(s());
         for (const engine::DisplayPtr& button : buttons) {
             const engine::Bounds b = button->contentBounds();
@@ -306,12 +306,12 @@ TEST_F(ShippedToolbar, WithThePlankSizesOpenTheLastButtonsOfTenStillAct) {
     Load(5);
     game.run(At(*material(WOOD_MODE).normal));
     ASSERT_TRUE(bar().woodPopup->isVisible);
-    const double zoom = s().zoomFactor;
+    const double zoom = s().camera.zoomFactor;
     game.run(At(*bar().zoomOutButton) + "wait 600");
-    EXPECT_LT(s().zoomFactor, zoom);
-    EXPECT_EQ(s().currentTool, WOOD_MODE);
+    EXPECT_LT(s().camera.zoomFactor, zoom);
+    EXPECT_EQ(s().editing.currentTool, WOOD_MODE);
     game.run(At(*bar().eraseButton));
-    EXPECT_EQ(s().currentTool, DELETE_MODE);
+    EXPECT_EQ(s().editing.currentTool, DELETE_MODE);
     EXPECT_FALSE(bar().woodPopup->isVisible);
 }
 
@@ -327,16 +327,16 @@ TEST_F(Toolbar, ChoosingToolsPressesOneButtonAndRetappingLeavesNone) {
         if (bar().eraseButton->pressed->isVisible) out.push_back(DELETE_MODE);
         return out;
     };
-    EXPECT_EQ(s().currentTool, -1);
+    EXPECT_EQ(s().editing.currentTool, -1);
     EXPECT_TRUE(pressed().empty());
 
     game.run(At(*material(STONE_MODE).normal));
-    EXPECT_EQ(s().currentTool, STONE_MODE);
+    EXPECT_EQ(s().editing.currentTool, STONE_MODE);
     EXPECT_EQ(pressed(), std::vector<int>{STONE_MODE});
     EXPECT_FALSE(bar().woodPopup->isVisible);
 
     game.run(At(*material(WOOD_MODE).normal));
-    EXPECT_EQ(s().currentTool, WOOD_MODE);
+    EXPECT_EQ(s().editing.currentTool, WOOD_MODE);
     EXPECT_EQ(pressed(), std::vector<int>{WOOD_MODE});
     EXPECT_TRUE(bar().woodPopup->isVisible);
     EXPECT_FALSE(bar().columnPopup->isVisible);
@@ -347,31 +347,31 @@ TEST_F(Toolbar, ChoosingToolsPressesOneButtonAndRetappingLeavesNone) {
 
     // The column pop-up covers the right of a full bar: erase is reached from another tool.
     game.run(At(*material(STONE_MODE).normal) + At(*bar().eraseButton->normal));
-    EXPECT_EQ(s().currentTool, DELETE_MODE);
+    EXPECT_EQ(s().editing.currentTool, DELETE_MODE);
     EXPECT_EQ(pressed(), std::vector<int>{DELETE_MODE});
     EXPECT_FALSE(bar().columnPopup->isVisible);
 
     const int before = clicks();
     game.run(At(*bar().eraseButton->normal));
-    EXPECT_EQ(s().currentTool, -1);
-    EXPECT_EQ(s().previousTool, -1);
+    EXPECT_EQ(s().editing.currentTool, -1);
+    EXPECT_EQ(s().editing.previousTool, -1);
     EXPECT_TRUE(pressed().empty());
     EXPECT_EQ(clicks(), before + 1);
 
     game.run(At(*material(ARCH_MODE).normal) + At(*material(ARCH_MODE).normal));
-    EXPECT_EQ(s().currentTool, -1);
+    EXPECT_EQ(s().editing.currentTool, -1);
     EXPECT_TRUE(pressed().empty());
 }
 
 TEST_F(Toolbar, ToolButtonsActOnTheTouchDownAndSwallowTheRest) {
     Load(kPlanksAndStones);
     game.run(At(*material(STONE_MODE).normal, "down 1"));
-    EXPECT_EQ(s().currentTool, STONE_MODE);
+    EXPECT_EQ(s().editing.currentTool, STONE_MODE);
     game.run(At(*material(STONE_MODE).normal, "up 1"));
-    EXPECT_EQ(s().currentTool, STONE_MODE);
+    EXPECT_EQ(s().editing.currentTool, STONE_MODE);
     // The bar between the buttons takes touches without doing anything.
     game.run("tap 900 630");
-    EXPECT_EQ(s().currentTool, STONE_MODE);
+    EXPECT_EQ(s().editing.currentTool, STONE_MODE);
 }
 
 TEST_F(Toolbar, OneSizeForPlanksAndColumns) {
@@ -385,32 +385,32 @@ TEST_F(Toolbar, OneSizeForPlanksAndColumns) {
 
     game.run(At(*material(COLUMN_MODE).normal));
     game.run(At(*bar().columnPopup->large->normal));
-    EXPECT_EQ(s().pieceLength, 225);
+    EXPECT_EQ(s().toolbar.pieceLength, 225);
     EXPECT_EQ(shown(*bar().columnPopup), (Sizes{true, false, false}));
-    EXPECT_EQ(s().currentTool, COLUMN_MODE);  // the size does not change the tool
+    EXPECT_EQ(s().editing.currentTool, COLUMN_MODE);  // the size does not change the tool
 
     game.run(At(*material(WOOD_MODE).normal));
     EXPECT_EQ(shown(*bar().woodPopup), (Sizes{true, false, false}));
     EXPECT_TRUE(bar().woodPopup->large->normal->isVisible == false);
 
     game.run(At(*bar().woodPopup->medium->normal));
-    EXPECT_EQ(s().pieceLength, 165);
+    EXPECT_EQ(s().toolbar.pieceLength, 165);
     EXPECT_EQ(shown(*bar().woodPopup), (Sizes{false, true, false}));
     game.run(At(*material(COLUMN_MODE).normal));
     EXPECT_EQ(shown(*bar().columnPopup), (Sizes{false, true, false}));
     game.run(At(*bar().columnPopup->small->normal));
-    EXPECT_EQ(s().pieceLength, 105);
+    EXPECT_EQ(s().toolbar.pieceLength, 105);
 }
 
 TEST_F(Toolbar, EmptyCounterShowsRedZeroAndStaysChoosable) {
     Load(kPlanksAndStones);
     UpdateMaterialCount(s(), STONE_MODE, true);
-    EXPECT_EQ(s().levelData->nStoneBlocks, 0);
+    EXPECT_EQ(s().scene.levelData->nStoneBlocks, 0);
     EXPECT_EQ(material(STONE_MODE).count->text(), "    0");
     EXPECT_EQ(material(STONE_MODE).count->style.color, kEmptyColour);
 
     game.run(At(*material(STONE_MODE).normal));
-    EXPECT_EQ(s().currentTool, STONE_MODE);
+    EXPECT_EQ(s().editing.currentTool, STONE_MODE);
     EXPECT_FALSE(isMaterialAvailable(screen, true));
     const auto popup = bar().shortageAlert.lock();
     ASSERT_NE(popup, nullptr);
@@ -419,7 +419,7 @@ TEST_F(Toolbar, EmptyCounterShowsRedZeroAndStaysChoosable) {
     EXPECT_EQ(popup->height, 130);
     EXPECT_EQ(popup->x, 480);
     EXPECT_EQ(popup->y, 100);
-    EXPECT_EQ(s().gameScreenGroup->child(s().gameScreenGroup->numChildren()), popup);
+    EXPECT_EQ(s().world.gameScreenGroup->child(s().world.gameScreenGroup->numChildren()), popup);
 
     // Given back from nothing: one, in the normal colour again.
     UpdateMaterialCount(s(), STONE_MODE, false);
@@ -477,7 +477,7 @@ TEST_F(Toolbar, BudgetAnswers) {
         lastPopup = nullptr;
         Load(kPlanksAndStones);
         for (int i = 0; i < c.take; ++i) UpdateMaterialCount(s(), WOOD_MODE, true);
-        s().currentTool = c.tool;
+        s().editing.currentTool = c.tool;
         EXPECT_EQ(isMaterialAvailable(screen, true), c.available) << c.tool << " " << c.take << " " << c.infinite;
         CountPopups();
         EXPECT_EQ(shortagePopups(), c.popup ? 1 : 0) << c.tool << " " << c.take << " " << c.infinite;
@@ -492,11 +492,11 @@ TEST_F(Toolbar, BudgetAnswers) {
 void Build(GameState& s) {
     auto plank = Piece::create(WOOD_MODE, 600, 690, 0, 105);
     auto block = Piece::create(STONE_MODE, 700, 670, 0);
-    s.plankLayer->insert(plank);
-    s.blockLayer->insert(block);
-    s.lines.push_back(plank);
-    s.brickblocks.push_back(block);
-    s.UndoStack = {plank, block};
+    s.world.plankLayer->insert(plank);
+    s.world.blockLayer->insert(block);
+    s.world.lines.push_back(plank);
+    s.world.brickblocks.push_back(block);
+    s.editing.UndoStack = {plank, block};
     UpdateMaterialCount(s, WOOD_MODE, true);
     UpdateMaterialCount(s, STONE_MODE, true);
 }
@@ -504,7 +504,7 @@ void Build(GameState& s) {
 TEST_F(Toolbar, ResetAsksFirstAndNoChangesNothing) {
     Load(kPlanksAndStones);
     Build(s());
-    const auto plankLayer = s().plankLayer;
+    const auto plankLayer = s().world.plankLayer;
     game.run(At(*bar().resetButton) + "wait 50");
     ASSERT_EQ(game.alerts().shown().size(), 1u);
     const auto& asked = game.alerts().shown()[0];
@@ -515,10 +515,10 @@ TEST_F(Toolbar, ResetAsksFirstAndNoChangesNothing) {
     EXPECT_EQ(clicks(), 1);
 
     game.run("alert 2\nwait 50");
-    EXPECT_EQ(s().plankLayer, plankLayer);
-    EXPECT_EQ(s().lines.size(), 1u);
-    EXPECT_EQ(s().UndoStack.size(), 2u);
-    EXPECT_EQ(s().levelData->nWood, 1);
+    EXPECT_EQ(s().world.plankLayer, plankLayer);
+    EXPECT_EQ(s().world.lines.size(), 1u);
+    EXPECT_EQ(s().editing.UndoStack.size(), 2u);
+    EXPECT_EQ(s().scene.levelData->nWood, 1);
     EXPECT_EQ(material(STONE_MODE).count->text(), "    0");
 }
 
@@ -526,44 +526,44 @@ TEST_F(Toolbar, ResetYesClearsTheConstructionAndRestoresTheBudget) {
     Load(kPlanksAndStones);
     game.run(At(*material(WOOD_MODE).normal));
     Build(s());
-    const auto oldPlanks = s().plankLayer;
-    const auto oldBlocks = s().blockLayer;
-    const int plankAt = s().drawingScreen->indexOf(oldPlanks.get());
-    const int blockAt = s().drawingScreen->indexOf(oldBlocks.get());
+    const auto oldPlanks = s().world.plankLayer;
+    const auto oldBlocks = s().world.blockLayer;
+    const int plankAt = s().world.drawingScreen->indexOf(oldPlanks.get());
+    const int blockAt = s().world.drawingScreen->indexOf(oldBlocks.get());
 
     game.run("alert 1\n" + At(*bar().resetButton) + "wait 50");
     EXPECT_TRUE(oldPlanks->isRemoved());
     EXPECT_TRUE(oldBlocks->isRemoved());
-    EXPECT_EQ(s().drawingScreen->indexOf(s().plankLayer.get()), plankAt);
-    EXPECT_EQ(s().drawingScreen->indexOf(s().blockLayer.get()), blockAt);
-    EXPECT_EQ(s().plankLayer->numChildren(), 0);
-    EXPECT_EQ(s().blockLayer->numChildren(), 0);
-    EXPECT_TRUE(s().lines.empty());
-    EXPECT_TRUE(s().brickblocks.empty());
-    EXPECT_TRUE(s().UndoStack.empty());
-    EXPECT_EQ(s().levelData->nWood, 2);
-    EXPECT_EQ(s().levelData->nStoneBlocks, 1);
+    EXPECT_EQ(s().world.drawingScreen->indexOf(s().world.plankLayer.get()), plankAt);
+    EXPECT_EQ(s().world.drawingScreen->indexOf(s().world.blockLayer.get()), blockAt);
+    EXPECT_EQ(s().world.plankLayer->numChildren(), 0);
+    EXPECT_EQ(s().world.blockLayer->numChildren(), 0);
+    EXPECT_TRUE(s().world.lines.empty());
+    EXPECT_TRUE(s().world.brickblocks.empty());
+    EXPECT_TRUE(s().editing.UndoStack.empty());
+    EXPECT_EQ(s().scene.levelData->nWood, 2);
+    EXPECT_EQ(s().scene.levelData->nStoneBlocks, 1);
     EXPECT_EQ(material(STONE_MODE).count->text(), "    1");
     EXPECT_EQ(material(STONE_MODE).count->style.color, kCountColour);
     // The tool in use stays chosen.
-    EXPECT_EQ(s().currentTool, WOOD_MODE);
+    EXPECT_EQ(s().editing.currentTool, WOOD_MODE);
     EXPECT_TRUE(material(WOOD_MODE).pressed->isVisible);
     EXPECT_TRUE(bar().woodPopup->isVisible);
 }
 
 TEST_F(Toolbar, ReturnLeavesForTheLevelListOnce) {
     Load(kPlanksAndStones);
-    const auto root = s().gameScreenGroup;
+    const auto root = s().world.gameScreenGroup;
     const auto returnButton = bar().returnButton.button;
     game.run(At(*returnButton, "down 1"));
-    EXPECT_TRUE(s().buttonHeld);
+    EXPECT_TRUE(s().toolbar.buttonHeld);
     EXPECT_EQ(returns, 0);
     game.run(At(*returnButton, "up 1"));
     EXPECT_EQ(returns, 1);
     EXPECT_EQ(clicks(), 1);
     EXPECT_TRUE(root->isRemoved());
-    EXPECT_FALSE(s().levelData.has_value());
-    EXPECT_FALSE(s().buttonHeld);
+    EXPECT_FALSE(s().scene.levelData.has_value());
+    EXPECT_FALSE(s().toolbar.buttonHeld);
 }
 
 TEST_F(Toolbar, InactiveReturnDoesNothing) {
@@ -572,7 +572,7 @@ TEST_F(Toolbar, InactiveReturnDoesNothing) {
     game.run(At(*bar().returnButton.button));
     EXPECT_EQ(returns, 0);
     EXPECT_EQ(clicks(), 0);
-    EXPECT_FALSE(s().gameScreenGroup->isRemoved());
+    EXPECT_FALSE(s().world.gameScreenGroup->isRemoved());
 }
 
 TEST_F(Toolbar, HeldWidgetButtonKeepsTheWorldOffUntilItsTouchIsOver) {
@@ -586,22 +586,22 @@ TEST_F(Toolbar, HeldWidgetButtonKeepsTheWorldOffUntilItsTouchIsOver) {
 
     // Slid off downwards and lifted outside: no reset, the world is free again.
     touch("down", x, y);
-    EXPECT_TRUE(s().buttonHeld);
+    EXPECT_TRUE(s().toolbar.buttonHeld);
     touch("move", x, y + 200);
-    EXPECT_TRUE(s().buttonHeld);
+    EXPECT_TRUE(s().toolbar.buttonHeld);
     touch("up", x, y + 200);
-    EXPECT_FALSE(s().buttonHeld);
+    EXPECT_FALSE(s().toolbar.buttonHeld);
     EXPECT_TRUE(game.alerts().shown().empty());
 
     // A sideways slide cancels the press, but the world stays off until the finger lifts.
     touch("down", x, y);
     touch("move", x - 31, y);
     EXPECT_FALSE(reset.isFocus);
-    EXPECT_TRUE(s().buttonHeld);
+    EXPECT_TRUE(s().toolbar.buttonHeld);
     touch("move", x - 300, y + 300);
-    EXPECT_TRUE(s().buttonHeld);
+    EXPECT_TRUE(s().toolbar.buttonHeld);
     touch("up", x - 300, y + 300);
-    EXPECT_FALSE(s().buttonHeld);
+    EXPECT_FALSE(s().toolbar.buttonHeld);
     EXPECT_TRUE(game.alerts().shown().empty());
     EXPECT_EQ(game.engine().frameListeners().count(), 0);
 }
@@ -615,17 +615,17 @@ TEST_F(Toolbar, AHeldButtonHandedOverLeavesOneWatch) {
         return std::to_string((box.xMin + box.xMax) / 2) + " " + std::to_string((box.yMin + box.yMax) / 2);
     };
     const std::string reset = centre(*bar().resetButton), zoomIn = centre(*bar().zoomInButton);
-    const double zoom = s().zoomFactor;
+    const double zoom = s().camera.zoomFactor;
     game.run("down 1 " + reset + "\ndown 2 " + zoomIn + "\nframes 1\n");
-    EXPECT_TRUE(s().buttonHeld);
-    EXPECT_EQ(s().toolbar.heldButton.lock(), bar().zoomInButton);
+    EXPECT_TRUE(s().toolbar.buttonHeld);
+    EXPECT_EQ(s().toolbar.buttons.heldButton.lock(), bar().zoomInButton);
     EXPECT_EQ(game.engine().frameListeners().count(), 1) << "the first watch gave up";
     game.run("up 2 " + zoomIn + "\nframes 1\n");
-    EXPECT_GT(s().zoomFactor, zoom);
-    EXPECT_FALSE(s().buttonHeld);
+    EXPECT_GT(s().camera.zoomFactor, zoom);
+    EXPECT_FALSE(s().toolbar.buttonHeld);
     EXPECT_EQ(game.engine().frameListeners().count(), 0);
     game.run("move 1 480 100\nup 1 480 100\nframes 1\n");
-    EXPECT_FALSE(s().buttonHeld);
+    EXPECT_FALSE(s().toolbar.buttonHeld);
     EXPECT_TRUE(game.alerts().shown().empty()) << "the reset was let go off the button";
 }
 
@@ -653,11 +653,11 @@ TEST_F(Toolbar, DumpShowsCountersAndToolbar) {
 TEST_F(Toolbar, TheLastStoneGoesThenPlacementsAreRefusedWithOnePopupAndErasingGivesItBack) {
     Load(kPlanksAndStones);
     auto onScreen = [&](double wx, double wy) {
-        const engine::Point p = s().drawingScreen->localToContent({wx, wy});
+        const engine::Point p = s().world.drawingScreen->localToContent({wx, wy});
         return "tap " + std::to_string(p.x) + " " + std::to_string(p.y) + "\nwait 100\n";
     };
     game.run(At(*material(STONE_MODE).normal) + onScreen(900, 600));
-    ASSERT_EQ(s().brickblocks.size(), 1u);
+    ASSERT_EQ(s().world.brickblocks.size(), 1u);
     EXPECT_EQ(material(STONE_MODE).count->text(), "    0");
     EXPECT_EQ(material(STONE_MODE).count->style.color, kEmptyColour);
 
@@ -666,14 +666,14 @@ TEST_F(Toolbar, TheLastStoneGoesThenPlacementsAreRefusedWithOnePopupAndErasingGi
     CountPopups();
     game.run(onScreen(1000, 510));
     CountPopups();
-    EXPECT_EQ(s().brickblocks.size(), 1u);
-    EXPECT_EQ(s().levelData->nStoneBlocks, 0);
+    EXPECT_EQ(s().world.brickblocks.size(), 1u);
+    EXPECT_EQ(s().scene.levelData->nStoneBlocks, 0);
     EXPECT_EQ(shortagePopups(), 1);
     ASSERT_NE(bar().shortageAlert.lock(), nullptr);
     EXPECT_EQ(bar().shortageAlert.lock()->file, "PopUp_LackStone.png");
 
     game.run(At(*bar().eraseButton->normal) + onScreen(900, 600));
-    EXPECT_FALSE(s().brickblocks[0]->isVisible);
+    EXPECT_FALSE(s().world.brickblocks[0]->isVisible);
     EXPECT_EQ(material(STONE_MODE).count->text(), "    1");
     EXPECT_EQ(material(STONE_MODE).count->style.color, kCountColour);
 }
@@ -682,14 +682,14 @@ TEST_F(Toolbar, AfterAPressSlidOffAButtonTheWorldTakesTouchesAgain) {
     Load(kPlanksAndStones);
     const engine::Bounds b = bar().zoomInButton->contentBounds();
     const double x = (b.xMin + b.xMax) / 2, y = (b.yMin + b.yMax) / 2;
-    const double zoom = s().zoomFactor;
+    const double zoom = s().camera.zoomFactor;
     game.run("down 1 " + std::to_string(x) + " " + std::to_string(y) + "\nmove 1 " + std::to_string(x) + " 300\n" +
              "up 1 " + std::to_string(x) + " 300\nwait 50\n");
-    EXPECT_EQ(s().zoomFactor, zoom);
-    EXPECT_FALSE(s().buttonHeld);
-    const engine::Point p = s().drawingScreen->localToContent({900, 600});
+    EXPECT_EQ(s().camera.zoomFactor, zoom);
+    EXPECT_FALSE(s().toolbar.buttonHeld);
+    const engine::Point p = s().world.drawingScreen->localToContent({900, 600});
     game.run(At(*material(STONE_MODE).normal) + "tap " + std::to_string(p.x) + " " + std::to_string(p.y) + "\n");
-    EXPECT_EQ(s().brickblocks.size(), 1u);
+    EXPECT_EQ(s().world.brickblocks.size(), 1u);
 }
 
 // Pictures to look at: the first shipped level with its toolbar, on a normal screen and on a Kindle Fire.

@@ -13,23 +13,23 @@ namespace {
 
 class DesktopInput : public TouchScene {
 protected:
-    engine::Point WorldPointAt(engine::Point p) { return s().drawingScreen->contentToLocal(p); }
+    engine::Point WorldPointAt(engine::Point p) { return s().world.drawingScreen->contentToLocal(p); }
 };
 
 TEST_F(DesktopInput, TheWheelZoomsAboutThePointerBetweenTheLimits) {
     const engine::Point under = WorldPointAt({400, 300});
     run("wheel 400 300 2\n");
-    EXPECT_NEAR(s().zoomFactor, 1.2 * 1.21, 1e-9);
-    EXPECT_EQ(s().drawingScreen->xScale, s().zoomFactor);
+    EXPECT_NEAR(s().camera.zoomFactor, 1.2 * 1.21, 1e-9);
+    EXPECT_EQ(s().world.drawingScreen->xScale, s().camera.zoomFactor);
     const engine::Point after = WorldPointAt({400, 300});
     EXPECT_NEAR(after.x, under.x, 1e-9);
     EXPECT_NEAR(after.y, under.y, 1e-9);
-    EXPECT_NEAR(s().backgroundGroup->zoom, 1.1 * 1.21, 1e-9);
+    EXPECT_NEAR(s().world.backgroundGroup->zoom, 1.1 * 1.21, 1e-9);
 
     run("wheel 400 300 10\n");
-    EXPECT_EQ(s().zoomFactor, maxZoom);
+    EXPECT_EQ(s().camera.zoomFactor, maxZoom);
     run("wheel 400 300 -30\n");
-    EXPECT_EQ(s().zoomFactor, minZoom);
+    EXPECT_EQ(s().camera.zoomFactor, minZoom);
     // The world still covers the screen.
     EXPECT_LE(image().xMin, 0);
     EXPECT_GE(image().xMax, CONTENT_WIDTH - 1e-9);
@@ -38,7 +38,7 @@ TEST_F(DesktopInput, TheWheelZoomsAboutThePointerBetweenTheLimits) {
 
 TEST_F(DesktopInput, ATrackpadPinchZoomsLikeTheWheel) {
     run("pinch 480 320 0.9\n");
-    EXPECT_NEAR(s().zoomFactor, 1.08, 1e-9);
+    EXPECT_NEAR(s().camera.zoomFactor, 1.08, 1e-9);
 }
 
 TEST_F(DesktopInput, TheArrowKeysPanUpToTheEdgeAndNoFurther) {
@@ -57,10 +57,10 @@ TEST_F(DesktopInput, TheArrowKeysPanUpToTheEdgeAndNoFurther) {
 
 TEST_F(DesktopInput, PlusAndMinusActAsTheZoomButtons) {
     run("key +\nframes 2\n");
-    EXPECT_NEAR(s().zoomFactor, 1.3, 1e-12);
-    EXPECT_NEAR(s().backgroundGroup->zoom, 1.15, 1e-12);
+    EXPECT_NEAR(s().camera.zoomFactor, 1.3, 1e-12);
+    EXPECT_NEAR(s().world.backgroundGroup->zoom, 1.15, 1e-12);
     run("key -\nframes 2\nkey -\nframes 2\n");
-    EXPECT_NEAR(s().zoomFactor, 1.1, 1e-12);
+    EXPECT_NEAR(s().camera.zoomFactor, 1.1, 1e-12);
 }
 
 struct Shut {
@@ -76,16 +76,16 @@ TEST_P(DesktopGates, NeitherWheelNorKeysGetPastTheGates) {
     GetParam().close(s());
     const engine::Point w = world();
     run("wheel 400 300 2\nkey left\nkey +\nframes 2\n");
-    EXPECT_EQ(s().zoomFactor, 1.2);
+    EXPECT_EQ(s().camera.zoomFactor, 1.2);
     EXPECT_EQ(world().x, w.x);
     EXPECT_EQ(world().y, w.y);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DesktopGates,
-    ::testing::Values(Shut{"ButtonHeld", "", [](GameState& g) { g.buttonHeld = true; }},
-                      Shut{"Simulation", "", [](GameState& g) { g.currentTool = SIM_MODE; }},
-                      Shut{"NotReady", "", [](GameState& g) { g.isScreenReady = false; }},
+    ::testing::Values(Shut{"ButtonHeld", "", [](GameState& g) { g.toolbar.buttonHeld = true; }},
+                      Shut{"Simulation", "", [](GameState& g) { g.editing.currentTool = SIM_MODE; }},
+                      Shut{"NotReady", "", [](GameState& g) { g.scene.isScreenReady = false; }},
                       Shut{"FingerOnTheWorld", "down 1 300 200\n", [](GameState&) {}}),
     [](const ::testing::TestParamInfo<Shut>& info) { return std::string(info.param.name); });
 

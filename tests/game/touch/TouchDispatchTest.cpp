@@ -25,11 +25,11 @@ protected:
     void Tap(engine::Point p) { run(At("down", 1, p) + At("up", 1, p)); }
     // Places a stone block with the stone tool, which stays chosen.
     PiecePtr PlaceStone(engine::Point p) {
-        s().currentTool = STONE_MODE;
-        const std::size_t before = s().brickblocks.size();
+        s().editing.currentTool = STONE_MODE;
+        const std::size_t before = s().world.brickblocks.size();
         Tap(p);
-        EXPECT_EQ(s().brickblocks.size(), before + 1);
-        return s().brickblocks.back();
+        EXPECT_EQ(s().world.brickblocks.size(), before + 1);
+        return s().world.brickblocks.back();
     }
 };
 
@@ -43,20 +43,20 @@ class TapTravel : public TouchDispatch, public ::testing::WithParamInterface<Tra
 
 TEST_P(TapTravel, EightUnitsPlaceNinePanAndPlaceNothing) {
     const TravelCase c = GetParam();
-    s().currentTool = c.tool;
+    s().editing.currentTool = c.tool;
     const engine::Point start = world();
-    const std::vector<PiecePtr>& list = c.tool == WOOD_MODE ? s().lines : s().brickblocks;
-    const int material = c.tool == WOOD_MODE ? s().levelData->nWood : s().levelData->nStoneBlocks;
+    const std::vector<PiecePtr>& list = c.tool == WOOD_MODE ? s().world.lines : s().world.brickblocks;
+    const int material = c.tool == WOOD_MODE ? s().scene.levelData->nWood : s().scene.levelData->nStoneBlocks;
     const engine::Point end{kSky.x + c.dx, kSky.y + c.dy};
 
     run(At("down", 1, kSky) + At("move", 1, end) + At("up", 1, end));
 
-    const int left = c.tool == WOOD_MODE ? s().levelData->nWood : s().levelData->nStoneBlocks;
-    EXPECT_EQ(s().blockPreview, nullptr);
-    EXPECT_EQ(s().plankPreview, nullptr);
-    EXPECT_EQ(s().currentTool, c.tool);
-    EXPECT_FALSE(s().pan.isPanning);
-    EXPECT_FALSE(s().pan.panThresholdPassed);
+    const int left = c.tool == WOOD_MODE ? s().scene.levelData->nWood : s().scene.levelData->nStoneBlocks;
+    EXPECT_EQ(s().editing.blockPreview, nullptr);
+    EXPECT_EQ(s().editing.plankPreview, nullptr);
+    EXPECT_EQ(s().editing.currentTool, c.tool);
+    EXPECT_FALSE(s().camera.pan.isPanning);
+    EXPECT_FALSE(s().camera.pan.panThresholdPassed);
     if (c.places) {
         ASSERT_EQ(list.size(), 1u);
         EXPECT_TRUE(list[0]->isVisible);
@@ -86,52 +86,52 @@ INSTANTIATE_TEST_SUITE_P(Cases, TapTravel,
 TEST_F(TouchDispatch, ATouchOnAPlacedPieceDragsItWhileABuildingToolIsChosen) {
     const PiecePtr stone = PlaceStone(kSky);
     ASSERT_EQ(stone->x, 1065);
-    const int left = s().levelData->nStoneBlocks;
+    const int left = s().scene.levelData->nStoneBlocks;
 
     // 36 screen units are 30 world units at scale 1.2: two grid steps.
     const engine::Point to{kSky.x + 36, kSky.y};
     run(At("down", 1, kSky) + At("move", 1, {kSky.x + 18, kSky.y}) + At("move", 1, to));
-    EXPECT_EQ(s().currentTool, MOVE_MODE);
-    EXPECT_EQ(s().movingPiece, stone);
+    EXPECT_EQ(s().editing.currentTool, MOVE_MODE);
+    EXPECT_EQ(s().editing.movingPiece, stone);
     run(At("up", 1, to));
 
-    EXPECT_EQ(s().brickblocks.size(), 1u);
+    EXPECT_EQ(s().world.brickblocks.size(), 1u);
     EXPECT_EQ(stone->x, 1095);
     EXPECT_EQ(stone->y, 570);
-    EXPECT_EQ(s().levelData->nStoneBlocks, left);
-    EXPECT_EQ(s().currentTool, STONE_MODE);  // back to the building tool
-    ASSERT_NE(s().rotationHandle, nullptr);
-    EXPECT_EQ(s().rotationHandle->obj, stone);
-    EXPECT_EQ(s().UndoStack.size(), 2u);  // the placement and the move
+    EXPECT_EQ(s().scene.levelData->nStoneBlocks, left);
+    EXPECT_EQ(s().editing.currentTool, STONE_MODE);  // back to the building tool
+    ASSERT_NE(s().editing.rotationHandle, nullptr);
+    EXPECT_EQ(s().editing.rotationHandle->obj, stone);
+    EXPECT_EQ(s().editing.UndoStack.size(), 2u);  // the placement and the move
 }
 
 TEST_F(TouchDispatch, TheKnobTurnsThePieceWithABuildingTool) {
     const PiecePtr stone = PlaceStone(kSky);
     // From the knob, right of the piece, round to straight below it.
     run(At("down", 1, kSkyRight));
-    EXPECT_EQ(s().currentTool, ROTATION_MODE);
+    EXPECT_EQ(s().editing.currentTool, ROTATION_MODE);
     run(At("move", 1, {kSky.x, kSky.y + 108}) + At("up", 1, {kSky.x, kSky.y + 108}));
     EXPECT_EQ(stone->rotation, -270);
     EXPECT_TRUE(stone->isVisible);
-    EXPECT_EQ(s().currentTool, STONE_MODE);
+    EXPECT_EQ(s().editing.currentTool, STONE_MODE);
 }
 
 TEST_F(TouchDispatch, WithTheEraseToolATouchOnTheKnobErasesWhatLiesUnderIt) {
     const PiecePtr under = PlaceStone(kSkyRight);
     const PiecePtr selected = PlaceStone(kSky);
-    ASSERT_NE(s().rotationHandle, nullptr);
-    ASSERT_EQ(s().rotationHandle->obj, selected);
-    const int left = s().levelData->nStoneBlocks;
+    ASSERT_NE(s().editing.rotationHandle, nullptr);
+    ASSERT_EQ(s().editing.rotationHandle->obj, selected);
+    const int left = s().scene.levelData->nStoneBlocks;
 
-    s().currentTool = DELETE_MODE;
+    s().editing.currentTool = DELETE_MODE;
     run(At("down", 1, kSkyRight) + At("move", 1, {kSky.x, kSky.y + 108}) + At("up", 1, {kSky.x, kSky.y + 108}));
 
     EXPECT_FALSE(under->isVisible);
     EXPECT_TRUE(selected->isVisible);
     EXPECT_EQ(selected->rotation, 0);
-    EXPECT_EQ(s().rotationHandle, nullptr);
-    EXPECT_EQ(s().levelData->nStoneBlocks, left + 1);
-    EXPECT_EQ(s().currentTool, DELETE_MODE);
+    EXPECT_EQ(s().editing.rotationHandle, nullptr);
+    EXPECT_EQ(s().scene.levelData->nStoneBlocks, left + 1);
+    EXPECT_EQ(s().editing.currentTool, DELETE_MODE);
 }
 
 TEST_F(TouchDispatch, TouchingAnotherPieceThrowsAwayTheSelectedOneLeftOverlapping) {
@@ -139,14 +139,14 @@ TEST_F(TouchDispatch, TouchingAnotherPieceThrowsAwayTheSelectedOneLeftOverlappin
     // On the king: placed, but marked overlapping and kept selected.
     const PiecePtr blocked = PlaceStone({465, 290});
     ASSERT_EQ(blocked->isOverlap, true);
-    ASSERT_EQ(s().rotationHandle->obj, blocked);
-    const int left = s().levelData->nStoneBlocks;
+    ASSERT_EQ(s().editing.rotationHandle->obj, blocked);
+    const int left = s().scene.levelData->nStoneBlocks;
 
     run(At("down", 1, kSky));
     EXPECT_FALSE(blocked->isVisible);
-    EXPECT_EQ(s().levelData->nStoneBlocks, left + 1);
-    EXPECT_EQ(s().movingPiece, clear);
-    EXPECT_EQ(s().rotationHandle->obj, clear);
+    EXPECT_EQ(s().scene.levelData->nStoneBlocks, left + 1);
+    EXPECT_EQ(s().editing.movingPiece, clear);
+    EXPECT_EQ(s().editing.rotationHandle->obj, clear);
     run(At("up", 1, kSky));
     EXPECT_TRUE(clear->isVisible);
 }
@@ -154,17 +154,17 @@ TEST_F(TouchDispatch, TouchingAnotherPieceThrowsAwayTheSelectedOneLeftOverlappin
 TEST_F(TouchDispatch, TouchingEmptySpaceThrowsAwayTheSelectedPieceLeftOverlapping) {
     const PiecePtr blocked = PlaceStone({465, 290});
     ASSERT_EQ(blocked->isOverlap, true);
-    s().currentTool = -1;
-    const int left = s().levelData->nStoneBlocks;
+    s().editing.currentTool = -1;
+    const int left = s().scene.levelData->nStoneBlocks;
     Tap(kSky);
     EXPECT_FALSE(blocked->isVisible);
-    EXPECT_EQ(s().levelData->nStoneBlocks, left + 1);
-    EXPECT_EQ(s().rotationHandle, nullptr);
+    EXPECT_EQ(s().scene.levelData->nStoneBlocks, left + 1);
+    EXPECT_EQ(s().editing.rotationHandle, nullptr);
 }
 
 TEST_F(TouchDispatch, ACancelledDragPutsThePieceBackAndLeavesTheToolAsItWas) {
     const PiecePtr stone = PlaceStone(kSky);
-    const std::size_t undo = s().UndoStack.size();
+    const std::size_t undo = s().editing.UndoStack.size();
     run(At("down", 1, kSky) + At("move", 1, {kSky.x + 36, kSky.y + 36}));
     ASSERT_EQ(stone->x, 1095);
     run(At("cancel", 1, {kSky.x + 36, kSky.y + 36}));
@@ -174,14 +174,14 @@ TEST_F(TouchDispatch, ACancelledDragPutsThePieceBackAndLeavesTheToolAsItWas) {
     EXPECT_EQ(stone->bounds.left, 1035);
     EXPECT_TRUE(stone->isValid);
     EXPECT_TRUE(stone->isVisible);
-    EXPECT_EQ(s().movingPiece, nullptr);
-    EXPECT_EQ(s().currentTool, STONE_MODE);
-    EXPECT_EQ(s().UndoStack.size(), undo);
+    EXPECT_EQ(s().editing.movingPiece, nullptr);
+    EXPECT_EQ(s().editing.currentTool, STONE_MODE);
+    EXPECT_EQ(s().editing.UndoStack.size(), undo);
     EXPECT_FALSE(s().touch.isFocus);
 
     // The next touch is a fresh one: a tap in the sky places another block.
     Tap({kSky.x, kSky.y - 150});
-    EXPECT_EQ(s().brickblocks.size(), 2u);
+    EXPECT_EQ(s().world.brickblocks.size(), 2u);
 }
 
 TEST_F(TouchDispatch, ACancelledTurnGivesTheAngleBack) {
@@ -190,33 +190,33 @@ TEST_F(TouchDispatch, ACancelledTurnGivesTheAngleBack) {
     ASSERT_EQ(stone->rotation, -270);
     run(At("cancel", 1, {kSky.x, kSky.y + 108}));
     EXPECT_EQ(stone->rotation, 0);
-    EXPECT_EQ(s().currentTool, STONE_MODE);
-    EXPECT_EQ(s().rotationHandle, nullptr);
+    EXPECT_EQ(s().editing.currentTool, STONE_MODE);
+    EXPECT_EQ(s().editing.rotationHandle, nullptr);
 }
 
 TEST_F(TouchDispatch, ACancelledTapRemovesThePreviewAndPlacesNothing) {
-    s().currentTool = MUD_MODE;
-    const int left = s().levelData->nMudBricks;
+    s().editing.currentTool = MUD_MODE;
+    const int left = s().scene.levelData->nMudBricks;
     run(At("down", 1, kSky));
-    ASSERT_NE(s().blockPreview, nullptr);
+    ASSERT_NE(s().editing.blockPreview, nullptr);
     run(At("cancel", 1, kSky));
-    EXPECT_EQ(s().blockPreview, nullptr);
-    EXPECT_TRUE(s().brickblocks.empty());
-    EXPECT_EQ(s().levelData->nMudBricks, left);
-    EXPECT_EQ(s().currentTool, MUD_MODE);
+    EXPECT_EQ(s().editing.blockPreview, nullptr);
+    EXPECT_TRUE(s().world.brickblocks.empty());
+    EXPECT_EQ(s().scene.levelData->nMudBricks, left);
+    EXPECT_EQ(s().editing.currentTool, MUD_MODE);
     // The preview's handle goes with it: its knob must not turn a piece that is no longer there.
-    EXPECT_EQ(s().rotationHandle, nullptr);
-    EXPECT_FALSE(s().knobHitBox);
+    EXPECT_EQ(s().editing.rotationHandle, nullptr);
+    EXPECT_FALSE(s().editing.knobHitBox);
     run(At("down", 1, kSkyRight) + At("move", 1, {kSky.x, kSky.y + 108}) + At("up", 1, {kSky.x, kSky.y + 108}));
-    EXPECT_TRUE(s().UndoStack.empty());
+    EXPECT_TRUE(s().editing.UndoStack.empty());
 }
 
 TEST_F(TouchDispatch, TouchesOnEmptySpaceWithNoToolOnlyPan) {
     const engine::Point start = world();
     run(At("down", 1, kSky) + At("up", 1, kSky));
-    EXPECT_TRUE(s().brickblocks.empty());
-    EXPECT_TRUE(s().lines.empty());
-    EXPECT_EQ(s().currentTool, -1);
+    EXPECT_TRUE(s().world.brickblocks.empty());
+    EXPECT_TRUE(s().world.lines.empty());
+    EXPECT_EQ(s().editing.currentTool, -1);
     EXPECT_EQ(world().x, start.x);
 }
 
@@ -230,27 +230,27 @@ struct Gate {
 class Gates : public TouchDispatch, public ::testing::WithParamInterface<Gate> {};
 
 TEST_P(Gates, TouchesOnTheWorldAreConsumedWithoutEffect) {
-    s().currentTool = STONE_MODE;
+    s().editing.currentTool = STONE_MODE;
     GetParam().close(s());
     const engine::Point start = world();
     run(At("down", 1, kSky) + At("up", 1, kSky) + At("down", 1, kSky) + At("move", 1, {kSky.x + 50, kSky.y}) +
         At("up", 1, {kSky.x + 50, kSky.y}));
-    EXPECT_TRUE(s().brickblocks.empty());
-    EXPECT_EQ(s().blockPreview, nullptr);
+    EXPECT_TRUE(s().world.brickblocks.empty());
+    EXPECT_EQ(s().editing.blockPreview, nullptr);
     EXPECT_EQ(world().x, start.x);
     EXPECT_FALSE(s().touch.isFocus);
 
     GetParam().open(s());
-    s().currentTool = STONE_MODE;
+    s().editing.currentTool = STONE_MODE;
     Tap(kSky);
-    EXPECT_EQ(s().brickblocks.size(), 1u);
+    EXPECT_EQ(s().world.brickblocks.size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Gates,
-    ::testing::Values(Gate{"ButtonHeld", [](GameState& g) { g.buttonHeld = true; },
-                           [](GameState& g) { g.buttonHeld = false; }},
-                      Gate{"Simulation", [](GameState& g) { g.currentTool = SIM_MODE; }, [](GameState&) {}}),
+    ::testing::Values(Gate{"ButtonHeld", [](GameState& g) { g.toolbar.buttonHeld = true; },
+                           [](GameState& g) { g.toolbar.buttonHeld = false; }},
+                      Gate{"Simulation", [](GameState& g) { g.editing.currentTool = SIM_MODE; }, [](GameState&) {}}),
     [](const ::testing::TestParamInfo<Gate>& info) { return std::string(info.param.name); });
 
 TEST_F(TouchDispatch, BeforeTheOpeningMoveEndsTheWorldTakesNoTouch) {
@@ -259,7 +259,7 @@ TEST_F(TouchDispatch, BeforeTheOpeningMoveEndsTheWorldTakesNoTouch) {
     // Still moving: a finger that comes down now is never the world's, not even after the move ends.
     run(At("down", 1, kSky) + At("move", 1, {kSky.x + 50, kSky.y}));
     run("wait 1000");
-    ASSERT_TRUE(s().isScreenReady);
+    ASSERT_TRUE(s().scene.isScreenReady);
     const engine::Point ready = world();
     run(At("move", 1, {kSky.x + 100, kSky.y}) + At("up", 1, {kSky.x + 100, kSky.y}));
     EXPECT_EQ(world().x, ready.x);
@@ -273,7 +273,7 @@ TEST_F(TouchDispatch, BeforeTheOpeningMoveEndsTheWorldTakesNoTouch) {
 TEST_F(TouchDispatch, AFingerThatLiftsWhileTheWorldIsShutStillLetsGo) {
     run(At("down", 1, kSky));
     ASSERT_TRUE(s().touch.isFocus);
-    s().currentTool = SIM_MODE;
+    s().editing.currentTool = SIM_MODE;
     run(At("up", 1, kSky));
     EXPECT_FALSE(s().touch.isFocus);
     EXPECT_EQ(s().touch.numPreviousTouches, 0);

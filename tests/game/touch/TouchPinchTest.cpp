@@ -25,7 +25,7 @@ protected:
     void StartPinch() { run(Finger("down", 1, 0) + Finger("down", 2, 120)); }
     // The world point under a screen point.
     engine::Point WorldPointAt(engine::Point p) const {
-        return s_const().drawingScreen->contentToLocal(p);
+        return s_const().world.drawingScreen->contentToLocal(p);
     }
     const GameState& s_const() const { return screen.state(); }
 };
@@ -45,9 +45,9 @@ TEST_F(Pinch, ScalesTheWorldAboutTheFingersWithinTheLimits) {
                           {50, 1.69},  {80, 0.8},   {66.8, 0.668}};
     for (const Step& step : steps) {
         run(Finger("move", 2, step.x2));
-        EXPECT_NEAR(s().zoomFactor, step.zoom, 1e-12) << "finger at " << step.x2;
-        EXPECT_EQ(s().drawingScreen->xScale, s().zoomFactor);
-        EXPECT_EQ(s().drawingScreen->yScale, s().zoomFactor);
+        EXPECT_NEAR(s().camera.zoomFactor, step.zoom, 1e-12) << "finger at " << step.x2;
+        EXPECT_EQ(s().world.drawingScreen->xScale, s().camera.zoomFactor);
+        EXPECT_EQ(s().world.drawingScreen->yScale, s().camera.zoomFactor);
     }
     run(Finger("move", 2, 144));
     // The world point that lay under the pinch's centre lies under its new centre.
@@ -61,7 +61,7 @@ TEST_F(Pinch, TheWorldNeverUncoversAnEdge) {
     // Fingers low on the left, closing: the right and bottom edges would come into view.
     run(Finger("up", 1, 0) + Finger("up", 2, 120));
     run(Finger("down", 1, 0, 500) + Finger("down", 2, 120, 500) + Finger("move", 2, 80, 500));
-    EXPECT_NEAR(s().zoomFactor, 0.8, 1e-12);
+    EXPECT_NEAR(s().camera.zoomFactor, 0.8, 1e-12);
     const engine::Bounds b = image();
     EXPECT_LE(b.xMin, 0);
     EXPECT_LE(b.yMin, 0);
@@ -73,11 +73,11 @@ TEST_F(Pinch, TheBackdropFollowsHalfAStepBehind) {
     StartPinch();
     run(Finger("move", 2, 144));
     // (144 + 120) / 2 against 120: 1.1 times 1.1.
-    EXPECT_NEAR(s().backgroundGroup->xScale, 1.21, 1e-12);
-    EXPECT_NEAR(s().backgroundGroup->zoom, 1.21, 1e-12);
+    EXPECT_NEAR(s().world.backgroundGroup->xScale, 1.21, 1e-12);
+    EXPECT_NEAR(s().world.backgroundGroup->zoom, 1.21, 1e-12);
     EXPECT_EQ(*s().touch.background.distance, 144);
     run(Finger("move", 2, 144));
-    EXPECT_NEAR(s().backgroundGroup->xScale, 1.32, 1e-12);
+    EXPECT_NEAR(s().world.backgroundGroup->xScale, 1.32, 1e-12);
 }
 
 TEST_F(Pinch, ThreeFingersDoNotPinch) {
@@ -86,8 +86,8 @@ TEST_F(Pinch, ThreeFingersDoNotPinch) {
     EXPECT_FALSE(s().touch.multiTouchActive);  // the third finger is a fresh touch
     EXPECT_EQ(s().touch.numPreviousTouches, 3);
     run(Finger("move", 2, 150) + Finger("move", 1, -20) + Finger("move", 3, 520));
-    EXPECT_EQ(s().zoomFactor, 1.2);
-    EXPECT_EQ(s().drawingScreen->xScale, 1.2);
+    EXPECT_EQ(s().camera.zoomFactor, 1.2);
+    EXPECT_EQ(s().world.drawingScreen->xScale, 1.2);
 
     // Down to two again, the pinch set up at the start is gone with the lifted finger's distance.
     run(Finger("up", 3, 520) + Finger("up", 1, -20));
@@ -99,18 +99,18 @@ TEST_F(Pinch, ThreeFingersDoNotPinch) {
 }
 
 TEST_F(Pinch, AFingerThatComesDownDuringAPinchIsRoutedAsAFreshTouch) {
-    s().currentTool = STONE_MODE;
+    s().editing.currentTool = STONE_MODE;
     StartPinch();
     run(Finger("down", 3, 300, 200));
-    EXPECT_NE(s().blockPreview, nullptr);
+    EXPECT_NE(s().editing.blockPreview, nullptr);
 }
 
 TEST_F(Pinch, APinchThatInterruptsADragPutsThePieceBackAndLeavesNoTool) {
-    s().currentTool = STONE_MODE;
+    s().editing.currentTool = STONE_MODE;
     run("down 1 300 200\nup 1 300 200\n");
-    ASSERT_EQ(s().brickblocks.size(), 1u);
-    const PiecePtr stone = s().brickblocks[0];
-    const std::size_t undo = s().UndoStack.size();
+    ASSERT_EQ(s().world.brickblocks.size(), 1u);
+    const PiecePtr stone = s().world.brickblocks[0];
+    const std::size_t undo = s().editing.UndoStack.size();
 
     run("down 1 300 200\nmove 1 336 236\n");
     ASSERT_EQ(stone->x, 1095);
@@ -121,21 +121,21 @@ TEST_F(Pinch, APinchThatInterruptsADragPutsThePieceBackAndLeavesNoTool) {
     EXPECT_EQ(stone->y, 570);
     EXPECT_TRUE(stone->isVisible);
     EXPECT_TRUE(stone->isValid);
-    EXPECT_EQ(s().currentTool, -1);
-    EXPECT_EQ(s().rotationHandle, nullptr);
-    EXPECT_EQ(s().movingPiece, nullptr);
-    EXPECT_EQ(s().UndoStack.size(), undo);
-    EXPECT_EQ(s().brickblocks.size(), 1u);
+    EXPECT_EQ(s().editing.currentTool, -1);
+    EXPECT_EQ(s().editing.rotationHandle, nullptr);
+    EXPECT_EQ(s().editing.movingPiece, nullptr);
+    EXPECT_EQ(s().editing.UndoStack.size(), undo);
+    EXPECT_EQ(s().world.brickblocks.size(), 1u);
 }
 
 TEST_F(Pinch, TheFingerLeftAfterAPinchNeitherPansNorPlaces) {
-    s().currentTool = STONE_MODE;
+    s().editing.currentTool = STONE_MODE;
     StartPinch();
     run(Finger("move", 2, 144) + Finger("up", 2, 144));
     const engine::Point after = world();
     run(Finger("move", 1, 100) + Finger("up", 1, 100));
     EXPECT_EQ(world().x, after.x);
-    EXPECT_TRUE(s().brickblocks.empty());
+    EXPECT_TRUE(s().world.brickblocks.empty());
     EXPECT_FALSE(s().touch.isFocus);
 }
 

@@ -14,7 +14,7 @@ protected:
 };
 
 TEST_F(Panning, AStepThatWouldUncoverTheLeftEdgeIsDroppedWhole) {
-    s().drawingScreen->x = -20;
+    s().world.drawingScreen->x = -20;
     run("down 1 300 300\nmove 1 309 300\n");
     ASSERT_EQ(world().x, -11);
     const double y = world().y;
@@ -69,7 +69,7 @@ TEST_P(Flick, AQuickFlickOfMoreThanFiftyGlidesToTheEdge) {
     run("drag 600 300 " + std::to_string(600 + c.dx) + " 300 100\n");
     const double afterFlick = -475 + c.dx;
     EXPECT_EQ(glides(), c.glides ? 1 : 0);
-    EXPECT_EQ(s().pan.glideDirection, c.toRight ? "right" : "left");
+    EXPECT_EQ(s().camera.pan.glideDirection, c.toRight ? "right" : "left");
 
     // 15 / 1.2 frames make the glide, and one more for the frame it was started in.
     run("frames 14\n");
@@ -104,7 +104,7 @@ TEST_F(Panning, AGlideTakesAboutFifteenFramesOverTheScaleAndStopsAtANewTouch) {
     run("drag 300 300 800 300 500\n");
     run("drag 600 300 540 300 100\n");
     // 1445 - 960 over 12.5 frames.
-    EXPECT_NEAR(s().pan.glideStep, (1445 - 960) / 12.5, 1e-9);
+    EXPECT_NEAR(s().camera.pan.glideStep, (1445 - 960) / 12.5, 1e-9);
     run("frames 4\n");
     const double gliding = world().x;
     EXPECT_LT(gliding, -535);
@@ -123,11 +123,11 @@ TEST_F(Panning, ASlowPanOnAShorterScreenSnapsBackToTheDisplaysBottom) {
     GameScreen raised{kindle.engine(), kf, [] {}, TestLevelsDir()};
     ASSERT_NE(raised.LoadLevel(1, 0), nullptr);
     FinishOpeningMove(kindle);
-    const double backdrop = raised.state().backgroundGroup->y;
+    const double backdrop = raised.state().world.backgroundGroup->y;
     // The usable height is 620: the pan may lift the level image's bottom to 626, short of the display's 640.
     kindle.run("drag 300 300 300 254 500\n");
     EXPECT_NEAR(LevelImageBounds(raised.state()).yMax, CONTENT_HEIGHT, 1e-9);
-    EXPECT_NEAR(raised.state().backgroundGroup->y, backdrop - 46 / 2.0 + 14 / 2.0, 1e-9);
+    EXPECT_NEAR(raised.state().world.backgroundGroup->y, backdrop - 46 / 2.0 + 14 / 2.0, 1e-9);
 }
 
 }  // namespace

@@ -42,16 +42,16 @@ class ZoomSequence : public ZoomButtons, public ::testing::WithParamInterface<Se
 
 TEST_P(ZoomSequence, FromTheOpeningScaleInFixedStepsToTheStop) {
     const Sequence& c = GetParam();
-    ASSERT_EQ(s().zoomFactor, 1.2);
-    ASSERT_EQ(s().backgroundGroup->zoom, 1.1);
+    ASSERT_EQ(s().camera.zoomFactor, 1.2);
+    ASSERT_EQ(s().world.backgroundGroup->zoom, 1.1);
     for (std::size_t i = 0; i < c.world.size(); ++i) {
         Click(c.zoomIn);
-        EXPECT_NEAR(s().zoomFactor, c.world[i], 1e-9) << "click " << i + 1;
-        EXPECT_NEAR(s().backgroundGroup->zoom, c.background[i], 1e-9) << "click " << i + 1;
-        EXPECT_EQ(s().drawingScreen->xScale, s().zoomFactor);
-        EXPECT_EQ(s().drawingScreen->yScale, s().zoomFactor);
-        EXPECT_EQ(s().backgroundGroup->xScale, s().backgroundGroup->zoom);
-        EXPECT_TRUE(s().pan.zoomReady);
+        EXPECT_NEAR(s().camera.zoomFactor, c.world[i], 1e-9) << "click " << i + 1;
+        EXPECT_NEAR(s().world.backgroundGroup->zoom, c.background[i], 1e-9) << "click " << i + 1;
+        EXPECT_EQ(s().world.drawingScreen->xScale, s().camera.zoomFactor);
+        EXPECT_EQ(s().world.drawingScreen->yScale, s().camera.zoomFactor);
+        EXPECT_EQ(s().world.backgroundGroup->xScale, s().world.backgroundGroup->zoom);
+        EXPECT_TRUE(s().camera.pan.zoomReady);
         // Whatever the step did, the world still covers the screen.
         EXPECT_LE(image().xMin, 0);
         EXPECT_GE(image().xMax, CONTENT_WIDTH);
@@ -68,27 +68,27 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ZoomButtons, AfterAPinchToThreeQuartersZoomOutStopsAtTheLowerLimit) {
     // Fingers 120 apart pinched to 75: 1.2 times 75 / 120.
     run("down 1 0 300\ndown 2 120 300\nmove 2 75 300\nup 2 75 300\nup 1 0 300\n");
-    ASSERT_NEAR(s().zoomFactor, 0.75, 1e-12);
-    const double backdrop = s().backgroundGroup->zoom;
+    ASSERT_NEAR(s().camera.zoomFactor, 0.75, 1e-12);
+    const double backdrop = s().world.backgroundGroup->zoom;
     Click(false);
-    EXPECT_EQ(s().zoomFactor, minZoom);
-    EXPECT_NEAR(s().backgroundGroup->zoom, backdrop - 0.05, 1e-12);
+    EXPECT_EQ(s().camera.zoomFactor, minZoom);
+    EXPECT_NEAR(s().world.backgroundGroup->zoom, backdrop - 0.05, 1e-12);
     Click(false);
-    EXPECT_EQ(s().zoomFactor, minZoom);
+    EXPECT_EQ(s().camera.zoomFactor, minZoom);
 }
 
 TEST_F(ZoomButtons, ASecondReleaseBeforeTheStepHasSettledIsRefused) {
     ui::ButtonEvent release;
     release.phase = ui::ButtonPhase::Release;
     ZoomInMode(screen, release);
-    EXPECT_FALSE(s().pan.zoomReady);
+    EXPECT_FALSE(s().camera.pan.zoomReady);
     ZoomInMode(screen, release);
     run("frames 2\n");
-    EXPECT_NEAR(s().zoomFactor, 1.3, 1e-12);
+    EXPECT_NEAR(s().camera.zoomFactor, 1.3, 1e-12);
     EXPECT_EQ(clicks(), 1);
     ZoomInMode(screen, release);
     run("frames 2\n");
-    EXPECT_NEAR(s().zoomFactor, 1.4, 1e-12);
+    EXPECT_NEAR(s().camera.zoomFactor, 1.4, 1e-12);
 }
 
 struct Settle {
@@ -99,7 +99,7 @@ struct Settle {
 class ZoomSettle : public ZoomButtons, public ::testing::WithParamInterface<Settle> {};
 
 TEST_P(ZoomSettle, TheWorldIsPulledBackOverAnUncoveredEdgeUnlessItIsLessThanFive) {
-    s().drawingScreen->x = GetParam().worldX;
+    s().world.drawingScreen->x = GetParam().worldX;
     Click(false);
     EXPECT_NEAR(world().x, GetParam().expectedX, 1e-9);
     // Out to 1.1 the bottom came up to 576: it goes back to the display's bottom plus the inset of 6.
@@ -111,23 +111,23 @@ TEST_P(ZoomSettle, TheWorldIsPulledBackOverAnUncoveredEdgeUnlessItIsLessThanFive
 INSTANTIATE_TEST_SUITE_P(Cases, ZoomSettle, ::testing::Values(Settle{-975, -855}, Settle{-858, -858}));
 
 TEST_F(ZoomButtons, ThePressHoldsTheWorldOffUntilTheTouchIsOverEvenOffTheButton) {
-    ASSERT_NE(s().toolbar.zoomInButton, nullptr);
-    const engine::Bounds b = s().toolbar.zoomInButton->contentBounds();
+    ASSERT_NE(s().toolbar.buttons.zoomInButton, nullptr);
+    const engine::Bounds b = s().toolbar.buttons.zoomInButton->contentBounds();
     const double x = (b.xMin + b.xMax) / 2;
     const double y = (b.yMin + b.yMax) / 2;
-    s().currentTool = STONE_MODE;
+    s().editing.currentTool = STONE_MODE;
     // Pressed, slid up off the button and lifted over the sky: nothing zooms and nothing is placed.
     run("down 1 " + std::to_string(x) + " " + std::to_string(y) + "\n");
-    EXPECT_TRUE(s().buttonHeld);
+    EXPECT_TRUE(s().toolbar.buttonHeld);
     run("move 1 " + std::to_string(x) + " 200\nup 1 " + std::to_string(x) + " 200\nframes 2\n");
-    EXPECT_FALSE(s().buttonHeld);
-    EXPECT_EQ(s().zoomFactor, 1.2);
-    EXPECT_TRUE(s().brickblocks.empty());
+    EXPECT_FALSE(s().toolbar.buttonHeld);
+    EXPECT_EQ(s().camera.zoomFactor, 1.2);
+    EXPECT_TRUE(s().world.brickblocks.empty());
     // The world works again, and the button zooms on a release inside it.
     run("tap 300 200\n");
-    EXPECT_EQ(s().brickblocks.size(), 1u);
+    EXPECT_EQ(s().world.brickblocks.size(), 1u);
     run("tap " + std::to_string(x) + " " + std::to_string(y) + "\nframes 2\n");
-    EXPECT_NEAR(s().zoomFactor, 1.3, 1e-12);
+    EXPECT_NEAR(s().camera.zoomFactor, 1.3, 1e-12);
 }
 
 }  // namespace
