@@ -37,7 +37,7 @@ void Pick(GameState& state, const WorldTouch& event) {
 
 void Follow(GameState& state, const WorldTouch& event) {
     Piece& piece = *state.editing.movingPiece;
-    Point to = ConvertdrawingScreenToView(state, event.x, event.y);
+    Point to = ConvertdrawingScreenToView(state.camera, state.world, event.x, event.y);
     // A dragged plank sits half its thickness right of and below the grid point.
     if (IsPlankType(piece.lineType)) {
         to.x += PLANK_THICKNESS / 2;

@@ -18,7 +18,7 @@ constexpr double kLinePickUp = 2;
 
 void ErasePiece(GameScreen& screen, const WorldTouch& event) {
     GameState& state = screen.state();
-    const Point at = ConvertdrawingScreenToView1(state, event.x, event.y);
+    const Point at = ConvertdrawingScreenToView1(state.camera, state.world, event.x, event.y);
     if (const auto index = IsPointInBlocks(state, at.x, at.y)) {
         const PiecePtr& block = state.world.brickblocks[*index];
         // An overlapping block was never a lasting part of the castle.
@@ -31,7 +31,7 @@ void ErasePiece(GameScreen& screen, const WorldTouch& event) {
 
 bool DeleteLine(GameScreen& screen, const WorldTouch& event) {
     GameState& state = screen.state();
-    const Point at = ScreenToWorldPoint(state, event.xStart - kLinePickLeft, event.yStart - kLinePickUp);
+    const Point at = ScreenToWorldPoint(state.camera, state.world, event.xStart - kLinePickLeft, event.yStart - kLinePickUp);
     const auto index = FindLineWithPoint(state, at.x, at.y);
     if (!index) return false;
     const PiecePtr& line = state.world.lines[*index];

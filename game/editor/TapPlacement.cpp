@@ -42,7 +42,7 @@ void ShowPreview(GameState& state, const WorldTouch& event, const TapPlacement& 
     PiecePtr& preview = state.editing.*family.preview;
     // A touch that was cancelled never took its preview away.
     if (preview) preview->removeSelf();
-    Point at = ConvertdrawingScreenToView(state, event.x, event.y);
+    Point at = ConvertdrawingScreenToView(state.camera, state.world, event.x, event.y);
     at.y += family.yOffset;
     preview = family.make(state, at);
     preview->isNew = true;

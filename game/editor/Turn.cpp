@@ -24,7 +24,7 @@ void Grab(Piece& piece) {
 void Follow(GameState& state, const WorldTouch& event) {
     RotationHandle& handle = *state.editing.rotationHandle;
     Piece& piece = *handle.obj;
-    const Point finger = ConvertdrawingScreenToView(state, event.x, event.y);
+    const Point finger = ConvertdrawingScreenToView(state.camera, state.world, event.x, event.y);
     // From the finger to the centre; the finger's own angle around the piece is half a turn less, so it
     // runs from -360 to 0 with -90 straight above.
     const double a = std::atan2(piece.y - finger.y, piece.x - finger.x);

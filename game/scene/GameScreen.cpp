@@ -58,7 +58,8 @@ GameScreen::GameScreen(engine::Engine& engine, const Globals& globals, std::func
       screenHeight_(globals.isKF ? CONTENT_HEIGHT - KF_RAISE : CONTENT_HEIGHT),
       state_(std::make_shared<GameState>()),
       screenScope_(engine),
-      levelScope_(engine) {
+      levelScope_(engine),
+      context_{engine_, globals_, screenScope_, levelScope_, screenWidth_, screenHeight_} {
     // Two fingers pinch-zoom the world.
     engine_.stage().setMultitouch(true);
     screenScope_.addDumpSection("game", [this] { return dump(); });
@@ -213,7 +214,8 @@ void GameScreen::FrameLoadingView() {
 void GameScreen::StartOpeningMove() {
     levelScope_.performWithDelay(OPENING_WAIT_MS, [this] {
         // Converted at the loading scale, so the world travels further than the backdrop: a parallax.
-        const Point to = ConvertdrawingScreenToView(*state_, state_->camera.xKingdom, state_->camera.yKingdom);
+        const CameraState& camera = state_->camera;
+        const Point to = ConvertdrawingScreenToView(camera, state_->world, camera.xKingdom, camera.yKingdom);
         engine::TransitionSpec world;
         world.time = OPENING_MOVE_MS;
         world.xScale = world.yScale = BUILD_ZOOM;

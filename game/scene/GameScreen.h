@@ -8,6 +8,7 @@
 #include "common/Screen.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Scope.h"
+#include "game/scene/GameContext.h"
 #include "game/scene/GameState.h"
 #include "ui/Button.h"
 
@@ -65,6 +66,8 @@ public:
     GameState& state() { return *state_; }
     const GameState& state() const { return *state_; }
     engine::Engine& engine() { return engine_; }
+    // The engine, the globals, the two scopes and the usable screen, for the parts that take no more.
+    const GameContext& context() const { return context_; }
     // What lives as long as the screen (its key, zoom and dump registrations) and what lives as long as the
     // open level (its timers, transitions and frame listeners): each cancelled in one call when it ends.
     engine::Scope& screenScope() { return screenScope_; }
@@ -95,6 +98,7 @@ private:
     // Last, so that they go first: nothing they registered runs on a screen being taken apart.
     engine::Scope screenScope_;
     engine::Scope levelScope_;
+    GameContext context_;
 };
 
 // The level file's name: "Scene" and the level number in two digits.

@@ -98,7 +98,8 @@ void MoveCameraHome(GameScreen& screen) {
     GameState& state = screen.state();
     engine::Scope& scope = screen.levelScope();
     const double scale = state.camera.zoomFactor < kOutcomeZoomLimit ? 1 : state.camera.zoomFactor / LOADING_ZOOM;
-    const Point target = ConvertdrawingScreenToView(state, state.camera.xKingdom * scale, state.camera.yKingdom * scale);
+    const CameraState& camera = state.camera;
+    const Point target = ConvertdrawingScreenToView(camera, state.world, camera.xKingdom * scale, camera.yKingdom * scale);
     state.camera.zoomFactor = BUILD_ZOOM;
     state.world.backgroundGroup->zoom = BUILD_BACKGROUND_ZOOM;
 

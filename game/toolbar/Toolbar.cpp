@@ -174,10 +174,15 @@ void LoadBuildModeButtons(GameScreen& screen) {
                                              TOOLBAR_BUTTON_SIZE);
     toolbar.eraseButton->addTouchListener([&screen](engine::TouchEvent& e) { return EraseMode(screen, e); });
     row.push_back(toolbar.eraseButton);
+    const GameContext& context = screen.context();
     toolbar.zoomInButton = ToolbarWidget(screen, "Icon_ZoomIn.png", "Icon_ZoomIn_Pressed.png", 0, 0,
-                                         [&screen](ui::ButtonEvent& e) { return ZoomInMode(screen, e); });
+                                         [&context, &state](ui::ButtonEvent& e) {
+                                             return ZoomInMode(context, state.camera, state.world, e);
+                                         });
     toolbar.zoomOutButton = ToolbarWidget(screen, "Icon_ZoomOut.png", "Icon_ZoomOut_Pressed.png", 0, 0,
-                                          [&screen](ui::ButtonEvent& e) { return ZoomOutMode(screen, e); });
+                                          [&context, &state](ui::ButtonEvent& e) {
+                                              return ZoomOutMode(context, state.camera, state.world, e);
+                                          });
     row.push_back(toolbar.zoomInButton);
     row.push_back(toolbar.zoomOutButton);
     for (const engine::GroupPtr& button : row) toolbar.buildGroup->insert(button);

@@ -135,7 +135,7 @@ void Deselect(GameScreen& screen) {
 void PickAtStart(GameScreen& screen, WorldTouch& event) {
     GameState& state = screen.state();
     if (!IsPieceOperation(state.editing.currentTool)) state.editing.previousTool = state.editing.currentTool;
-    const Point at = ConvertdrawingScreenToView1(state, event.x, event.y);
+    const Point at = ConvertdrawingScreenToView1(state.camera, state.world, event.x, event.y);
     if (isPointInRotationHandle(state, at.x, at.y)) {
         state.editing.currentTool = ROTATION_MODE;
     } else if (const auto block = IsPointInBlocks(state, at.x, at.y)) {
@@ -147,6 +147,18 @@ void PickAtStart(GameScreen& screen, WorldTouch& event) {
     } else {
         state.editing.currentTool = state.editing.previousTool;
     }
+}
+
+// A touch that no tool takes pans the world; the tool waits meanwhile, and a preview goes once it is a pan.
+void PanWorld(GameScreen& screen, const WorldTouch& event) {
+    GameState& state = screen.state();
+    const PanState& p = state.camera.pan;
+    if (event.phase == TouchPhase::Moved && !p.panThresholdPassed) {
+        state.editing.previousTool = state.editing.currentTool;
+    }
+    const bool endsPan = event.phase == TouchPhase::Ended && p.isPanning;
+    if (pan(screen.context(), state.camera, state.world, event)) ClearTraceLine(screen);
+    if (endsPan) state.editing.currentTool = state.editing.previousTool;
 }
 
 void Route(GameScreen& screen, const WorldTouch& event) {
@@ -170,7 +182,7 @@ void Route(GameScreen& screen, const WorldTouch& event) {
     } else if (tool == ROTATION_MODE) {
         RotateObject(screen, event);
     } else {
-        pan(screen, event);
+        PanWorld(screen, event);
     }
 }
 

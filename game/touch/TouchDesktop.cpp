@@ -16,30 +16,32 @@ bool AcceptsInput(const GameState& state) {
 }
 
 bool OnKey(GameScreen& screen, const engine::KeyEvent& key) {
-    if (key.phase != engine::KeyEvent::Phase::Down || !AcceptsInput(screen.state())) return false;
+    GameState& state = screen.state();
+    if (key.phase != engine::KeyEvent::Phase::Down || !AcceptsInput(state)) return false;
+    const GameContext& context = screen.context();
     // An arrow looks that way: the world moves the other.
     if (key.keyName == "left") {
-        PanByKeys(screen, KEY_PAN_STEP, 0);
+        PanByKeys(context, state.camera, state.world, KEY_PAN_STEP, 0);
     } else if (key.keyName == "right") {
-        PanByKeys(screen, -KEY_PAN_STEP, 0);
+        PanByKeys(context, state.camera, state.world, -KEY_PAN_STEP, 0);
     } else if (key.keyName == "up") {
-        PanByKeys(screen, 0, KEY_PAN_STEP);
+        PanByKeys(context, state.camera, state.world, 0, KEY_PAN_STEP);
     } else if (key.keyName == "down") {
-        PanByKeys(screen, 0, -KEY_PAN_STEP);
+        PanByKeys(context, state.camera, state.world, 0, -KEY_PAN_STEP);
     } else if (key.keyName == "+" || key.keyName == "-") {
-        StepZoom(screen, key.keyName == "+");
+        StepZoom(context, state.camera, state.world, key.keyName == "+");
     } else {
         return false;
     }
-    StopGlide(screen);
+    StopGlide(context, state.camera);
     return true;
 }
 
 bool OnZoom(GameScreen& screen, const engine::ZoomGesture& gesture) {
-    const GameState& state = screen.state();
+    GameState& state = screen.state();
     if (!AcceptsInput(state) || !state.camera.pan.zoomReady) return false;
-    StopGlide(screen);
-    ZoomAbout(screen, gesture.x, gesture.y, gesture.factor);
+    StopGlide(screen.context(), state.camera);
+    ZoomAbout(state.camera, state.world, gesture.x, gesture.y, gesture.factor);
     return true;
 }
 

@@ -1,18 +1,11 @@
 #pragma once
 
 #include <map>
-#include <optional>
 
 #include "engine/scene/TouchEvent.h"
+#include "game/view/PinchFrame.h"
 
 namespace zorvath {
-
-// What a pinch remembers of one group (the world or the backdrop) from the moment it was set up.
-struct PinchFrame {
-    std::optional<double> distance;  // finger distance then; absent while no pinch is set up
-    double xScaleStart = 1, yScaleStart = 1;
-    double x0 = 0, y0 = 0;  // pinch centre minus the group's position
-};
 
 // The fingers on the world, kept while any is down.
 struct TouchState {

@@ -6,8 +6,9 @@
 // Panning the world with a finger on empty space, the glide after a flick, and the arrow keys.
 namespace zorvath {
 
-class GameScreen;
-struct GameState;
+struct CameraState;
+struct GameContext;
+struct WorldLayers;
 
 constexpr double PAN_THRESHOLD = 8;  // travel beyond which a touch is a pan
 constexpr double FLICK_TIME = 0.2;   // s
@@ -17,18 +18,19 @@ constexpr double BACKGROUND_PAN_RATIO = 0.5;
 constexpr double PAN_INSET_Y = 6;
 
 // The terrain picture's box on screen: where the world really is.
-engine::Bounds LevelImageBounds(const GameState& state);
+engine::Bounds LevelImageBounds(const WorldLayers& world);
 // The box the pan limits hold over the screen: the level image with its top and bottom pulled in by
 // `PAN_INSET_Y` and its sides by the x of `threshold`.
-engine::Bounds PanLimitBounds(GameState& state);
+engine::Bounds PanLimitBounds(CameraState& camera, const WorldLayers& world);
 
-// One event of a touch that the dispatcher did not give to a piece.
-void pan(GameScreen& screen, const engine::TouchEvent& event);
+// One event of a touch that the dispatcher did not give to a piece. True when the finger has gone past
+// `PAN_THRESHOLD` with it: the touch pans, and places nothing.
+bool pan(const GameContext& context, CameraState& camera, WorldLayers& world, const engine::TouchEvent& event);
 // One frame of the glide.
-void MoveScreenPan(GameScreen& screen);
-void StopGlide(GameScreen& screen);
+void MoveScreenPan(const GameContext& context, CameraState& camera, WorldLayers& world);
+void StopGlide(const GameContext& context, CameraState& camera);
 
 // A step of the arrow keys: shortened to the pan limits rather than dropped, so the edge can be reached.
-void PanByKeys(GameScreen& screen, double dx, double dy);
+void PanByKeys(const GameContext& context, CameraState& camera, WorldLayers& world, double dx, double dy);
 
 }  // namespace zorvath

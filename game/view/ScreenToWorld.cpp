@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "game/scene/WorldLayers.h"
+#include "game/view/CameraState.h"
+
 namespace zorvath {
 
 namespace {
@@ -10,30 +13,30 @@ namespace {
 // right of the screen's left edge (or below its top). Taken from the origin rather than from the box of
 // the world's content: a selection ring above the world's top, or the ground's edge segment at x -1,
 // would otherwise shift every conversion.
-Point WorldOrigin(const GameState& state) { return state.world.drawingScreen->localToContent({0, 0}); }
+Point WorldOrigin(const WorldLayers& world) { return world.drawingScreen->localToContent({0, 0}); }
 
 }  // namespace
 
-Point ConvertdrawingScreenToView(const GameState& state, double sx, double sy) {
-    const Point origin = WorldOrigin(state);
-    const double cell = gridStep * state.camera.zoomFactor;
+Point ConvertdrawingScreenToView(const CameraState& camera, const WorldLayers& world, double sx, double sy) {
+    const Point origin = WorldOrigin(world);
+    const double cell = gridStep * camera.zoomFactor;
     return {std::floor((sx - origin.x) / cell + 0.5) * gridStep, std::floor((sy - origin.y) / cell + 0.5) * gridStep};
 }
 
-Point ConvertdrawingScreenToView1(const GameState& state, double sx, double sy) {
-    const Point origin = WorldOrigin(state);
-    const double zoom = state.camera.zoomFactor;
+Point ConvertdrawingScreenToView1(const CameraState& camera, const WorldLayers& world, double sx, double sy) {
+    const Point origin = WorldOrigin(world);
+    const double zoom = camera.zoomFactor;
     return {std::floor((sx - origin.x) / zoom + 0.5), std::floor((sy - origin.y) / zoom + 0.5)};
 }
 
-Point ScreenToWorldPoint(const GameState& state, double sx, double sy) {
-    const Point origin = WorldOrigin(state);
-    return {(sx - origin.x) / state.camera.zoomFactor, (sy - origin.y) / state.camera.zoomFactor};
+Point ScreenToWorldPoint(const CameraState& camera, const WorldLayers& world, double sx, double sy) {
+    const Point origin = WorldOrigin(world);
+    return {(sx - origin.x) / camera.zoomFactor, (sy - origin.y) / camera.zoomFactor};
 }
 
-Point WorldToScreenPoint(const GameState& state, Point world) {
-    const Point origin = WorldOrigin(state);
-    return {world.x * state.camera.zoomFactor + origin.x, world.y * state.camera.zoomFactor + origin.y};
+Point WorldToScreenPoint(const CameraState& camera, const WorldLayers& world, Point point) {
+    const Point origin = WorldOrigin(world);
+    return {point.x * camera.zoomFactor + origin.x, point.y * camera.zoomFactor + origin.y};
 }
 
 }  // namespace zorvath

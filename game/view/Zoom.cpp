@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "common/Layout.h"
 #include "common/Sounds.h"
-#include "game/scene/GameScreen.h"
+#include "game/scene/GameContext.h"
+#include "game/scene/WorldLayers.h"
 #include "game/view/Camera.h"
+#include "game/view/CameraState.h"
 #include "game/view/Pan.h"
 
 namespace zorvath {
@@ -25,30 +28,50 @@ double EdgeCorrection(double low, double high, double extent) {
 }
 
 // The toolbar's widget holds the world's touches off from the press until that touch is over.
-bool HandleZoomButton(GameScreen& screen, const ui::ButtonEvent& event, bool zoomIn) {
-    if (event.phase == ui::ButtonPhase::Release) StepZoom(screen, zoomIn);
+bool HandleZoomButton(const GameContext& context, CameraState& camera, WorldLayers& world,
+                      const ui::ButtonEvent& event, bool zoomIn) {
+    if (event.phase == ui::ButtonPhase::Release) StepZoom(context, camera, world, zoomIn);
     return true;
 }
 
-void ScaleNow(GameScreen& screen, const engine::DisplayPtr& group, double scale, void (*onComplete)(GameScreen&)) {
+void ScaleNow(const GameContext& context, const engine::DisplayPtr& group, double scale,
+              std::function<void()> onComplete) {
     engine::TransitionSpec motion;
     motion.time = 0;
     motion.xScale = motion.yScale = scale;
-    motion.onComplete = [&screen, onComplete] { onComplete(screen); };
-    screen.levelScope().transitionTo(group, std::move(motion));
+    motion.onComplete = std::move(onComplete);
+    context.levelScope.transitionTo(group, std::move(motion));
+}
+
+// Completions of a button step: each group is pulled back over any edge it uncovered.
+void TransitionNotify(CameraState& camera, WorldLayers& world) {
+    const engine::Bounds b = PanLimitBounds(camera, world);
+    world.drawingScreen->x += EdgeCorrection(b.xMin, b.xMax, CONTENT_WIDTH);
+    world.drawingScreen->y += EdgeCorrection(b.yMin, b.yMax, CONTENT_HEIGHT);
+    camera.pan.zoomReady = true;
+}
+
+void TransitionNotifyBkgnd(WorldLayers& world) {
+    const engine::Bounds b = world.backgroundGroup->contentBounds();
+    world.backgroundGroup->x += EdgeCorrection(b.xMin, b.xMax, CONTENT_WIDTH);
+    world.backgroundGroup->y += EdgeCorrection(b.yMin, b.yMax, CONTENT_HEIGHT);
 }
 
 }  // namespace
 
-bool ZoomInMode(GameScreen& screen, ui::ButtonEvent& event) { return HandleZoomButton(screen, event, true); }
-bool ZoomOutMode(GameScreen& screen, ui::ButtonEvent& event) { return HandleZoomButton(screen, event, false); }
+bool ZoomInMode(const GameContext& context, CameraState& camera, WorldLayers& world, ui::ButtonEvent& event) {
+    return HandleZoomButton(context, camera, world, event, true);
+}
 
-void StepZoom(GameScreen& screen, bool zoomIn) {
-    GameState& state = screen.state();
-    if (!state.camera.pan.zoomReady) return;
-    PlayClick(screen.engine().audio(), screen.globals());
-    double& zoom = state.camera.zoomFactor;
-    double& backgroundZoom = state.world.backgroundGroup->zoom;
+bool ZoomOutMode(const GameContext& context, CameraState& camera, WorldLayers& world, ui::ButtonEvent& event) {
+    return HandleZoomButton(context, camera, world, event, false);
+}
+
+void StepZoom(const GameContext& context, CameraState& camera, WorldLayers& world, bool zoomIn) {
+    if (!camera.pan.zoomReady) return;
+    PlayClick(context.engine.audio(), context.globals);
+    double& zoom = camera.zoomFactor;
+    double& backgroundZoom = world.backgroundGroup->zoom;
     if (zoomIn && zoom < maxZoom - kZoomTolerance) {
         zoom += WORLD_ZOOM_STEP;
         backgroundZoom += BACKGROUND_ZOOM_STEP;
@@ -58,26 +81,11 @@ void StepZoom(GameScreen& screen, bool zoomIn) {
         backgroundZoom -= BACKGROUND_ZOOM_STEP;
         zoom = std::max(zoom, minZoom);
     }
-    state.camera.pan.zoomReady = false;
-    state.world.drawingScreen->setReferencePoint(0, 0);
-    state.world.backgroundGroup->setReferencePoint(0, 0);
-    ScaleNow(screen, state.world.backgroundGroup, backgroundZoom, TransitionNotifyBkgnd);
-    ScaleNow(screen, state.world.drawingScreen, zoom, TransitionNotify);
-}
-
-void TransitionNotify(GameScreen& screen) {
-    GameState& state = screen.state();
-    const engine::Bounds b = PanLimitBounds(state);
-    state.world.drawingScreen->x += EdgeCorrection(b.xMin, b.xMax, CONTENT_WIDTH);
-    state.world.drawingScreen->y += EdgeCorrection(b.yMin, b.yMax, CONTENT_HEIGHT);
-    state.camera.pan.zoomReady = true;
-}
-
-void TransitionNotifyBkgnd(GameScreen& screen) {
-    GameState& state = screen.state();
-    const engine::Bounds b = state.world.backgroundGroup->contentBounds();
-    state.world.backgroundGroup->x += EdgeCorrection(b.xMin, b.xMax, CONTENT_WIDTH);
-    state.world.backgroundGroup->y += EdgeCorrection(b.yMin, b.yMax, CONTENT_HEIGHT);
+    camera.pan.zoomReady = false;
+    world.drawingScreen->setReferencePoint(0, 0);
+    world.backgroundGroup->setReferencePoint(0, 0);
+    ScaleNow(context, world.backgroundGroup, backgroundZoom, [&world] { TransitionNotifyBkgnd(world); });
+    ScaleNow(context, world.drawingScreen, zoom, [&camera, &world] { TransitionNotify(camera, world); });
 }
 
 void PlaceScaled(engine::DisplayObject& group, const PinchFrame& frame, double s, engine::Point centre,
@@ -98,23 +106,22 @@ void PlaceScaled(engine::DisplayObject& group, const PinchFrame& frame, double s
     }
 }
 
-void ZoomAbout(GameScreen& screen, double x, double y, double factor) {
-    GameState& state = screen.state();
-    const double scale = std::clamp(state.world.drawingScreen->xScale * factor, minZoom, maxZoom);
-    const double s = scale / state.world.drawingScreen->xScale;
+void ZoomAbout(CameraState& camera, WorldLayers& world, double x, double y, double factor) {
+    const double scale = std::clamp(world.drawingScreen->xScale * factor, minZoom, maxZoom);
+    const double s = scale / world.drawingScreen->xScale;
     auto frameOf = [x, y](const engine::DisplayObject& group) {
         return PinchFrame{std::nullopt, group.xScale, group.yScale, x - group.x, y - group.y};
     };
-    state.world.drawingScreen->setReferencePoint(0, 0);
-    state.world.backgroundGroup->setReferencePoint(0, 0);
-    PlaceScaled(*state.world.drawingScreen, frameOf(*state.world.drawingScreen), s, {x, y}, WORLD_WIDTH, WORLD_HEIGHT);
+    world.drawingScreen->setReferencePoint(0, 0);
+    world.backgroundGroup->setReferencePoint(0, 0);
+    PlaceScaled(*world.drawingScreen, frameOf(*world.drawingScreen), s, {x, y}, WORLD_WIDTH, WORLD_HEIGHT);
     // Exactly on a limit, not a rounding error short of it.
-    state.world.drawingScreen->setScale(scale);
-    state.camera.zoomFactor = scale;
-    const double backgroundScale = state.world.backgroundGroup->xScale * s;
+    world.drawingScreen->setScale(scale);
+    camera.zoomFactor = scale;
+    const double backgroundScale = world.backgroundGroup->xScale * s;
     if (backgroundScale > minZoom && backgroundScale < maxZoom) {
-        PlaceScaled(*state.world.backgroundGroup, frameOf(*state.world.backgroundGroup), s, {x, y}, WORLD_WIDTH, WORLD_HEIGHT);
-        state.world.backgroundGroup->zoom = state.world.backgroundGroup->xScale;
+        PlaceScaled(*world.backgroundGroup, frameOf(*world.backgroundGroup), s, {x, y}, WORLD_WIDTH, WORLD_HEIGHT);
+        world.backgroundGroup->zoom = world.backgroundGroup->xScale;
     }
 }
 

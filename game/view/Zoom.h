@@ -1,14 +1,16 @@
 #pragma once
 
 #include "engine/scene/DisplayObject.h"
-#include "game/touch/TouchState.h"
+#include "game/view/PinchFrame.h"
 #include "ui/Button.h"
 
 // Zooming the world: the two zoom buttons in fixed steps, and a zoom about a point for the pinch, the
 // mouse wheel and the trackpad.
 namespace zorvath {
 
-class GameScreen;
+struct CameraState;
+struct GameContext;
+struct WorldLayers;
 
 constexpr double minZoom = 0.667;
 constexpr double maxZoom = 1.7;
@@ -18,14 +20,10 @@ constexpr double BACKGROUND_ZOOM_STEP = 0.05;
 constexpr double ZOOM_SNAP_DEAD_ZONE = 5;  // a smaller edge correction after a button zoom is left alone
 
 // The zoom buttons' handlers: the release zooms one step. Always consume.
-bool ZoomInMode(GameScreen& screen, ui::ButtonEvent& event);
-bool ZoomOutMode(GameScreen& screen, ui::ButtonEvent& event);
+bool ZoomInMode(const GameContext& context, CameraState& camera, WorldLayers& world, ui::ButtonEvent& event);
+bool ZoomOutMode(const GameContext& context, CameraState& camera, WorldLayers& world, ui::ButtonEvent& event);
 // One button step; the "+" and "-" keys call it too. Refused until the previous step has settled.
-void StepZoom(GameScreen& screen, bool zoomIn);
-
-// Completions of a button step: each group is pulled back over any edge it uncovered.
-void TransitionNotify(GameScreen& screen);
-void TransitionNotifyBkgnd(GameScreen& screen);
+void StepZoom(const GameContext& context, CameraState& camera, WorldLayers& world, bool zoomIn);
 
 // Scales the group to its start scales times `s`, keeping the point that lay at `frame.x0, y0` from its
 // origin under `centre`, then holds its top-left at or beyond the screen's and its `width` by `height`
@@ -35,6 +33,6 @@ void PlaceScaled(engine::DisplayObject& group, const PinchFrame& frame, double s
 
 // The mouse wheel and a trackpad pinch: `factor` times the world's scale about the point, held between
 // the limits.
-void ZoomAbout(GameScreen& screen, double x, double y, double factor);
+void ZoomAbout(CameraState& camera, WorldLayers& world, double x, double y, double factor);
 
 }  // namespace zorvath

@@ -95,7 +95,7 @@ public:
     void buildTower() {
         tapOn(*s().toolbar.buttons.materialButtons[STONE_MODE]);
         for (const Point at : {Point{975, 645}, Point{975, 585}}) {
-            const Point onScreen = WorldToScreenPoint(s(), at);
+            const Point onScreen = WorldToScreenPoint(s().camera, s().world, at);
             tap(onScreen.x, onScreen.y);
         }
         const nlohmann::json blocks = dump()["game"]["brickblocks"];

@@ -97,7 +97,7 @@ TEST(WinScenario, ALowerWinSaysGoodJobAndKeepsTheBestWhileTheThriftRises) {
     ASSERT_TRUE(run.s().toolbar.buttons.startButton.isActive);
     run.tapOn(*run.s().toolbar.buttons.eraseButton);
     for (const Point at : {Point{975, 585}, Point{975, 645}}) {
-        const Point onScreen = WorldToScreenPoint(run.s(), at);
+        const Point onScreen = WorldToScreenPoint(run.s().camera, run.s().world, at);
         run.tap(onScreen.x, onScreen.y);
     }
     const nlohmann::json blocks = run.dump()["game"]["brickblocks"];
@@ -127,7 +127,7 @@ TEST(WinScenario, ALossWritesNothingAndTryAgainGivesBackTheCastle) {
     run.launch();
     run.openLevel(2);
     run.tapOn(*run.s().toolbar.buttons.materialButtons[STONE_MODE]);
-    const Point onScreen = WorldToScreenPoint(run.s(), {1605, 765});
+    const Point onScreen = WorldToScreenPoint(run.s().camera, run.s().world, {1605, 765});
     run.tap(onScreen.x, onScreen.y);
     const nlohmann::json before = BuildState(run);
     ASSERT_EQ(before["brickblocks"].size(), 1u);

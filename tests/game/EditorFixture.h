@@ -31,7 +31,7 @@ protected:
     void SetUp() override { OpenLevel(1); }
 
     // Where the world point is on screen.
-    Point ScreenOf(Point world) { return WorldToScreenPoint(s(), world); }
+    Point ScreenOf(Point world) { return WorldToScreenPoint(s().camera, s().world, world); }
 
     // A touch at the world point; it came down where it is unless told otherwise.
     WorldTouch Touch(engine::TouchPhase phase, Point world, std::optional<Point> cameDown = {}) {

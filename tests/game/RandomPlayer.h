@@ -106,7 +106,7 @@ public:
         constexpr int kReach = 25;  // grid steps either side of the figures' centre, and upwards
         const Point world{state_.scene.kingdomCenterX + gridStep * (Pick(2 * kReach + 1) - kReach),
                           state_.scene.kingdomCenterY + gridStep * (2 - Pick(kReach))};
-        const Point at = WorldToScreenPoint(state_, world);
+        const Point at = WorldToScreenPoint(state_.camera, state_.world, world);
         return "tap " + CentreOf(*left[std::size_t(Pick(int(left.size())))]) + "\nwait 20\ntap " + Spot(at.x, at.y);
     }
 

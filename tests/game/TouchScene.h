@@ -26,7 +26,7 @@ protected:
     engine::Point background() const {
         return {screen.state().world.backgroundGroup->x, screen.state().world.backgroundGroup->y};
     }
-    engine::Bounds image() const { return LevelImageBounds(screen.state()); }
+    engine::Bounds image() const { return LevelImageBounds(screen.state().world); }
     int visible(const std::vector<PiecePtr>& pieces) const {
         int n = 0;
         for (const PiecePtr& p : pieces) n += p->isVisible ? 1 : 0;

@@ -32,7 +32,7 @@ protected:
 
     void run(const std::string& script) { game.run(script); }
 
-    Point ScreenOf(Point world) { return WorldToScreenPoint(s(), world); }
+    Point ScreenOf(Point world) { return WorldToScreenPoint(s().camera, s().world, world); }
     static std::string At(Point p) { return std::to_string(p.x) + " " + std::to_string(p.y); }
     static std::string Centre(const engine::DisplayObject& o) {
         const engine::Bounds b = o.contentBounds();

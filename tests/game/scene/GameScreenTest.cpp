@@ -210,16 +210,16 @@ TEST_F(GameScreenScene, ScreenPointsConvertToWorldPointsAfterTheMove) {
     Load(1);
     FinishOpeningMove();
     // The world's origin lies 975 left of and 480 above the screen's, at scale 1.2.
-    const Point grid = ConvertdrawingScreenToView(s(), 393, 303);
+    const Point grid = ConvertdrawingScreenToView(s().camera, s().world, 393, 303);
     EXPECT_EQ(grid.x, 1140);  // (393 + 975) / 18 = 76 grid steps
     EXPECT_EQ(grid.y, 660);
-    const Point exact = ConvertdrawingScreenToView1(s(), 393, 303);
+    const Point exact = ConvertdrawingScreenToView1(s().camera, s().world, 393, 303);
     EXPECT_EQ(exact.x, 1140);
     EXPECT_EQ(exact.y, 653);
     // Halves go up on the grid: (402 + 975) / 18 is 76.5 grid steps.
-    EXPECT_EQ(ConvertdrawingScreenToView(s(), 402, 0).x, 1155);
-    EXPECT_EQ(ConvertdrawingScreenToView(s(), 401.9, 0).x, 1140);
-    const Point back = WorldToScreenPoint(s(), ScreenToWorldPoint(s(), 393, 303));
+    EXPECT_EQ(ConvertdrawingScreenToView(s().camera, s().world, 402, 0).x, 1155);
+    EXPECT_EQ(ConvertdrawingScreenToView(s().camera, s().world, 401.9, 0).x, 1140);
+    const Point back = WorldToScreenPoint(s().camera, s().world, ScreenToWorldPoint(s().camera, s().world, 393, 303));
     EXPECT_DOUBLE_EQ(back.x, 393);
     EXPECT_DOUBLE_EQ(back.y, 303);
 }
@@ -231,8 +231,8 @@ TEST_F(GameScreenScene, ATapLandsUnderTheFingerWhenTheWorldStandsRightOfTheScree
     FinishOpeningMove();
     const double worldX = s().world.drawingScreen->x;
     ASSERT_GT(worldX, 0);
-    EXPECT_DOUBLE_EQ(ScreenToWorldPoint(s(), worldX + 120, 0).x, 100);
-    EXPECT_DOUBLE_EQ(WorldToScreenPoint(s(), {100, 0}).x, worldX + 120);
+    EXPECT_DOUBLE_EQ(ScreenToWorldPoint(s().camera, s().world, worldX + 120, 0).x, 100);
+    EXPECT_DOUBLE_EQ(WorldToScreenPoint(s().camera, s().world, {100, 0}).x, worldX + 120);
 
     const engine::Bounds stone = s().toolbar.buttons.materialButtons[STONE_MODE]->contentBounds();
     game.run("tap " + std::to_string((stone.xMin + stone.xMax) / 2) + " " + std::to_string((stone.yMin + stone.yMax) / 2));
@@ -248,13 +248,13 @@ TEST_F(GameScreenScene, ATapLandsUnderTheFingerWhenTheWorldStandsRightOfTheScree
 TEST_F(GameScreenScene, ContentAboveOrLeftOfTheWorldDoesNotShiftTheConversion) {
     Load(1);
     FinishOpeningMove();
-    const Point before = ScreenToWorldPoint(s(), 393, 303);
+    const Point before = ScreenToWorldPoint(s().camera, s().world, 393, 303);
     // A selection ring around a piece near the world's top corner reaches out of the world.
     auto ring = engine::Circle::create(100);
     ring->x = 20;
     ring->y = 20;
     s().world.drawingScreen->insert(ring);
-    const Point after = ScreenToWorldPoint(s(), 393, 303);
+    const Point after = ScreenToWorldPoint(s().camera, s().world, 393, 303);
     EXPECT_DOUBLE_EQ(after.x, before.x);
     EXPECT_DOUBLE_EQ(after.y, before.y);
 }

@@ -19,7 +19,7 @@ protected:
     void StartEverything() {
         run("drag 300 300 800 300 500\ndrag 600 300 800 300 100\n");
         ASSERT_EQ(e().frameListeners().count(), 1) << "the glide";
-        StepZoom(screen, true);
+        StepZoom(screen.context(), screen.state().camera, screen.state().world, true);
         s().scene.levelData->nMudBricks = 0;
         ASSERT_EQ(Tap(MUD_MODE, {1020, 450}), nullptr);
         ASSERT_TRUE(ShortageShown());

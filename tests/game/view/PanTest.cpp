@@ -126,7 +126,7 @@ TEST_F(Panning, ASlowPanOnAShorterScreenSnapsBackToTheDisplaysBottom) {
     const double backdrop = raised.state().world.backgroundGroup->y;
     // The usable height is 620: the pan may lift the level image's bottom to 626, short of the display's 640.
     kindle.run("drag 300 300 300 254 500\n");
-    EXPECT_NEAR(LevelImageBounds(raised.state()).yMax, CONTENT_HEIGHT, 1e-9);
+    EXPECT_NEAR(LevelImageBounds(raised.state().world).yMax, CONTENT_HEIGHT, 1e-9);
     EXPECT_NEAR(raised.state().world.backgroundGroup->y, backdrop - 46 / 2.0 + 14 / 2.0, 1e-9);
 }
 

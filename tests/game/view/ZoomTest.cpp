@@ -21,8 +21,8 @@ protected:
         ui::ButtonEvent release;
         release.phase = ui::ButtonPhase::Release;
         auto handler = zoomIn ? ZoomInMode : ZoomOutMode;
-        EXPECT_TRUE(handler(screen, press));
-        EXPECT_TRUE(handler(screen, release));
+        EXPECT_TRUE(handler(screen.context(), screen.state().camera, screen.state().world, press));
+        EXPECT_TRUE(handler(screen.context(), screen.state().camera, screen.state().world, release));
         run("frames 2\n");
     }
     long clicks() {
@@ -80,13 +80,13 @@ TEST_F(ZoomButtons, AfterAPinchToThreeQuartersZoomOutStopsAtTheLowerLimit) {
 TEST_F(ZoomButtons, ASecondReleaseBeforeTheStepHasSettledIsRefused) {
     ui::ButtonEvent release;
     release.phase = ui::ButtonPhase::Release;
-    ZoomInMode(screen, release);
+    ZoomInMode(screen.context(), screen.state().camera, screen.state().world, release);
     EXPECT_FALSE(s().camera.pan.zoomReady);
-    ZoomInMode(screen, release);
+    ZoomInMode(screen.context(), screen.state().camera, screen.state().world, release);
     run("frames 2\n");
     EXPECT_NEAR(s().camera.zoomFactor, 1.3, 1e-12);
     EXPECT_EQ(clicks(), 1);
-    ZoomInMode(screen, release);
+    ZoomInMode(screen.context(), screen.state().camera, screen.state().world, release);
     run("frames 2\n");
     EXPECT_NEAR(s().camera.zoomFactor, 1.4, 1e-12);
 }
