@@ -17,6 +17,12 @@ namespace {
 
 constexpr size_t kMaxCachedTexts = 512;
 constexpr size_t kMaxStretched = 256;
+constexpr size_t kMaxAskedOnce = 1024;
+// The kept copies together hold at most this many outputs' worth of pixels, and one copy at most
+// `kLargestStretched` of them: a larger picture is stretched each frame, only where it lands on the output.
+// A world's backdrop and terrain, seen whole, fit.
+constexpr double kStretchedOutputs = 5;
+constexpr double kLargestStretched = 2.5;
 constexpr size_t kRunsACall = 7;
 
 std::uint8_t scaledAlpha(std::uint8_t a, double alpha) {
@@ -221,25 +227,84 @@ void SdlPainter::drawQuad(SDL_Texture* tex, float u0, float v0, float u1, float 
     SDL_RenderGeometry(renderer_, tex, verts, 4, indices, 6);
 }
 
-SDL_Texture* SdlPainter::stretched(const Picture& picture, const SDL_Rect& from, int w, int h) {
-    const StretchKey key{&picture, from.x, from.y, from.w, from.h, w, h};
-    if (auto it = stretched_.find(key); it != stretched_.end()) {
-        stretchAge_.splice(stretchAge_.begin(), stretchAge_, it->second.age);
-        return it->second.texture;
+SDL_Texture* SdlPainter::keptCopy(const StretchKey& key) {
+    const auto it = stretched_.find(key);
+    if (it == stretched_.end()) return nullptr;
+    stretchAge_.splice(stretchAge_.begin(), stretchAge_, it->second.age);
+    return it->second.texture;
+}
+
+SDL_Texture* SdlPainter::newCopy(const StretchKey& key, bool now, std::uint32_t format) {
+    if (!now && askedOnce_.insert(key).second) {
+        // What moves asks for a new copy every frame: forget those from long ago.
+        if (askedOnce_.size() > kMaxAskedOnce) askedOnce_ = {key};
+        return nullptr;
     }
-    SDL_Texture* tex = SDL_CreateTexture(renderer_, picture.format, SDL_TEXTUREACCESS_TARGET, w, h);
+    askedOnce_.erase(key);
+    SDL_Texture* tex = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, key.width, key.height);
     if (tex == nullptr) return nullptr;
-    stretchInto(tex, picture, from, w, h);
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     stretchAge_.push_front(key);
     stretched_[key] = {tex, stretchAge_.begin()};
-    while (stretched_.size() > kMaxStretched) {
+    stretchedPixels_ += double(key.width) * key.height;
+    const Bounds out = output();
+    const double mostPixels = kStretchedOutputs * out.width() * out.height();
+    while (stretched_.size() > kMaxStretched || (stretched_.size() > 1 && stretchedPixels_ > mostPixels)) {
         auto old = stretched_.find(stretchAge_.back());
+        stretchedPixels_ -= double(old->first.width) * old->first.height;
         SDL_DestroyTexture(old->second.texture);
         stretched_.erase(old);
         stretchAge_.pop_back();
     }
     return tex;
+}
+
+SDL_Texture* SdlPainter::stretched(const Picture& picture, const SDL_Rect& from, int w, int h, bool now) {
+    const StretchKey key{&picture, from.x, from.y, from.w, from.h, w, h};
+    if (SDL_Texture* kept = keptCopy(key)) return kept;
+    SDL_Texture* tex = newCopy(key, now, picture.format);
+    if (tex != nullptr) stretchInto(tex, picture, from, w, h);
+    return tex;
+}
+
+std::optional<SdlPainter::Turned> SdlPainter::turned(const Picture& picture, const Bounds& source,
+                                                     const Point (&quad)[4]) {
+    // The shape to an eighth of a pixel; the copy lands on the nearest whole pixel.
+    StretchKey key{&picture, int(std::lround(source.xMin)), int(std::lround(source.yMin)),
+                   int(std::lround(source.width())), int(std::lround(source.height())), 0, 0};
+    Point corner[4] = {{0, 0}};
+    double left = 0, top = 0, right = 0, bottom = 0;
+    for (int i = 1; i < 4; ++i) {
+        key.corners[2 * i - 2] = int(std::lround((quad[i].x - quad[0].x) * 8));
+        key.corners[2 * i - 1] = int(std::lround((quad[i].y - quad[0].y) * 8));
+        corner[i] = {key.corners[2 * i - 2] / 8.0, key.corners[2 * i - 1] / 8.0};
+        left = std::min(left, corner[i].x);
+        top = std::min(top, corner[i].y);
+        right = std::max(right, corner[i].x);
+        bottom = std::max(bottom, corner[i].y);
+    }
+    left = std::floor(left);
+    top = std::floor(top);
+    key.width = int(std::ceil(right - left));
+    key.height = int(std::ceil(bottom - top));
+    const Bounds out = output();
+    const double most = kLargestStretched * out.width() * out.height();
+    if (key.width <= 0 || key.height <= 0 || double(key.width) * key.height > most) return std::nullopt;
+    SDL_Texture* tex = keptCopy(key);
+    if (tex == nullptr && (tex = newCopy(key, false, SDL_PIXELFORMAT_ARGB8888)) != nullptr) {
+        for (Point& p : corner) p = {p.x - left, p.y - top};
+        SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+        SDL_SetRenderTarget(renderer_, tex);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+        SDL_RenderClear(renderer_);
+        SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_NONE);
+        drawQuad(picture.texture, float(source.xMin / picture.width), float(source.yMin / picture.height),
+                 float(source.xMax / picture.width), float(source.yMax / picture.height), corner,
+                 {255, 255, 255, 255});
+        SDL_SetRenderTarget(renderer_, previous);
+    }
+    if (tex == nullptr) return std::nullopt;
+    return Turned{tex, int(std::lround(quad[0].x + left)), int(std::lround(quad[0].y + top)), key.width, key.height};
 }
 
 SDL_Texture* SdlPainter::scratch(std::uint32_t format) {
@@ -287,8 +352,14 @@ void SdlPainter::drawPicture(const Picture& picture, const Bounds& source, const
     const bool upright = quad[0].y == quad[1].y && quad[1].x == quad[2].x && quad[2].y == quad[3].y &&
                          quad[3].x == quad[0].x && quad[1].x > quad[0].x && quad[3].y > quad[0].y;
     if (!upright) {
-        drawQuad(picture.texture, float(source.xMin / picture.width), float(source.yMin / picture.height),
-                 float(source.xMax / picture.width), float(source.yMax / picture.height), quad, {255, 255, 255, a});
+        const std::optional<Turned> copy = blended && keepCopy ? turned(picture, source, quad) : std::nullopt;
+        if (copy) {
+            this->copy(copy->texture, nullptr, {copy->x, copy->y, copy->w, copy->h}, a);
+        } else {
+            drawQuad(picture.texture, float(source.xMin / picture.width), float(source.yMin / picture.height),
+                     float(source.xMax / picture.width), float(source.yMax / picture.height), quad,
+                     {255, 255, 255, a});
+        }
         SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
         return;
     }
@@ -300,14 +371,20 @@ void SdlPainter::drawPicture(const Picture& picture, const Bounds& source, const
     if (to.w <= 0 || to.h <= 0 || from.w <= 0 || from.h <= 0) return;
     const bool stretches = to.w != from.w || to.h != from.h;
     const bool inside = to.x >= 0 && to.y >= 0 && to.x + to.w <= int(out.xMax) && to.y + to.h <= int(out.yMax);
-    if (!stretches || (!blended && inside)) {
+    const double area = double(to.w) * to.h, outArea = out.width() * out.height();
+    SDL_Texture* kept = stretches && keepCopy && area <= kLargestStretched * outArea
+                            ? stretched(picture, from, to.w, to.h, blended && area <= outArea)
+                            : nullptr;
+    if (!stretches) {
         copy(picture.texture, &from, to, a);
+    } else if (kept != nullptr) {
+        // Stretched once at this size, then only the part on the output copied or blended each frame.
+        const Cut cut = cutToOutput({0, 0, to.w, to.h}, to, out);
+        SDL_SetTextureBlendMode(kept, blended ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        if (cut.to.w > 0 && cut.to.h > 0) copy(kept, &cut.from, cut.to, a);
     } else if (!blended) {
-        const Cut cut = cutToOutput(from, to, out);
+        const Cut cut = inside ? Cut{from, to} : cutToOutput(from, to, out);
         if (cut.to.w > 0 && cut.to.h > 0) copy(picture.texture, &cut.from, cut.to, a);
-    } else if (keepCopy && double(to.w) * to.h <= out.width() * out.height()) {
-        // Stretched once at this size, then only blended each frame.
-        if (SDL_Texture* tex = stretched(picture, from, to.w, to.h)) copy(tex, nullptr, to, a);
     } else {
         // The part on the output, stretched into a scratch picture, then blended.
         const Cut cut = inside ? Cut{from, to} : cutToOutput(from, to, out);
@@ -399,6 +476,7 @@ void SdlPainter::forgetStretched(const Picture& picture) {
             ++it;
             continue;
         }
+        stretchedPixels_ -= double(it->first.width) * it->first.height;
         SDL_DestroyTexture(it->second.texture);
         stretchAge_.erase(it->second.age);
         it = stretched_.erase(it);

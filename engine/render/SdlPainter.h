@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <list>
+#include <optional>
 #include <map>
 #include <set>
 #include <string>
@@ -29,7 +31,8 @@ class PictureDecoder;
 // The software renderer pays for every pixel it touches, so: a picture whose pixels are all opaque is kept in
 // the output's pixel format and drawn at full opacity without blending (a plain copy or stretch); an
 // unrotated picture is drawn only where it lands on the output; whatever lies wholly off the output is not
-// drawn at all.
+// drawn at all. A picture drawn the same way twice running (stretched to the same size, or turned to the same
+// shape) is drawn into a copy of that size or shape, kept, and from then on only copied or blended.
 class SdlPainter : public Painter {
 public:
     // Pictures come from `decoder` (decoded ahead there), or without one are decoded when first drawn.
@@ -61,8 +64,8 @@ public:
     SDL_Renderer* renderer() const { return renderer_; }
 
 private:
-    // `keepCopy`: a translucent picture stretched on the output is blended from a copy stretched once and kept;
-    // a sprite's frames change too often for that, and are stretched into a scratch picture for each frame.
+    // `keepCopy`: a picture stretched or turned on the output is drawn from a copy made once and kept; a
+    // sprite's frames change too often for that, and are drawn from the picture itself each frame.
     void drawPicture(const Picture& picture, const Bounds& source, const Point (&quad)[4], std::uint8_t alpha,
                      bool keepCopy);
     // The text rendered at this pixel size, from the cache or made now; nullptr when it cannot be rendered.
@@ -71,8 +74,20 @@ private:
     void forgetStretched(const Picture& picture);
     void drawQuad(SDL_Texture* tex, float u0, float v0, float u1, float v1, const Point (&quad)[4], Color tint);
     void copy(SDL_Texture* tex, const SDL_Rect* from, const SDL_Rect& to, std::uint8_t alpha);
-    // The picture's `from` pixels stretched over `w` x `h`, made once and kept while drawn.
-    SDL_Texture* stretched(const Picture& picture, const SDL_Rect& from, int w, int h);
+    struct StretchKey;
+    // The copy kept under `key`, or nullptr.
+    SDL_Texture* keptCopy(const StretchKey& key);
+    // A new copy to keep under `key`, for the caller to draw into: made if `now`, or if the same was asked for
+    // before; nullptr until then, or when it cannot be made.
+    SDL_Texture* newCopy(const StretchKey& key, bool now, std::uint32_t format);
+    // The picture's `from` pixels stretched over `w` x `h`, as the kept copy.
+    SDL_Texture* stretched(const Picture& picture, const SDL_Rect& from, int w, int h, bool now);
+    struct Turned {
+        SDL_Texture* texture;
+        int x, y, w, h;  // where it lands on the output
+    };
+    // The picture's `source` pixels mapped onto the turned quad, as the kept copy.
+    std::optional<Turned> turned(const Picture& picture, const Bounds& source, const Point (&quad)[4]);
     // A picture the size of the output to draw into, one per pixel format, kept between frames.
     SDL_Texture* scratch(std::uint32_t format);
     void stretchInto(SDL_Texture* target, const Picture& picture, const SDL_Rect& from, int w, int h);
@@ -95,11 +110,15 @@ private:
     std::map<TextKey, CachedText, std::less<>> texts_;
     std::list<TextKey> textAge_;  // most recently used first
 
-    // A translucent picture blended from a copy stretched to its size on the output, as the renderer would
-    // stretch it: stretching it for every frame costs a second pass and a picture made and freed each time.
+    // A picture copied or blended from a copy stretched to its size on the output, or turned to its shape, as
+    // the renderer would draw it: stretching it for every frame costs a second pass, and a turned picture is
+    // drawn as two triangles, each blended through a picture made and freed for it.
     struct StretchKey {
         const Picture* picture;
-        int x, y, w, h, width, height;
+        int x, y, w, h;     // the source pixels
+        int width, height;  // the copy's size
+        // A turned copy: its corners after the first, from the first, in eighths of an output pixel.
+        std::array<int, 6> corners{};
         auto operator<=>(const StretchKey&) const = default;
     };
     struct Stretched {
@@ -108,6 +127,9 @@ private:
     };
     std::map<StretchKey, Stretched> stretched_;
     std::list<StretchKey> stretchAge_;  // most recently used first
+    double stretchedPixels_ = 0;
+    // Asked for once and not made yet: made when asked for again.
+    std::set<StretchKey> askedOnce_;
     struct Scratch {
         SDL_Texture* texture;
         std::uint32_t format;

@@ -2,9 +2,11 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <numbers>
 #include <string>
 
 #include "engine/render/FontLibrary.h"
@@ -76,8 +78,8 @@ void expectNear(Rgb got, Rgb want, const char* where, int tolerance = 3) {
 }
 
 // Whichever way a picture is drawn (copied, stretched unblended, blended from a stretched copy, or cut to the
-// part on screen), it shows its own pixels where they land, blends when it is translucent or faded, and shows
-// what lies below through its clear pixels.
+// part on screen), the first time and from the copies kept after, it shows its own pixels where they land,
+// blends when it is translucent or faded, and shows what lies below through its clear pixels.
 TEST(PicturePainting, EveryWayOfDrawingShowsThePictureWhereItLands) {
     struct Case {
         const char* name;
@@ -97,6 +99,8 @@ TEST(PicturePainting, EveryWayOfDrawingShowsThePictureWhereItLands) {
         {"translucent, stretched", "half.png", 128, false, 100, 100, 5, 1},
         {"translucent, half off the screen", "half.png", 128, false, -80, -40, 5, 1},
         {"with a clear corner, larger than the screen", "holed.png", 255, true, -500, -300, 50, 1},
+        {"opaque, a little larger than the screen", "opaque.png", 255, false, -100, -20, 30, 1},
+        {"translucent, a little larger than the screen", "half.png", 128, false, -100, -20, 30, 1},
     };
     testing::TempDir dir;
     for (const Case& c : cases) writePicture(dir / c.file, c.pictureAlpha, c.hole);
@@ -105,26 +109,62 @@ TEST(PicturePainting, EveryWayOfDrawingShowsThePictureWhereItLands) {
         SCOPED_TRACE(c.name);
         Offscreen out(kContentWidth, kContentHeight, dir.path().string(), fonts);
         Scene scene(c.file, c.left, c.top, c.scale, c.alpha);
+        for (int drawing = 1; drawing <= 3; ++drawing) {
+            SCOPED_TRACE(drawing);
+            out.renderStage(scene.stage);
+            // Where the picture's colours and its clear corner land: a picture pixel in from each of them.
+            const double a = c.alpha * c.pictureAlpha / 255.0;
+            const int keep = int(std::lround(255 * (1 - a)));
+            const Rgb red{255, keep, keep}, blue{keep, keep, 255}, white{255, 255, 255};
+            const int seamX = int(c.left + 20 * c.scale), seamY = int(c.top + 10 * c.scale);
+            const int d = int(std::ceil(c.scale)) + 1;
+            // A JPEG does not keep pure red and blue exactly.
+            const int tolerance = std::string(c.file).ends_with(".jpg") ? 24 : 3;
+            expectNear(pixelAt(out, seamX - d, seamY + d), red, "left half", tolerance);
+            expectNear(pixelAt(out, seamX + d, seamY + d), blue, "right half", tolerance);
+            expectNear(pixelAt(out, seamX - d, seamY - d), c.hole ? white : red, "top left quarter", tolerance);
+            expectNear(pixelAt(out, seamX + d, seamY - d), blue, "top right quarter", tolerance);
+            // The seam itself lies where the whole picture would put it.
+            const Rgb before = pixelAt(out, seamX - 1, seamY + d), after = pixelAt(out, seamX + 1, seamY + d);
+            EXPECT_GT(before.r, after.r);
+            EXPECT_LT(before.b, after.b);
+            // Nothing outside the picture is touched.
+            const int right = int(c.left + 40 * c.scale);
+            if (right + 2 < kContentWidth) expectNear(pixelAt(out, right + 2, seamY + d), white, "right of it");
+        }
+    }
+}
+
+// A turned translucent picture, drawn again from the copy kept of its shape, and moved on: its halves land
+// where they should, blended, and nothing around it is touched.
+TEST(PicturePainting, ATurnedPictureShowsWhereItLandsFromItsKeptCopy) {
+    testing::TempDir dir;
+    writePicture(dir / "half.png", 128, false);
+    FontLibrary fonts(dir.path().string());
+    Offscreen out(kContentWidth, kContentHeight, dir.path().string(), fonts);
+    Scene scene("half.png", 300, 200, 5, 1);
+    scene.image->rotation = 30;
+    const double turn = 30 * std::numbers::pi / 180;
+    // A point of the picture, in its own units from its centre, on the output.
+    auto at = [&](double u, double v) {
+        return std::pair{int(std::lround(scene.image->x + 5 * (u * std::cos(turn) - v * std::sin(turn)))),
+                         int(std::lround(scene.image->y + 5 * (u * std::sin(turn) + v * std::cos(turn))))};
+    };
+    const Rgb red{255, 127, 127}, blue{127, 127, 255}, white{255, 255, 255};
+    for (const double shift : {0.0, 0.0, 0.0, 10.4, 10.4, -3.3}) {
+        SCOPED_TRACE(shift);
+        scene.image->x += shift;
         out.renderStage(scene.stage);
-        // Where the picture's colours and its clear corner land: a picture pixel in from each of them.
-        const double a = c.alpha * c.pictureAlpha / 255.0;
-        const int keep = int(std::lround(255 * (1 - a)));
-        const Rgb red{255, keep, keep}, blue{keep, keep, 255}, white{255, 255, 255};
-        const int seamX = int(c.left + 20 * c.scale), seamY = int(c.top + 10 * c.scale);
-        const int d = int(std::ceil(c.scale)) + 1;
-        // A JPEG does not keep pure red and blue exactly.
-        const int tolerance = std::string(c.file).ends_with(".jpg") ? 24 : 3;
-        expectNear(pixelAt(out, seamX - d, seamY + d), red, "left half", tolerance);
-        expectNear(pixelAt(out, seamX + d, seamY + d), blue, "right half", tolerance);
-        expectNear(pixelAt(out, seamX - d, seamY - d), c.hole ? white : red, "top left quarter", tolerance);
-        expectNear(pixelAt(out, seamX + d, seamY - d), blue, "top right quarter", tolerance);
-        // The seam itself lies where the whole picture would put it.
-        const Rgb before = pixelAt(out, seamX - 1, seamY + d), after = pixelAt(out, seamX + 1, seamY + d);
-        EXPECT_GT(before.r, after.r);
-        EXPECT_LT(before.b, after.b);
-        // Nothing outside the picture is touched.
-        const int right = int(c.left + 40 * c.scale);
-        if (right + 2 < kContentWidth) expectNear(pixelAt(out, right + 2, seamY + d), white, "right of it");
+        for (const double v : {-6.0, 0.0, 6.0}) {
+            const auto [lx, ly] = at(-10, v);
+            expectNear(pixelAt(out, lx, ly), red, "left half", 4);
+            const auto [rx, ry] = at(10, v);
+            expectNear(pixelAt(out, rx, ry), blue, "right half", 4);
+        }
+        for (const auto& [u, v] : {std::pair{-23.0, 0.0}, {23.0, 0.0}, {0.0, -13.0}, {0.0, 13.0}}) {
+            const auto [x, y] = at(u, v);
+            expectNear(pixelAt(out, x, y), white, "around it");
+        }
     }
 }
 
