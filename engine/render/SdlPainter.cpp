@@ -129,6 +129,17 @@ SdlPainter::~SdlPainter() {
     }
 }
 
+void SdlPainter::beginFrame() { clearOwed_ = true; }
+
+void SdlPainter::finishFrame() { clearIfOwed(); }
+
+void SdlPainter::clearIfOwed() {
+    if (!clearOwed_) return;
+    clearOwed_ = false;
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+}
+
 Bounds SdlPainter::output() const {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
@@ -169,6 +180,7 @@ void SdlPainter::fillConvex(const Point* points, std::size_t count, Color color,
     for (std::size_t i = 0; i < count; ++i) box.add(points[i]);
     const Bounds out = output();
     if (!overlaps(box, out)) return;
+    clearIfOwed();
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     if (count == 4 && isUprightRectangle(points)) {
@@ -214,6 +226,7 @@ void SdlPainter::fillConvex(const Point* points, std::size_t count, Color color,
 void SdlPainter::fillRect(const Bounds& rect, Color color, double alpha) {
     const std::uint8_t a = scaledAlpha(color.a, alpha);
     if (a == 0 || rect.empty()) return;
+    clearIfOwed();
     SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, a);
     const SDL_FRect r{float(rect.xMin), float(rect.yMin), float(rect.width()), float(rect.height())};
     SDL_RenderFillRectF(renderer_, &r);
@@ -352,6 +365,7 @@ void SdlPainter::drawPicture(const Picture& picture, const Bounds& source, const
     const bool upright = quad[0].y == quad[1].y && quad[1].x == quad[2].x && quad[2].y == quad[3].y &&
                          quad[3].x == quad[0].x && quad[1].x > quad[0].x && quad[3].y > quad[0].y;
     if (!upright) {
+        clearIfOwed();
         const std::optional<Turned> copy = blended && keepCopy ? turned(picture, source, quad) : std::nullopt;
         if (copy) {
             this->copy(copy->texture, nullptr, {copy->x, copy->y, copy->w, copy->h}, a);
@@ -371,6 +385,12 @@ void SdlPainter::drawPicture(const Picture& picture, const Bounds& source, const
     if (to.w <= 0 || to.h <= 0 || from.w <= 0 || from.h <= 0) return;
     const bool stretches = to.w != from.w || to.h != from.h;
     const bool inside = to.x >= 0 && to.y >= 0 && to.x + to.w <= int(out.xMax) && to.y + to.h <= int(out.yMax);
+    const bool covers = to.x <= 0 && to.y <= 0 && to.x + to.w >= int(out.xMax) && to.y + to.h >= int(out.yMax);
+    if (covers && !blended) {
+        clearOwed_ = false;
+    } else {
+        clearIfOwed();
+    }
     const double area = double(to.w) * to.h, outArea = out.width() * out.height();
     SDL_Texture* kept = stretches && keepCopy && area <= kLargestStretched * outArea
                             ? stretched(picture, from, to.w, to.h, blended && area <= outArea)

@@ -43,6 +43,11 @@ public:
     SdlPainter(const SdlPainter&) = delete;
     SdlPainter& operator=(const SdlPainter&) = delete;
 
+    // A frame begins on a black output and ends: the black is laid only if the frame's first drawing does not
+    // cover the whole output with opaque pixels, as a world's backdrop does.
+    void beginFrame();
+    void finishFrame();
+
     Bounds output() const override;
     void fillConvex(const Point* points, std::size_t count, Color color, double alpha) override;
     void fillRect(const Bounds& rect, Color color, double alpha) override;
@@ -72,6 +77,7 @@ private:
     const Picture* renderedText(const std::string& text, const TextStyle& style, int pixelSize, int outline);
     // Drops the stretched copies of a picture that is going away.
     void forgetStretched(const Picture& picture);
+    void clearIfOwed();
     void drawQuad(SDL_Texture* tex, float u0, float v0, float u1, float v1, const Point (&quad)[4], Color tint);
     void copy(SDL_Texture* tex, const SDL_Rect* from, const SDL_Rect& to, std::uint8_t alpha);
     struct StretchKey;
@@ -97,6 +103,7 @@ private:
     FontLibrary& fonts_;
     PictureDecoder* decoder_;
     std::uint32_t outputFormat_;
+    bool clearOwed_ = false;
     std::unordered_map<std::string, Picture> pictures_;
     std::set<std::string> missing_;
     // Kept between fills, so that a fill allocates only while the tallest polygon so far grows.

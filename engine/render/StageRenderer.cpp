@@ -17,14 +17,13 @@
 namespace zorvath::engine {
 
 void renderStage(const Stage& stage, SdlPainter& painter, int outputWidth, int outputHeight) {
-    SDL_Renderer* r = painter.renderer();
-    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-    SDL_RenderClear(r);
+    painter.beginFrame();
     const Affine toOutput =
         Affine::scale(double(outputWidth) / kContentWidth, double(outputHeight) / kContentHeight);
     for (const Group* layer : {stage.root().get(), stage.overlay().get()}) {
         if (layer->isVisible) layer->draw(painter, toOutput * layer->localTransform(), layer->alpha);
     }
+    painter.finishFrame();
 }
 
 Offscreen::Offscreen(int width, int height, const std::string& assetsDir, FontLibrary& fonts, PictureDecoder* decoder)

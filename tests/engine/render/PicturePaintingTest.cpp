@@ -135,6 +135,50 @@ TEST(PicturePainting, EveryWayOfDrawingShowsThePictureWhereItLands) {
     }
 }
 
+// Each frame starts on black, after a white one too, unless its first picture covers the whole output with
+// opaque pixels.
+TEST(PicturePainting, AFrameStartsOnBlackUnlessAnOpaquePictureCoversIt) {
+    struct Case {
+        const char* name;
+        const char* file;  // none: an empty stage
+        double alpha;
+        Rgb left;  // a pixel of the picture's left half
+    };
+    const Case cases[] = {
+        {"opaque, covering", "opaque.png", 1, {255, 0, 0}},
+        {"translucent, covering", "half.png", 1, {128, 0, 0}},
+        {"opaque, faded", "opaque.png", 0.5, {128, 0, 0}},
+        {"nothing", nullptr, 1, {0, 0, 0}},
+    };
+    testing::TempDir dir;
+    writePicture(dir / "opaque.png", 255, false);
+    writePicture(dir / "half.png", 128, false);
+    FontLibrary fonts(dir.path().string());
+    Offscreen out(kContentWidth, kContentHeight, dir.path().string(), fonts);
+    Stage white;
+    auto page = Rect::create(kContentWidth, kContentHeight);
+    page->x = kContentWidth / 2.0;
+    page->y = kContentHeight / 2.0;
+    white.root()->insert(page);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Stage stage;
+        if (c.file != nullptr) {
+            auto cover = Image::create(c.file, kContentWidth + 40, kContentHeight + 40);
+            cover->x = kContentWidth / 2.0;
+            cover->y = kContentHeight / 2.0;
+            cover->alpha = c.alpha;
+            stage.root()->insert(cover);
+        }
+        for (int drawing = 1; drawing <= 2; ++drawing) {
+            SCOPED_TRACE(drawing);
+            out.renderStage(white);
+            out.renderStage(stage);
+            expectNear(pixelAt(out, 100, 320), c.left, "left half");
+        }
+    }
+}
+
 // A turned translucent picture, drawn again from the copy kept of its shape, and moved on: its halves land
 // where they should, blended, and nothing around it is touched.
 TEST(PicturePainting, ATurnedPictureShowsWhereItLandsFromItsKeptCopy) {
