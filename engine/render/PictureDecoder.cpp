@@ -58,7 +58,7 @@ PictureDecoder::~PictureDecoder() {
 void PictureDecoder::prefetch(const std::vector<std::string>& files) {
     std::lock_guard lock(mutex_);
     for (const std::string& file : files) {
-        const bool known = ready_.count(file) || decoding_.count(file) ||
+        const bool known = taken_.count(file) || ready_.count(file) || decoding_.count(file) ||
                            std::find(queue_.begin(), queue_.end(), file) != queue_.end();
         if (!known) queue_.push_back(file);
     }
@@ -70,6 +70,7 @@ DecodedPicture PictureDecoder::take(const std::string& file) {
     {
         std::unique_lock lock(mutex_);
         decoded_.wait(lock, [&] { return !decoding_.count(file); });
+        taken_.insert(file);
         if (auto it = ready_.find(file); it != ready_.end()) {
             DecodedPicture picture = std::move(it->second);
             ready_.erase(it);

@@ -32,7 +32,7 @@ DecodedPicture decodePicture(const std::string& path);
 
 // Pictures decoded on a worker thread ahead of their first drawing, so that the frame that first shows them
 // does not wait on the files. A picture is handed over once: whoever takes it keeps its pixels (as a texture),
-// so that nothing is held twice.
+// so that nothing is held twice, and it is not decoded ahead again.
 class PictureDecoder {
 public:
     explicit PictureDecoder(std::string assetsDir);
@@ -40,7 +40,7 @@ public:
     PictureDecoder(const PictureDecoder&) = delete;
     PictureDecoder& operator=(const PictureDecoder&) = delete;
 
-    // Queues the files, in order, for the worker; those already queued, being decoded or decoded are left.
+    // Queues the files, in order, for the worker; those already queued, being decoded, decoded or taken are left.
     void prefetch(const std::vector<std::string>& files);
     // The file's picture: as the worker decoded it, once it has (waiting while it decodes), or decoded now on
     // the caller's thread when the worker has not begun it.
@@ -57,6 +57,7 @@ private:
     std::deque<std::string> queue_;
     std::set<std::string> decoding_;
     std::map<std::string, DecodedPicture> ready_;
+    std::set<std::string> taken_;
     bool stopping_ = false;
     std::thread worker_;  // started by the first prefetch
 };

@@ -35,7 +35,8 @@ TEST(PictureDecoder, TellsOpaquePicturesAndNamesWhatCannotBeRead) {
     writePicture(dir / "opaque.png", 255);
     writePicture(dir / "clear.png", 254);
     PictureDecoder decoder(dir.path().string());
-    for (const bool ahead : {false, true}) {
+    // Ahead first: a picture once taken is not decoded ahead again.
+    for (const bool ahead : {true, false}) {
         SCOPED_TRACE(ahead ? "decoded ahead" : "decoded when taken");
         if (ahead) {
             decoder.prefetch({"opaque.png", "clear.png", "none.png"});
@@ -55,8 +56,8 @@ TEST(PictureDecoder, TellsOpaquePicturesAndNamesWhatCannotBeRead) {
     }
 }
 
-// What the worker decoded is handed over once: the file is not read again for it, and the pixels are not
-// kept behind.
+// What the worker decoded is handed over once: the file is not read again for it, the pixels are not kept
+// behind, and asked for ahead once more (a level opened again) it is not decoded again.
 TEST(PictureDecoder, APrefetchedPictureIsReadOnceAheadAndHandedOverOnce) {
     testing::TempDir dir;
     writePicture(dir / "ahead.png", 255);
@@ -69,6 +70,14 @@ TEST(PictureDecoder, APrefetchedPictureIsReadOnceAheadAndHandedOverOnce) {
 
     std::filesystem::remove(dir / "ahead.png");
     EXPECT_NE(decoder.take("ahead.png").surface, nullptr);
+    writePicture(dir / "ahead.png", 255);
+    decoder.prefetch({"ahead.png"});
+    writePicture(dir / "later.png", 255);
+    decoder.prefetch({"later.png"});
+    ASSERT_TRUE(awaitReady(decoder, 1));
+    EXPECT_NE(decoder.take("later.png").surface, nullptr);
+    EXPECT_EQ(decoder.ready(), 0u) << "the picture taken before is not decoded again";
+    std::filesystem::remove(dir / "ahead.png");
     EXPECT_EQ(decoder.take("ahead.png").surface, nullptr) << "taken a second time, it is read from the file again";
 }
 
