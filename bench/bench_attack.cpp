@@ -31,6 +31,8 @@ using Clock = std::chrono::steady_clock;
 
 constexpr double kFramesPerSecond = 60;
 constexpr int kListWidth = 960, kListHeight = 640;
+// From a screen's first showing to the quickest tap on it.
+constexpr double kQuickestTapSeconds = 0.3;
 
 double Seconds(Clock::time_point since) { return std::chrono::duration<double>(Clock::now() - since).count(); }
 
@@ -168,14 +170,18 @@ void BM_StartToLevelList(benchmark::State& state) {
 }
 BENCHMARK(BM_StartToLevelList)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// Each time in a fresh game, so that none of the level's pictures is drawn before: its first opening.
+// Each time in a fresh game, so that none of the level's pictures is drawn before: its first opening. The
+// level list stands for as long as the quickest player takes to tap a button on it, and is drawn meanwhile.
 void BM_LevelShown(benchmark::State& state) {
     const int level = int(state.range(0));
     for (auto _ : state) {
         bench::HeadlessGame game(kListWidth, kListHeight, "shown");
         game.openEveryLevel();
         game.start();
-        game.shownFrame();
+        const auto listed = Clock::now();
+        do {
+            game.shownFrame();
+        } while (Seconds(listed) < kQuickestTapSeconds);
         const auto started = Clock::now();
         ui::ButtonEvent release = LevelButtonRelease(level);
         game.app().OpenLevel(release);

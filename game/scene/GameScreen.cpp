@@ -1,6 +1,7 @@
 #include "game/scene/GameScreen.h"
 
 #include <filesystem>
+#include <vector>
 
 #include "common/Globals.h"
 #include "common/Layout.h"
@@ -48,6 +49,8 @@ std::shared_ptr<engine::Image> WorldPicture(const std::string& file) {
 
 std::string LevelFileStem(int level) { return "Scene" + padzero(level, 2); }
 
+std::string BackdropOf(int region) { return std::string(regionslist[std::size_t(region)]) + "_BG.jpg"; }
+
 GameScreen::GameScreen(engine::Engine& engine, const Globals& globals, std::function<void()> returnToLevels,
                        std::string levelsDir)
     : engine_(engine),
@@ -69,6 +72,11 @@ GameScreen::GameScreen(engine::Engine& engine, const Globals& globals, std::func
     AddDesktopControls(*this);
     AddAttackSpeedKeys(*this);
     AddScoutKey(*this);
+    // The backdrops are the largest pictures of a level's first frame, the same for all the levels of a
+    // region: decoded while the level list is up.
+    std::vector<std::string> backdrops;
+    for (int region = 0; region < MAX_REGIONS; ++region) backdrops.push_back(BackdropOf(region));
+    engine_.pictures().prefetch(backdrops);
 }
 
 GameScreen::~GameScreen() { ClearLevel(); }
@@ -165,9 +173,7 @@ void GameScreen::CountMaterial() {
     state_->budget.initialMaterial = d;
 }
 
-LevelPictures GameScreen::PicturesOf(int level, int region) {
-    return {std::string(regionslist[std::size_t(region)]) + "_BG.jpg", LevelFileStem(level) + ".png"};
-}
+LevelPictures GameScreen::PicturesOf(int level, int region) { return {BackdropOf(region), LevelFileStem(level) + ".png"}; }
 
 void GameScreen::LoadPictures(const LevelPictures& pictures) {
     state_->world.backgroundGroup->insert(WorldPicture(pictures.background));

@@ -103,5 +103,7 @@ private:
 
 // The level file's name: "Scene" and the level number in two digits.
 std::string LevelFileStem(int level);
+// The backdrop picture of the region's levels.
+std::string BackdropOf(int region);
 
 }  // namespace zorvath
