@@ -276,7 +276,11 @@ SDL_Texture* SdlPainter::stretched(const Picture& picture, const SDL_Rect& from,
     const StretchKey key{&picture, from.x, from.y, from.w, from.h, w, h};
     if (SDL_Texture* kept = keptCopy(key)) return kept;
     SDL_Texture* tex = newCopy(key, now, picture.format);
-    if (tex != nullptr) stretchInto(tex, picture, from, w, h);
+    if (tex == nullptr) return nullptr;
+    stretchInto(tex, picture, from, w, h);
+    // A world's backdrop seen at another zoom: the copies of the zoom before are not drawn again soon.
+    const Bounds out = output();
+    if (double(w) * h > out.width() * out.height()) forgetStretched(picture, &key);
     return tex;
 }
 
@@ -490,9 +494,9 @@ const SdlPainter::Picture* SdlPainter::renderedText(const std::string& text, con
     return kept;
 }
 
-void SdlPainter::forgetStretched(const Picture& picture) {
+void SdlPainter::forgetStretched(const Picture& picture, const StretchKey* keep) {
     for (auto it = stretched_.begin(); it != stretched_.end();) {
-        if (it->first.picture != &picture) {
+        if (it->first.picture != &picture || (keep != nullptr && it->first == *keep)) {
             ++it;
             continue;
         }

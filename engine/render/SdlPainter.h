@@ -75,12 +75,12 @@ private:
                      bool keepCopy);
     // The text rendered at this pixel size, from the cache or made now; nullptr when it cannot be rendered.
     const Picture* renderedText(const std::string& text, const TextStyle& style, int pixelSize, int outline);
-    // Drops the stretched copies of a picture that is going away.
-    void forgetStretched(const Picture& picture);
+    struct StretchKey;
+    // Drops the kept copies of a picture that is going away, or all but `keep`.
+    void forgetStretched(const Picture& picture, const StretchKey* keep = nullptr);
     void clearIfOwed();
     void drawQuad(SDL_Texture* tex, float u0, float v0, float u1, float v1, const Point (&quad)[4], Color tint);
     void copy(SDL_Texture* tex, const SDL_Rect* from, const SDL_Rect& to, std::uint8_t alpha);
-    struct StretchKey;
     // The copy kept under `key`, or nullptr.
     SDL_Texture* keptCopy(const StretchKey& key);
     // A new copy to keep under `key`, for the caller to draw into: made if `now`, or if the same was asked for
