@@ -142,7 +142,10 @@ void Application::dropTouchBlocker() {
 }
 
 bool Application::OpenLevel(ui::ButtonEvent& event) {
-    if (event.phase != ui::ButtonPhase::Release || event.id.value_or(-1) <= 0) return true;
+    if (event.id.value_or(-1) <= 0) return true;
+    // While the finger is down.
+    if (event.phase == ui::ButtonPhase::Press) gameScreen_->PrefetchLevel(*event.id, 0);
+    if (event.phase != ui::ButtonPhase::Release) return true;
     // A second finger's release on another level button, once this switch is under way.
     if (touchBlocker_) return true;
     musicStopped_ = true;

@@ -7,8 +7,8 @@
 //   memory during the attack, how much of it the attack added, and the peak of the whole process.
 // - BM_StartToLevelList: a fresh engine and store, the game started and its first frame drawn (goal 0.3 s),
 //   against BM_BareStart, the same engine and renderer drawing an empty stage.
-// - BM_LevelShown: from the release of a level's button on the level list to the first frame that shows the
-//   level, drawn (goal 25 ms).
+// - BM_LevelShown: from the release of a level's button on the level list, pressed for a quick tap, to the
+//   first frame that shows the level, drawn (goal 25 ms).
 #include <benchmark/benchmark.h>
 
 #include <time.h>
@@ -31,8 +31,9 @@ using Clock = std::chrono::steady_clock;
 
 constexpr double kFramesPerSecond = 60;
 constexpr int kListWidth = 960, kListHeight = 640;
-// From a screen's first showing to the quickest tap on it.
+// From a screen's first showing to the quickest tap on it, and how long a quick tap holds the button down.
 constexpr double kQuickestTapSeconds = 0.3;
+constexpr double kTapPressSeconds = 0.08;
 
 double Seconds(Clock::time_point since) { return std::chrono::duration<double>(Clock::now() - since).count(); }
 
@@ -43,17 +44,17 @@ double ThreadCpuSeconds() {
     return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
 }
 
-ui::ButtonEvent LevelButtonRelease(int level) {
-    ui::ButtonEvent release;
-    release.id = level;
-    release.region = 0;
-    release.phase = ui::ButtonPhase::Release;
-    return release;
+ui::ButtonEvent LevelButton(int level, ui::ButtonPhase phase) {
+    ui::ButtonEvent event;
+    event.id = level;
+    event.region = 0;
+    event.phase = phase;
+    return event;
 }
 
 // The level open from the list, its opening move over.
 void OpenLevel(bench::HeadlessGame& game, int level) {
-    ui::ButtonEvent release = LevelButtonRelease(level);
+    ui::ButtonEvent release = LevelButton(level, ui::ButtonPhase::Release);
     game.app().OpenLevel(release);
     game.driver().advanceMs(OPENING_WAIT_MS + OPENING_MOVE_MS + 100);
 }
@@ -171,19 +172,26 @@ void BM_StartToLevelList(benchmark::State& state) {
 BENCHMARK(BM_StartToLevelList)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Each time in a fresh game, so that none of the level's pictures is drawn before: its first opening. The
-// level list stands for as long as the quickest player takes to tap a button on it, and is drawn meanwhile.
+// level list stands for as long as the quickest player takes to tap a button on it, and the button is held
+// for a quick tap's press, the list drawn meanwhile.
 void BM_LevelShown(benchmark::State& state) {
     const int level = int(state.range(0));
     for (auto _ : state) {
         bench::HeadlessGame game(kListWidth, kListHeight, "shown");
         game.openEveryLevel();
         game.start();
-        const auto listed = Clock::now();
-        do {
-            game.shownFrame();
-        } while (Seconds(listed) < kQuickestTapSeconds);
+        auto drawFor = [&](double seconds) {
+            const auto since = Clock::now();
+            do {
+                game.shownFrame();
+            } while (Seconds(since) < seconds);
+        };
+        drawFor(kQuickestTapSeconds);
+        ui::ButtonEvent press = LevelButton(level, ui::ButtonPhase::Press);
+        game.app().OpenLevel(press);
+        drawFor(kTapPressSeconds);
         const auto started = Clock::now();
-        ui::ButtonEvent release = LevelButtonRelease(level);
+        ui::ButtonEvent release = LevelButton(level, ui::ButtonPhase::Release);
         game.app().OpenLevel(release);
         game.shownFrame();
         state.SetIterationTime(Seconds(started));

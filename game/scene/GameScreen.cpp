@@ -108,9 +108,8 @@ engine::GroupPtr GameScreen::LoadLevel(int level, int region) {
         return nullptr;
     }
     const std::string stem = LevelFileStem(level);
-    // Decoded meanwhile, off the frame loop: the largest pictures of the level's first frame.
-    const LevelPictures pictures = PicturesOf(level, region);
-    engine_.pictures().prefetch({pictures.terrain, pictures.background});
+    // Asked for on the level button's press already; decoded meanwhile, while the level is read and built.
+    PrefetchLevel(level, region);
     Outcome<LevelData> parsed = SVGParser::parseSVG((std::filesystem::path(levelsDir_) / (stem + ".svg")).string());
     if (!parsed.ok()) {
         loadError_ = parsed.error();
@@ -125,7 +124,7 @@ engine::GroupPtr GameScreen::LoadLevel(int level, int region) {
     InitDataStructs();
     state_->scene.levelData = GameLevelData{std::move(parsed).value(), {}};
     CountMaterial();
-    LoadPictures(pictures);
+    LoadPictures(PicturesOf(level, region));
     LoadGround(*state_);
     state_->camera.threshold = {0, 0};
     const Point centre = LoadCharacters(*state_);
@@ -171,6 +170,11 @@ void GameScreen::CountMaterial() {
     state_->budget.totalMaterial = PositiveTotal(d);
     for (const PieceKind& kind : kPieceKinds) d.*kind.shown = d.*kind.counter > 0;
     state_->budget.initialMaterial = d;
+}
+
+void GameScreen::PrefetchLevel(int level, int region) {
+    const LevelPictures pictures = PicturesOf(level, region);
+    engine_.pictures().prefetch({pictures.terrain, pictures.background});
 }
 
 LevelPictures GameScreen::PicturesOf(int level, int region) { return {BackdropOf(region), LevelFileStem(level) + ".png"}; }

@@ -40,6 +40,8 @@ public:
     // Returns its root group; null when the level file does not load, and then `loadError()` says why.
     engine::GroupPtr LoadLevel(int level, int region);
     static LevelPictures PicturesOf(int level, int region);
+    // The largest pictures of the level's first frame, decoded from now on, off the frame loop.
+    void PrefetchLevel(int level, int region);
     const std::string& loadError() const { return loadError_; }
     // Removes the level's screen and forgets everything about the level.
     void ClearLevel();

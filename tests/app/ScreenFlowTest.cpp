@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "tests/app/AppRun.h"
 
@@ -44,6 +46,26 @@ TEST(ScreenFlow, OpeningALevelSwapsTheScreensBehindABlocker) {
     EXPECT_EQ(game->x, 0);
     EXPECT_EQ(run.app->screenName(), "game");
     EXPECT_EQ(run.t.engine().dump()["screen"], "game");
+}
+
+// Waits, a few seconds at most, until the game's pictures decoded ahead and not yet drawn are `count`.
+bool AwaitDecodedAhead(AppRun& run, std::size_t count) {
+    for (int i = 0; i < 500 && run.t.engine().pictures().ready() < count; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return run.t.engine().pictures().ready() == count;
+}
+
+// The region's backdrop is decoded while the level list is up, and a level's terrain from the press on its
+// button, so that the level's first frame does not wait on them.
+TEST(ScreenFlow, ALevelsLargestPicturesAreDecodedBeforeItsButtonIsReleased) {
+    FlowRun run;
+    EXPECT_TRUE(AwaitDecodedAhead(run, 1)) << "the backdrop, on the level list";
+    run.t.run("down 1 469 250");
+    EXPECT_TRUE(AwaitDecodedAhead(run, 2)) << "and level 2's terrain, from the press";
+    run.t.run("up 1 469 250\nscreenshot " + (run.dir / "shown.png").string());
+    ASSERT_NE(run.app->gameScreenRoot(), nullptr);
+    EXPECT_EQ(run.t.engine().pictures().ready(), 0u) << "the level's first frame has drawn both";
 }
 
 // A second finger held on a button of the level list while the first opens a level: once the switch has
