@@ -75,7 +75,7 @@ def read_castle(path):
     """The pieces of a castle file (the level record as the store keeps it)."""
     with open(path, encoding="utf-8") as f:
         record = json.load(f)
-    by_type = {spec[0]: kind for kind, spec in KINDS.items()}
+    by_type = {row[0]: kind for kind, row in KINDS.items()}
     pieces = []
     for text in record.get("track", "").split("#"):
         if "$" not in text:
