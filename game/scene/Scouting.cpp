@@ -27,24 +27,23 @@ bool AcceptsLook(const GameState& state) {
            !state.touch.isFocus && state.scout.phase == ScoutState::Phase::None;
 }
 
+engine::TransitionSpec MoveTo(const CameraPose& pose) {
+    engine::TransitionSpec move;
+    move.time = SCOUT_MOVE_MS;
+    move.x = pose.x;
+    move.y = pose.y;
+    move.xScale = pose.xScale;
+    move.yScale = pose.yScale;
+    return move;
+}
+
 void Move(GameScreen& screen, const CameraPose& world, const CameraPose& background,
           std::function<void()> onArrival) {
     GameState& state = screen.state();
-    engine::TransitionSpec w;
-    w.time = SCOUT_MOVE_MS;
-    w.x = world.x;
-    w.y = world.y;
-    w.xScale = world.xScale;
-    w.yScale = world.yScale;
+    engine::TransitionSpec w = MoveTo(world);
     w.onComplete = std::move(onArrival);
     state.scout.worldMove = screen.levelScope().transitionTo(state.world.drawingScreen, std::move(w));
-    engine::TransitionSpec b;
-    b.time = SCOUT_MOVE_MS;
-    b.x = background.x;
-    b.y = background.y;
-    b.xScale = background.xScale;
-    b.yScale = background.yScale;
-    state.scout.backgroundMove = screen.levelScope().transitionTo(state.world.backgroundGroup, std::move(b));
+    state.scout.backgroundMove = screen.levelScope().transitionTo(state.world.backgroundGroup, MoveTo(background));
 }
 
 void ComeBack(GameScreen& screen) {
