@@ -22,18 +22,24 @@ constexpr double kPlaqueHeight = 60;
 // Every key and button of the game, as the controls page lists them.
 constexpr std::pair<const char*, const char*> kControls[] = {
     {"Mouse, touch", "build, drag, turn, press"},
+    {"Right click", "drop the tool and the selection"},
     {"Wheel, pinch, +  -", "zoom the world"},
+    {"Ctrl+wheel, Q, E", "turn the selected piece"},
     {"Arrows", "pan the world; move in menus"},
+    {"1 to 7, X", "the materials, the erase tool"},
+    {"Delete", "erase the selected piece"},
+    {"Enter", "tap at the pointer"},
     {"Tab, Enter, Space", "move, press in menus"},
     {"Ctrl+Z", "undo"},
-    {"Space, F", "pause, attack speed"},
+    {"S, Space, F", "start or stop, pause, speed"},
     {"C", "look at the camp"},
     {"Escape", "back, leave"},
     {"O, F1, F11", "options, this page, full screen"},
-    {"Pad: stick, A, B", "pointer, press, back"},
-    {"D-pad, Y, triggers", "arrows, undo, zoom"},
+    {"Pad: stick, A, B, Back", "pointer, press, back, this page"},
+    {"D-pad, Start, Y", "arrows, attack, undo"},
+    {"Shoulders, triggers", "turn, zoom"},
 };
-constexpr double kControlsTop = -146, kControlsStep = 21, kControlsSize = 19;
+constexpr double kControlsTop = -146, kControlsStep = 18.5, kControlsSize = 17;
 
 std::shared_ptr<Text> label(Engine& engine, const std::string& text, double size, double x, double y) {
     auto t = Text::create(engine.fonts(), text, "GROBOLD", size);

@@ -1,7 +1,10 @@
 #include "game/editor/Erase.h"
 
+#include <algorithm>
+
 #include "game/editor/Discard.h"
 #include "game/editor/Placement.h"
+#include "game/editor/SelectionHandle.h"
 #include "game/editor/UndoRecording.h"
 #include "game/scene/GameScreen.h"
 #include "game/view/ScreenToWorld.h"
@@ -27,6 +30,21 @@ void ErasePiece(GameScreen& screen, const WorldTouch& event) {
         return;
     }
     DeleteLine(screen, event);
+}
+
+void EraseSelectedPiece(GameScreen& screen) {
+    GameState& state = screen.state();
+    if (!state.editing.rotationHandle) return;
+    const PiecePtr piece = state.editing.rotationHandle->obj;
+    if (piece->isOverlap == true) {
+        RemoveOverlapped(screen);
+        return;
+    }
+    RemoveRotationHandle(state);
+    RecordEdit(state.editing, piece, PoseOf(*piece));
+    const auto& blocks = state.world.brickblocks;
+    const bool block = std::find(blocks.begin(), blocks.end(), piece) != blocks.end();
+    PutAway(screen, *piece, block);
 }
 
 bool DeleteLine(GameScreen& screen, const WorldTouch& event) {

@@ -44,7 +44,8 @@ void Follow(GameState& state, const WorldTouch& event) {
     SetRingFill(state, verdict.blocked || verdict.inGround ? RING_TURN_BLOCKED : RING_FILL);
 }
 
-void Release(GameState& state) {
+// True when the handle was made anew.
+bool Release(GameState& state) {
     const PiecePtr piece = state.editing.rotationHandle->obj;
     const PlacementVerdict verdict = CheckLineOverlap(state, *piece);
     if (verdict.blocked || verdict.inGround) {
@@ -57,13 +58,14 @@ void Release(GameState& state) {
         UpdateBounds(*piece);
         CreateRotationHandle(state, piece);
         if (verdict.blocked) SetRingFill(state, RING_TURN_BLOCKED);
-        return;
+        return true;
     }
     MarkValid(*piece);
     UpdateBounds(*piece);
     // Recorded even when the angle came back to where it was.
     if (piece->oRotation) RecordEdit(state.editing, piece, {piece->x, piece->y, *piece->oRotation, 1});
     UpdateRotationHandle(state);
+    return false;
 }
 
 }  // namespace
@@ -84,6 +86,17 @@ void RotateObject(GameScreen& screen, const WorldTouch& event) {
         case engine::TouchPhase::Cancelled:
             break;
     }
+}
+
+void TurnSelectedPiece(GameScreen& screen, int steps) {
+    GameState& state = screen.state();
+    if (!state.editing.rotationHandle) return;
+    const PiecePtr piece = state.editing.rotationHandle->obj;
+    Grab(*piece);
+    piece->rotation += steps * TURN_STEP_DEGREES;
+    UpdateBounds(*piece);
+    // The outline and the knob drawn round the new angle.
+    if (!Release(state)) CreateRotationHandle(state, piece);
 }
 
 void RotateObjectToOriginalAngle(Piece& piece) {

@@ -175,8 +175,8 @@ void ShowLossNotes(GameScreen& screen, engine::Group& into) {
                 kCentreX, kLossNoteTop + 2 * kLossNoteRow);
 }
 
-void Button(GameScreen& screen, engine::Group& into, const char* normal, const char* pressed, double w, double h,
-            double x, double y, bool (*handler)(GameScreen&, ui::ButtonEvent&)) {
+ui::ButtonPtr Button(GameScreen& screen, engine::Group& into, const char* normal, const char* pressed, double w,
+                     double h, double x, double y, bool (*handler)(GameScreen&, ui::ButtonEvent&)) {
     ui::ButtonParams params;
     params.defaultFile = normal;
     params.over = pressed;
@@ -185,7 +185,9 @@ void Button(GameScreen& screen, engine::Group& into, const char* normal, const c
     params.x = x;
     params.y = y;
     params.onEvent = [&screen, handler](ui::ButtonEvent& e) { return handler(screen, e); };
-    into.insert(ui::newButtonWithBackground(screen.engine(), params));
+    auto button = ui::newButtonWithBackground(screen.engine(), params);
+    into.insert(button);
+    return button;
 }
 
 }  // namespace
@@ -219,6 +221,7 @@ void LoadLevelCompleteScreen(GameScreen& screen, bool levelWon) {
     const double titleBottom = kTitleTop + kTitleHeight * kTitleScale;
     const double middleY = screen.screenHeight() / 2 - kAboveMiddle;
     const Verdict& verdict = *outcome.verdict;
+    std::vector<engine::FocusRing::Item> stops;
     if (levelWon) {
         Picture(*overlay, "Title_KingdomSaved.png", kTitleWidth, kTitleHeight, kCentreX, titleY, kTitleScale);
         Picture(*overlay, outcome.newBest ? "A_New_HighScore.png" : "Good_Job.png", kNoticeWidth, kNoticeHeight,
@@ -228,10 +231,12 @@ void LoadLevelCompleteScreen(GameScreen& screen, bool levelWon) {
         TextAt(screen, *overlay, " Your Score:", kScoreSize, kCaptionLeft, kScoreTop);
         TextAt(screen, *overlay, std::to_string(outcome.levelScore), kScoreSize, kValueLeft, kScoreTop);
         ShowBreakdown(screen, *overlay);
-        Button(screen, *overlay, "Btn_ShareOnFB_normal.png", "Btn_ShareOnFB_pressedl.png", kWideButtonWidth,
-               kWideButtonHeight, kCentreX, kWideButtonY, ShareScoreOnFB);
-        Button(screen, *overlay, "IconSmall_Next.png", "IconSmall_Next_pressed.png", kNextSize, kNextSize, kNextX,
-               middleY, ToNextLevel);
+        stops.push_back(ui::focusItem(
+            "share", Button(screen, *overlay, "Btn_ShareOnFB_normal.png", "Btn_ShareOnFB_pressedl.png",
+                            kWideButtonWidth, kWideButtonHeight, kCentreX, kWideButtonY, ShareScoreOnFB)));
+        stops.push_back(ui::focusItem("next", Button(screen, *overlay, "IconSmall_Next.png",
+                                                     "IconSmall_Next_pressed.png", kNextSize, kNextSize, kNextX,
+                                                     middleY, ToNextLevel)));
         if (outcome.coins > 0) {
             auto coins = Picture(*overlay, "Coin" + std::to_string(outcome.coins) + ".png", kCoinWidth, kCoinHeight,
                                  kCoinsX, kCoinsY);
@@ -243,17 +248,33 @@ void LoadLevelCompleteScreen(GameScreen& screen, bool levelWon) {
         }
     } else {
         Picture(*overlay, "Title_Pillaged.png", kTitleWidth, kTitleHeight, kCentreX, titleY, kTitleScale);
-        Button(screen, *overlay, "Btn_VisitOnFB_normal.png", "Btn_VisitOnFB_pressed.png", kWideButtonWidth,
-               kWideButtonHeight, kCentreX, kWideButtonY, ToFaceBook);
+        stops.push_back(ui::focusItem("visit", Button(screen, *overlay, "Btn_VisitOnFB_normal.png",
+                                                      "Btn_VisitOnFB_pressed.png", kWideButtonWidth,
+                                                      kWideButtonHeight, kCentreX, kWideButtonY, ToFaceBook)));
         Picture(*overlay, PillagedReason(state.world.characters), kReasonWidth, kReasonHeight, kCentreX,
                 titleBottom + kReasonBelowTitle + kReasonHeight * kReasonScale / 2, kReasonScale);
         TextCentred(screen, *overlay, verdict.text, kVerdictSize, kCentreX, kLossVerdictY, kRed);
         ShowLossNotes(screen, *overlay);
     }
-    Button(screen, *overlay, "Btn_AllLevels_Normal.png", "Btn_AllLevels_Pressed1.png", kAllLevelsWidth,
-           kAllLevelsHeight, kAllLevelsX, kLowerButtonsY, ReturnModeSim);
-    Button(screen, *overlay, "Btn_TryAgain_Normal.png", "Btn_TryAgain_Pressed.png", kTryAgainWidth, kTryAgainHeight,
-           kTryAgainX, kLowerButtonsY, RetryMode);
+    stops.push_back(ui::focusItem("allLevels", Button(screen, *overlay, "Btn_AllLevels_Normal.png",
+                                                      "Btn_AllLevels_Pressed1.png", kAllLevelsWidth,
+                                                      kAllLevelsHeight, kAllLevelsX, kLowerButtonsY, ReturnModeSim)));
+    stops.push_back(ui::focusItem("tryAgain", Button(screen, *overlay, "Btn_TryAgain_Normal.png",
+                                                     "Btn_TryAgain_Pressed.png", kTryAgainWidth, kTryAgainHeight,
+                                                     kTryAgainX, kLowerButtonsY, RetryMode)));
+    // Above the screen, not on it: nothing is drawn among its buttons.
+    outcome.completeFocus = std::make_shared<engine::FocusRing>(state.world.gameScreenGroup, true);
+    outcome.completeFocus->setItems(std::move(stops), levelWon ? "next" : "tryAgain");
+}
+
+void AddLevelCompleteKeys(GameScreen& screen) {
+    screen.screenScope().addKeyListener([&screen](const engine::KeyEvent& key) {
+        const OutcomeState& outcome = screen.state().outcome;
+        const bool shown = outcome.levelCompleteScreen && !outcome.levelCompleteScreen->isRemoved();
+        // A copy: a press may take the screen and its ring down.
+        const std::shared_ptr<engine::FocusRing> ring = outcome.completeFocus;
+        return shown && ring && ring->key(key);
+    });
 }
 
 }  // namespace zorvath

@@ -34,6 +34,7 @@ void RemoveOutcomeScreens(GameScreen& screen) {
     RemoveScoreLabels(screen);
     RemoveGroup(outcome.outcomeGroup);
     RemoveGroup(outcome.levelCompleteScreen);
+    outcome.completeFocus.reset();
 }
 
 bool RetryMode(GameScreen& screen, ui::ButtonEvent& event) {

@@ -1,5 +1,7 @@
 #include "game/outcome/OutcomeDump.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/scene/Shapes.h"
 
 namespace zorvath {
@@ -91,6 +93,9 @@ nlohmann::json DumpOutcome(const GameState& state) {
             {"scoreLabels", labels},
             {"scoreAnimRunning", outcome.scoreAnim.listener.has_value()},
             {"levelCompleteScreen", Elements(outcome.levelCompleteScreen)},
+            {"levelCompleteFocus", Shown(outcome.levelCompleteScreen) && outcome.completeFocus
+                                       ? outcome.completeFocus->toJson()["focus"]
+                                       : nlohmann::json(nullptr)},
             {"promoScreen", Elements(outcome.promoScreen)}};
 }
 

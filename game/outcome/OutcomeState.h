@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/anim/FrameListeners.h"
+#include "engine/scene/FocusRing.h"
 #include "engine/scene/Group.h"
 #include "engine/scene/Shapes.h"
 #include "game/outcome/Score.h"
@@ -37,6 +38,7 @@ struct OutcomeState {
     std::vector<double> scoreLabelLargest;                   // each label's largest size, before scaling
     ScoreAnimState scoreAnim;
     engine::GroupPtr levelCompleteScreen;  // above everything
+    std::shared_ptr<engine::FocusRing> completeFocus;  // the keys' way through its buttons
     engine::GroupPtr promoScreen;          // above everything
 };
 

@@ -10,8 +10,10 @@
 #include "game/pieces/PieceKinds.h"
 #include "engine/runtime/Log.h"
 #include "engine/scene/Shapes.h"
+#include "game/editor/EditorKeys.h"
 #include "game/editor/Undo.h"
 #include "game/outcome/EndSequence.h"
+#include "game/outcome/LevelCompleteScreen.h"
 #include "game/records/SavedConstruction.h"
 #include "game/siege/Camp.h"
 #include "game/scene/Figures.h"
@@ -70,6 +72,8 @@ GameScreen::GameScreen(engine::Engine& engine, const Globals& globals, std::func
     AddReturnShortcut(*this);
     AddRecordsDump(screenScope_, state_);
     AddDesktopControls(*this);
+    AddEditorKeys(*this);
+    AddLevelCompleteKeys(*this);
     AddAttackSpeedKeys(*this);
     AddScoutKey(*this);
     // The backdrops are the largest pictures of a level's first frame, the same for all the levels of a

@@ -1,6 +1,7 @@
 #include "game/touch/TouchDesktop.h"
 
 #include "common/Tools.h"
+#include "game/editor/Turn.h"
 #include "game/scene/GameScreen.h"
 #include "game/view/Pan.h"
 #include "game/view/Zoom.h"
@@ -39,6 +40,12 @@ bool OnKey(GameScreen& screen, const engine::KeyEvent& key) {
 
 bool OnZoom(GameScreen& screen, const engine::ZoomGesture& gesture) {
     GameState& state = screen.state();
+    if (gesture.ctrl) {
+        if (!AcceptsInput(state) || !state.editing.rotationHandle) return false;
+        // Rolled away from the player it turns clockwise, as E does.
+        TurnSelectedPiece(screen, gesture.factor > 1 ? 1 : -1);
+        return true;
+    }
     if (!AcceptsInput(state) || !state.camera.pan.zoomReady) return false;
     StopGlide(screen.context(), state.camera);
     ZoomAbout(state.camera, state.world, gesture.x, gesture.y, gesture.factor);

@@ -1,7 +1,8 @@
 #pragma once
 
-// Desktop additions to touch input: the mouse wheel and a trackpad pinch zoom about the pointer, the arrow
-// keys pan, "+" and "-" act as the zoom buttons. They pass the same gates as touches on the world.
+// Desktop additions to touch input: the mouse wheel and a trackpad pinch zoom about the pointer (with Ctrl
+// the wheel turns the selected piece), the arrow keys pan, "+" and "-" act as the zoom buttons. They pass
+// the same gates as touches on the world.
 namespace zorvath {
 
 class GameScreen;
