@@ -3,8 +3,10 @@
 # straight into the X window, the game pinned to two cores: the build view while the world is dragged back
 # and forth, then the attack and its end. Prints, for each stretch, the CPU time the game's process used
 # (from /proc) per 1/60 s of wall clock, then the game's own timing (--debug) every five seconds: pictures a
-# second, and the ms of work of a drawn picture as mean, median, 99th percentile and longest; and at the end
-# the peak resident memory of the game's process.
+# second, and the ms of work of a drawn picture as mean, median, 99th percentile and longest; the peak
+# resident memory of the game's process; and, once the game is closed, its timing of each phase (the level
+# list, the build view, the attack, the end view, the level-complete screen): the median, 99th percentile and
+# longest picture, and how soon its first picture was shown.
 #
 #   bench/window_frame.sh [BUILD_DIR] [WIDTHxHEIGHT]      (default build/release, 960x640)
 #
@@ -71,6 +73,12 @@ at 128 42 && xdotool click 1   # start
 stretch "attack" sleep 30
 stretch "end view and level-complete screen" sleep 6
 echo "peak memory: $(awk '/VmHWM/ { printf "%.1f MB", $2 / 1024 }' "/proc/$game/status")"
-echo "the game's own timing, seconds from its start:"
+# Closed as the desktop closes it, so that the game tells the phase still shown.
+kill -TERM "$game"
+wait "$game" || true
+sleep 0.5
+echo "each phase, from the game's own timing (the build view's first picture is the level shown after the tap):"
+grep -E "window, " "$work/game.log" | cut -d' ' -f2-
+echo "every five seconds, seconds from the game's start:"
 sort -n "$work/marks" "$work/game.log" | grep -E "==|window:" |
   awk -v s="$start" '{ $1 = sprintf("%5.1f", $1 - s); print }'

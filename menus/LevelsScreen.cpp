@@ -52,6 +52,7 @@ LevelsScreen::LevelsScreen(Engine& engine, ScreenStack& screens, const Globals& 
 }
 
 void LevelsScreen::enter() {
+    engine_.setShownPhase("level list");
     group_ = CreateLevelsScreen();
     engine_.stage().root()->insert(group_);
     addFocusRing();

@@ -113,6 +113,10 @@ public:
     // transition, playing sprite, frame listener, physics step or deferred change. The window then skips
     // drawing.
     bool moved() const { return moved_; }
+    // What the player is looking at ("build view", "attack", ...), named by the screens as it changes: the
+    // window's timing under --debug tells each on its own.
+    void setShownPhase(std::string name) { shownPhase_ = std::move(name); }
+    const std::string& shownPhase() const { return shownPhase_; }
 
     // Input waits for the start of the next frame.
     void queueInput(InputEvent event) { input_.push_back(std::move(event)); }
@@ -233,6 +237,7 @@ private:
     std::uint64_t frame_ = 0;
     int framesPerShownFrame_ = 1;
     bool moved_ = true;
+    std::string shownPhase_;
     int exitStatus_ = -1;
     std::set<std::string> captured_;
 };

@@ -381,12 +381,17 @@ int WindowFrontEnd::run(Engine& engine) {
             windowDirty = false;
         }
         if (debugLogging()) {
-            if (auto report = timing.pass(passStart, clockMs(), draws)) logDebug(*report);
+            for (const std::string& report : timing.pass(passStart, clockMs(), draws, engine.shownPhase())) {
+                logDebug(report);
+            }
         }
 
         // Vsync usually paces us; this keeps 60 Hz where it does not, waking once the next frame is owed.
         const double wait = pacer.msUntilNextFrame(clockMs());
         if (wait > 0) SDL_Delay(static_cast<Uint32>(std::ceil(wait)));
+    }
+    if (debugLogging()) {
+        for (const std::string& report : timing.finish()) logDebug(report);
     }
     engine.setPainter(nullptr);
     engine.setFullscreenListener({});

@@ -195,6 +195,7 @@ ui::ButtonPtr Button(GameScreen& screen, engine::Group& into, const char* normal
 void LoadLevelCompleteScreen(GameScreen& screen, bool levelWon) {
     GameState& state = screen.state();
     OutcomeState& outcome = state.outcome;
+    screen.engine().setShownPhase("level complete");
     state.siege.weaponIndex = 1;
     outcome.levelWon = levelWon;
     if (levelWon) PrepareScore(screen);

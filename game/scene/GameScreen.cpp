@@ -141,6 +141,7 @@ engine::GroupPtr GameScreen::LoadLevel(int level, int region) {
     DrawFireHint(*this);
     FrameLoadingView();
     StartOpeningMove();
+    engine_.setShownPhase("build view");
     return state_->world.gameScreenGroup;
 }
 

@@ -158,6 +158,7 @@ bool SimMode(GameScreen& screen, ui::ButtonEvent& event) {
 
     toolbar.startButton.isActive = false;
     toolbar.returnButton.isActive = false;
+    engine.setShownPhase("attack");
     state.editing.previousTool = state.editing.currentTool;
     PlayClick(engine.audio(), screen.globals());
 
@@ -204,6 +205,7 @@ bool StopSimMode(GameScreen& screen, ui::ButtonEvent& event) {
     toolbar.stopButton.isActive = false;
     toolbar.startButton.isActive = true;
     toolbar.returnButton.isActive = true;
+    engine.setShownPhase("build view");
     // Also from a pause: what follows needs the frames running.
     EndAttackControls(screen);
 
