@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -234,11 +235,11 @@ void BM_Floor(benchmark::State& state, const Scene* scene, int width, int height
 // Level 5's full castle under its whole attack, from the first shot's wind-up to the end sequence, at `speed`:
 // each shown frame runs `speed` game frames and one render, as the window runs them. Report: shown frames per
 // second over the busiest second of the attack (the 60 shown frames in a row that took longest: the big rocks'
-// hits, fragments flying), over the whole attack, and the slowest shown frame. The time shown is the mean
-// shown frame.
+// hits, fragments flying), over the whole attack; the median, 99th percentile and slowest shown frame, as
+// the window benchmark tells its attack. The time shown is the mean shown frame.
 void BM_AttackShownFrame(benchmark::State& state, int speed, int width, int height) {
     constexpr std::size_t kSecond = 60;
-    double busiestFps = 0, meanFps = 0, slowestMs = 0, shownFrames = 0;
+    double busiestFps = 0, meanFps = 0, medianMs = 0, p99Ms = 0, slowestMs = 0, shownFrames = 0;
     for (auto _ : state) {
         GameRun run(width, height);
         OpenLevelFiveBuilt(run);
@@ -277,11 +278,21 @@ void BM_AttackShownFrame(benchmark::State& state, int speed, int width, int heig
         state.SetIterationTime(total / double(frameSeconds.size()));
         busiestFps = double(kSecond) / busiest;
         meanFps = double(frameSeconds.size()) / total;
-        slowestMs = *std::max_element(frameSeconds.begin(), frameSeconds.end()) * 1e3;
+        std::vector<double> sorted = frameSeconds;
+        std::sort(sorted.begin(), sorted.end());
+        auto at = [&](double fraction) {
+            const auto rank = static_cast<std::size_t>(std::ceil(fraction * double(sorted.size())));
+            return sorted[std::clamp<std::size_t>(rank, 1, sorted.size()) - 1] * 1e3;
+        };
+        medianMs = at(0.5);
+        p99Ms = at(0.99);
+        slowestMs = sorted.back() * 1e3;
         shownFrames = double(frameSeconds.size());
     }
     state.counters["busiestSecondFps"] = busiestFps;
     state.counters["attackFps"] = meanFps;
+    state.counters["medianFrameMs"] = medianMs;
+    state.counters["p99FrameMs"] = p99Ms;
     state.counters["slowestFrameMs"] = slowestMs;
     state.counters["shownFrames"] = shownFrames;
     state.counters["processPeakMB"] = bench::ProcessPeakMb();
