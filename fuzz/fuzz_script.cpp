@@ -46,6 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 break;
             case Kind::Alert: require(c.numbers.size() == 1 && c.numbers[0] >= 1 && c.numbers[0] <= 1000); break;
             case Kind::Screenshot: require(!c.word.empty()); break;
+            case Kind::Clipboard: require(c.numbers.empty() && c.word.find('\n') == std::string::npos); break;
             case Kind::Dump:
             case Kind::Close:
             case Kind::Quit: break;

@@ -44,6 +44,7 @@ Engine::Engine(EnginePaths paths, EngineServices services)
       settings_(PlayerSettings::load(*services_.store)) {
     sounds_.setPlayerVolumes(settings_.musicVolume, settings_.effectsVolume);
     if (!services_.http) services_.http = std::make_unique<RecordingHttpClient>();
+    if (!services_.clipboard) services_.clipboard = std::make_unique<MemoryClipboard>();
     social_ = std::make_unique<DesktopSocialClient>(*services_.http, *services_.urls, net_);
 }
 

@@ -29,6 +29,7 @@
 #include "engine/store/BoxStore.h"
 #include "engine/system/AlertPanel.h"
 #include "engine/system/AlertQueue.h"
+#include "engine/system/Clipboard.h"
 #include "engine/system/DeviceInfo.h"
 #include "engine/system/UrlOpener.h"
 
@@ -51,6 +52,8 @@ struct EngineServices {
     std::unique_ptr<BoxStore> store;
     // Reaches no network when not given.
     std::unique_ptr<HttpClient> http;
+    // The run's own when not given.
+    std::unique_ptr<Clipboard> clipboard;
     DeviceInfo device;
 };
 
@@ -86,6 +89,7 @@ public:
     UrlOpener& urls() { return *services_.urls; }
     BoxStore& store() { return *services_.store; }
     HttpClient& http() { return *services_.http; }
+    Clipboard& clipboard() { return *services_.clipboard; }
     // The social network client; its logins go through the URL opener.
     SocialClient& social() { return *social_; }
     // Network work off the frame loop, its completions delivered each frame.

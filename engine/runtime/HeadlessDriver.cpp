@@ -136,6 +136,7 @@ int HeadlessDriver::run(const std::vector<ScriptCommand>& commands) {
                 if (answerAlert_) answerAlert_(static_cast<int>(std::lround(n[0])));
                 advanceFrames(1);
                 break;
+            case Kind::Clipboard: engine_.clipboard().setText(c.word); break;
             case Kind::Dump:
                 // Text that is not UTF-8 (a file name, a stored value) shows with replacement characters.
                 out_ << engine_.dump().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << "\n"

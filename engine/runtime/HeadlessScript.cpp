@@ -176,6 +176,9 @@ ParsedScript parseScript(const std::string& text) {
             c.kind = ScriptCommand::Kind::Alert;
             // Buttons count from 1.
             if (!numbers(1, 1) || !within(0, 1, kLargestButton, "a button")) return out;
+        } else if (verb == "clipboard") {
+            c.kind = ScriptCommand::Kind::Clipboard;
+            for (size_t i = 1; i < w.size(); ++i) c.word += (i > 1 ? " " : "") + w[i];
         } else if (verb == "dump") {
             c.kind = ScriptCommand::Kind::Dump;
             if (w.size() != 1) return fail("\"dump\" takes nothing"), out;

@@ -8,11 +8,11 @@ namespace zorvath::engine {
 
 // One line of a headless input script.
 struct ScriptCommand {
-    enum class Kind { Wait, Frames, Touch, Tap, Drag, Key, Zoom, Window, Pad, Alert, Dump, Screenshot, Close, Quit };
+    enum class Kind { Wait, Frames, Touch, Tap, Drag, Key, Zoom, Window, Pad, Alert, Clipboard, Dump, Screenshot, Close, Quit };
     Kind kind = Kind::Wait;
     int line = 0;
     std::string word;            // touch phase ("down", "move", "up", "cancel"), key name, window event, file name,
-                                 // a gamepad's "connect", "disconnect", button or axis
+                                 // a gamepad's "connect", "disconnect", button or axis, the clipboard's text
     std::string keyPhase;        // "down", "up" or empty for both, of a key or a gamepad button
     long id = 1;
     std::vector<double> numbers; // the command's numeric arguments in order

@@ -13,6 +13,9 @@ HeadlessServices HeadlessServices::make(const std::string& assetsDir, LogSink lo
     auto http = std::make_unique<RecordingHttpClient>();
     h.http = http.get();
     h.services.http = std::move(http);
+    auto clipboard = std::make_unique<MemoryClipboard>();
+    h.clipboard = clipboard.get();
+    h.services.clipboard = std::move(clipboard);
     return h;
 }
 
@@ -23,6 +26,7 @@ void HeadlessServices::addDumpSections(Engine& engine) const {
     engine.addDumpSection("alertPanel", [&engine] { return engine.alertPanel().toJson(); });
     engine.addDumpSection("urlsOpened", [u = urls] { return u->toJson(); });
     if (http) engine.addDumpSection("httpRequests", [h = http] { return h->toJson(); });
+    if (clipboard) engine.addDumpSection("clipboard", [c = clipboard] { return c->text(); });
 }
 
 }  // namespace zorvath::engine

@@ -18,6 +18,7 @@
 #include "engine/store/InstanceLock.h"
 #include "engine/store/RegularFile.h"
 #include "engine/system/DesktopUrlOpener.h"
+#include "engine/system/SdlClipboard.h"
 #include "engine/system/ErrorBox.h"
 
 namespace zorvath::engine {
@@ -137,12 +138,14 @@ int launch(int argc, char** argv, const std::string& version, const GameFactory&
         services.audio = std::move(headless.services.audio);
         services.urls = std::move(headless.services.urls);
         services.http = std::move(headless.services.http);
+        services.clipboard = std::move(headless.services.clipboard);
     } else {
         services.audio = o.mute ? std::unique_ptr<Audio>(std::make_unique<SilentAudio>(paths.assetsDir, logToEngine,
                                                                                           SilentAudio::Recording::Off))
                                 : MixerAudio::open(paths.assetsDir, logToEngine);
         services.urls = std::make_unique<DesktopUrlOpener>("xdg-open", logToEngine);
         services.http = std::make_unique<CurlHttpClient>();
+        services.clipboard = std::make_unique<SdlClipboard>();
     }
 
     Engine engine(paths, std::move(services));

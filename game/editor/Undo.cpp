@@ -1,6 +1,7 @@
 #include "game/editor/Undo.h"
 
 #include "common/Sounds.h"
+#include "game/editor/CastleClipboard.h"
 #include "game/editor/SelectionHandle.h"
 #include "game/scene/GameScreen.h"
 #include "game/toolbar/Budget.h"
@@ -27,7 +28,10 @@ void UndoStep(GameScreen& screen) {
     GameState& state = screen.state();
     RemoveRotationHandle(state);
     PlayClick(screen.engine().audio(), screen.globals());
-    if (state.editing.UndoStack.empty()) return;
+    if (state.editing.UndoStack.empty()) {
+        UndoPaste(state);
+        return;
+    }
     const PiecePtr piece = state.editing.UndoStack.back();
     UndoBlock(state, *piece);
     state.editing.UndoStack.pop_back();

@@ -158,25 +158,28 @@ void SaveBothRecords(GameScreen& screen) {
     });
 }
 
+void BuildPieces(GameState& state, std::string_view track, std::string_view blocks) {
+    for (const PieceRecord& record : ParseBlocksDataUndo(blocks)) {
+        PiecePtr block = CreateStone_MudBlock1(record.x, record.y, record.lineType, record.rotation);
+        state.world.blockLayer->insert(block);
+        Restore(state, block, record);
+        state.world.brickblocks.push_back(block);
+    }
+    for (const PieceRecord& record : ParseTrackData(track)) {
+        PiecePtr plank = CreateWood_Column(record.x, record.y, record.lineType, record.rotation, record.len);
+        state.world.plankLayer->insert(plank);
+        Restore(state, plank, record);
+        state.world.lines.push_back(plank);
+    }
+}
+
 void LoadLevelDataForUndo(GameScreen& screen, bool temporary) {
     GameState& state = screen.state();
     state.editing.UndoStack.clear();
     if (!state.scene.levelData) return;
     const engine::Box box = screen.engine().store().openBox(temporary ? TempRecordName(state.scene.currentLevel)
                                                                       : LevelRecordName(state.scene.currentLevel));
-
-    for (const PieceRecord& record : ParseBlocksDataUndo(TextValue(box, "blocks"))) {
-        PiecePtr block = CreateStone_MudBlock1(record.x, record.y, record.lineType, record.rotation);
-        state.world.blockLayer->insert(block);
-        Restore(state, block, record);
-        state.world.brickblocks.push_back(block);
-    }
-    for (const PieceRecord& record : ParseTrackData(TextValue(box, "track"))) {
-        PiecePtr plank = CreateWood_Column(record.x, record.y, record.lineType, record.rotation, record.len);
-        state.world.plankLayer->insert(plank);
-        Restore(state, plank, record);
-        state.world.lines.push_back(plank);
-    }
+    BuildPieces(state, TextValue(box, "track"), TextValue(box, "blocks"));
     if (!temporary) {
         SettleCounters(state, box);
         return;

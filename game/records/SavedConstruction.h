@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -27,6 +28,8 @@ void SaveLevelData(GameScreen& screen);
 void SaveForUndo(GameScreen& screen);
 // The start of the simulation: the temporary record, then the level record, together or not at all.
 void SaveBothRecords(GameScreen& screen);
+// Adds the pieces of a record's "track" and "blocks" texts to `lines` and `brickblocks` and their layers.
+void BuildPieces(GameState& state, std::string_view track, std::string_view blocks);
 // Rebuilds `lines` and `brickblocks` from one record: from the level record also the counters, from the
 // temporary record also the undo stack. The undo stack starts empty either way.
 void LoadLevelDataForUndo(GameScreen& screen, bool temporary);

@@ -10,6 +10,7 @@
 #include "game/pieces/PieceKinds.h"
 #include "engine/runtime/Log.h"
 #include "engine/scene/Shapes.h"
+#include "game/editor/CastleClipboard.h"
 #include "game/editor/EditorKeys.h"
 #include "game/editor/Undo.h"
 #include "game/outcome/EndSequence.h"
@@ -69,6 +70,7 @@ GameScreen::GameScreen(engine::Engine& engine, const Globals& globals, std::func
     engine_.stage().setMultitouch(true);
     screenScope_.addDumpSection("game", [this] { return dump(); });
     AddUndoShortcut(*this);
+    AddCastleCodeShortcuts(*this);
     AddReturnShortcut(*this);
     AddRecordsDump(screenScope_, state_);
     AddDesktopControls(*this);

@@ -8,6 +8,7 @@
 #include "common/Sounds.h"
 #include "common/Tools.h"
 #include "common/TouchBlocker.h"
+#include "game/editor/CastleClipboard.h"
 #include "game/editor/Discard.h"
 #include "game/editor/SelectionHandle.h"
 #include "game/editor/Undo.h"
@@ -201,8 +202,16 @@ void LoadBuildModeButtons(GameScreen& screen) {
     toolbar.resetButton =
         ToolbarWidget(screen, "Icon_Reset.png", "Icon_Reset_Pressed.png", CONTENT_WIDTH - TOOLBAR_BUTTON_SIZE - corner,
                       corner, [&screen](ui::ButtonEvent& e) { return ClearDrawn(screen, e); });
-    toolbar.topRightGroup->insert(toolbar.undoButton);
-    toolbar.topRightGroup->insert(toolbar.resetButton);
+    toolbar.pasteButton = ToolbarWidget(screen, "Icon_PasteCastle.png", "Icon_PasteCastle_Pressed.png",
+                                        CONTENT_WIDTH - 2 * TOOLBAR_BUTTON_SIZE - corner, corner,
+                                        [&screen](ui::ButtonEvent& e) { return PasteCastleMode(screen, e); });
+    toolbar.copyButton = ToolbarWidget(screen, "Icon_CopyCastle.png", "Icon_CopyCastle_Pressed.png",
+                                       CONTENT_WIDTH - 3 * TOOLBAR_BUTTON_SIZE - corner, corner,
+                                       [&screen](ui::ButtonEvent& e) { return CopyCastleMode(screen, e); });
+    for (const ui::ButtonPtr& button :
+         {toolbar.undoButton, toolbar.resetButton, toolbar.pasteButton, toolbar.copyButton}) {
+        toolbar.topRightGroup->insert(button);
+    }
 
     toolbar.topLeftGroup = ToolbarGroup::create();
     toolbar.returnButton = {ToolbarWidget(screen, "Icon_ToLevels.png", "Icon_ToLevels_Pressed.png", corner, corner,
@@ -299,6 +308,7 @@ bool ClearDrawn(GameScreen& screen, ui::ButtonEvent& event) {
         state.world.lines.clear();
         state.world.brickblocks.clear();
         state.editing.UndoStack.clear();
+        state.editing.replacedCastles.clear();
         RestoreStartingMaterial(state);
         SaveLevelData(screen);
         UpdateBuildIconStatus(state);

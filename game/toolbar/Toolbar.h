@@ -4,8 +4,8 @@
 #include "game/scene/GameState.h"
 #include "ui/Button.h"
 
-// The build toolbar: the bottom bar with the material, erase and zoom buttons and the two size pop-ups, undo
-// and reset top right, return and start top left, and the stop and speed buttons waiting out of sight above
+// The build toolbar: the bottom bar with the material, erase and zoom buttons and the two size pop-ups, undo,
+// reset, paste castle and copy castle top right, return and start top left, and the stop and speed buttons waiting out of sight above
 // them.
 namespace zorvath {
 

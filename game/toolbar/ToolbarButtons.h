@@ -88,6 +88,7 @@ struct ToolbarButtons {
     std::shared_ptr<ToolButton> eraseButton;
     std::shared_ptr<SizePopup> woodPopup, columnPopup;
     ui::ButtonPtr zoomInButton, zoomOutButton, undoButton, resetButton, scoutButton;
+    ui::ButtonPtr copyButton, pasteButton;
     GuardedButton returnButton, startButton, stopButton;
     // Beside the stop button, active only while the attack is on.
     GuardedButton speedButton;

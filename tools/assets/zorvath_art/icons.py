@@ -223,6 +223,36 @@ def _spyglass(cr, w, h):
     cr.restore()
 
 
+def _sheet(cr, x, y, w, h, tone):
+    solid(cr, lambda c: rounded_rect(c, x, y, w, h, w * 0.08), tone, (x, y, x + w, y + h), w * 0.06)
+
+
+def _castle_mark(cr, cx, cy, s):
+    """A small keep of three merlons: the castle the code carries."""
+    pts = [(cx - s, cy + s), (cx - s, cy - s * 0.6), (cx - s * 0.6, cy - s * 0.6), (cx - s * 0.6, cy - s),
+           (cx - s * 0.2, cy - s), (cx - s * 0.2, cy - s * 0.6), (cx + s * 0.2, cy - s * 0.6),
+           (cx + s * 0.2, cy - s), (cx + s * 0.6, cy - s), (cx + s * 0.6, cy - s * 0.6), (cx + s, cy - s * 0.6),
+           (cx + s, cy + s)]
+    solid(cr, lambda c: polygon(c, pts), paint.STONE, (cx - s, cy - s, cx + s, cy + s), s * 0.12)
+
+
+def _copy(cr, w, h):
+    """Two sheets, the front one with the castle on it."""
+    _sheet(cr, w * 0.2, h * 0.16, w * 0.4, h * 0.48, paint.CREAM)
+    _sheet(cr, w * 0.38, h * 0.3, w * 0.42, h * 0.5, paint.SKY)
+    _castle_mark(cr, w * 0.59, h * 0.56, w * 0.12)
+
+
+def _paste(cr, w, h):
+    """A clipboard with its clip, the castle on its sheet."""
+    _sheet(cr, w * 0.22, h * 0.2, w * 0.56, h * 0.62, paint.WOOD)
+    _sheet(cr, w * 0.3, h * 0.3, w * 0.4, h * 0.44, paint.CREAM)
+    solid(cr, lambda c: rounded_rect(c, w * 0.38, h * 0.13, w * 0.24, h * 0.12, w * 0.03), paint.IRON,
+          (w * 0.38, h * 0.13, w * 0.62, h * 0.25), w * 0.03)
+    _castle_mark(cr, w * 0.5, h * 0.55, w * 0.11)
+
+
+
 SYMBOLS = {
     "delete": _eraser, "zoomin": _magnifier(1), "zoomout": _magnifier(-1), "undo": _undo,
     "reset": _reset, "play": _play, "stop": _stop, "levels": _levels, "grid": _grid,
@@ -231,6 +261,7 @@ SYMBOLS = {
     "audio_off": lambda cr, w, h: _speaker(cr, w, h, False),
     "help": _glyph("?"), "info": _glyph("i"), "check": _check, "next": _next, "options": _gear,
     "speed1": _speed(1), "speed2": _speed(2), "speed4": _speed(4), "scout": _spyglass,
+    "copy": _copy, "paste": _paste,
 }
 
 
