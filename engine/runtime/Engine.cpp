@@ -126,13 +126,20 @@ void Engine::runShownFrame() {
     sounds_.beginShownFrame(framesPerShownFrame_ > 1);
     // The pointer moves in the player's time, paused or not.
     const bool pointerMoved = gamepad_.frame(now_);
-    if (framesPerShownFrame_ == 0) {
+    const bool slowedOut = framesPerShownFrame_ > 0 && ++shownFramesWaited_ < shownFramesPerGameFrame_;
+    if (framesPerShownFrame_ == 0 || slowedOut) {
         moved_ = deliverInput() || pointerMoved;
         alerts_.update();
         return;
     }
+    shownFramesWaited_ = 0;
     moved_ = pointerMoved;
     for (int i = 0; i < framesPerShownFrame_ && !exitRequested(); ++i) runGameFrame();
+}
+
+void Engine::setShownFramesPerGameFrame(int frames) {
+    shownFramesPerGameFrame_ = std::max(1, frames);
+    shownFramesWaited_ = 0;
 }
 
 void Engine::setFramesPerShownFrame(int frames) {
@@ -236,6 +243,7 @@ nlohmann::json Engine::dump() const {
     out["frame"] = frame_;
     out["timeMs"] = now_;
     out["framesPerShownFrame"] = framesPerShownFrame_;
+    out["shownFramesPerGameFrame"] = shownFramesPerGameFrame_;
     out["window"] = {{"fullscreen", settings_.fullscreen},
                      {"focused", focused_},
                      {"minimised", minimised_},

@@ -113,6 +113,10 @@ public:
     // the sounds and the music where they are; going on lets them go on.
     void setFramesPerShownFrame(int frames);
     int framesPerShownFrame() const { return framesPerShownFrame_; }
+    // 1 unless slowed: slow motion runs the game frames of one shown frame only every `frames` shown frames;
+    // the ones between deliver the input and the alerts' answers, as a pause does, while the sounds go on.
+    void setShownFramesPerGameFrame(int frames);
+    int shownFramesPerGameFrame() const { return shownFramesPerGameFrame_; }
     // False when the last shown frame cannot have changed the picture: no input, no timer fired, no
     // transition, playing sprite, frame listener, physics step or deferred change. The window then skips
     // drawing.
@@ -240,6 +244,8 @@ private:
     double now_ = 0;
     std::uint64_t frame_ = 0;
     int framesPerShownFrame_ = 1;
+    int shownFramesPerGameFrame_ = 1;
+    int shownFramesWaited_ = 0;
     bool moved_ = true;
     std::string shownPhase_;
     int exitStatus_ = -1;

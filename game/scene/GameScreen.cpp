@@ -97,6 +97,7 @@ bool GameScreen::StartAttack(ui::ButtonEvent& event) { return SimMode(*this, eve
 bool GameScreen::StopAttack(ui::ButtonEvent& event) { return StopSimMode(*this, event); }
 bool GameScreen::ChangeAttackSpeed(ui::ButtonEvent& event) { return SpeedMode(*this, event); }
 bool GameScreen::Scout(ui::ButtonEvent& event) { return ScoutMode(*this, event); }
+bool GameScreen::SlowAttack(ui::ButtonEvent& event) { return SlowMotionMode(*this, event); }
 
 void GameScreen::ClearAttack() {
     ClearPhysics(*this);

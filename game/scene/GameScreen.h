@@ -54,6 +54,8 @@ public:
     bool ChangeAttackSpeed(ui::ButtonEvent& event);
     // The toolbar's spyglass: a look at the camp and back.
     bool Scout(ui::ButtonEvent& event);
+    // The slow-motion button, held.
+    bool SlowAttack(ui::ButtonEvent& event);
     // Leaving the level: the world's bodies go, and the world pauses soon after.
     void ClearAttack();
     // A shot is over and the camera is back: the next shot, or the end of the attack.

@@ -20,6 +20,9 @@ constexpr SpeedSetting kSpeeds[] = {{1, "Icon_Speed1x.png", "Icon_Speed1x_Presse
                                     {2, "Icon_Speed2x.png", "Icon_Speed2x_Pressed.png"},
                                     {4, "Icon_Speed4x.png", "Icon_Speed4x_Pressed.png"}};
 
+// Slow motion: one shown frame in this many runs the game, while this key is held.
+constexpr int kSlowMotionShownFrames = 4;
+constexpr const char* kSlowMotionKey = "l";
 // As fast as the stop button beside it.
 constexpr double kButtonSlideMs = 100;
 constexpr double kNoticeY = 43;
@@ -54,7 +57,9 @@ engine::GroupPtr MakePausedNotice(GameScreen& screen) {
 void Apply(GameScreen& screen) {
     GameState& state = screen.state();
     SimState& sim = state.sim;
-    screen.engine().setFramesPerShownFrame(sim.isPaused ? 0 : sim.attackSpeed);
+    // Held, slow motion wins over the speed chosen, which comes back on letting go.
+    screen.engine().setFramesPerShownFrame(sim.isPaused ? 0 : sim.slowMotion ? 1 : sim.attackSpeed);
+    screen.engine().setShownFramesPerGameFrame(sim.slowMotion ? kSlowMotionShownFrames : 1);
     if (const ui::ButtonPtr& button = state.toolbar.buttons.speedButton.button) {
         const SpeedSetting& setting = kSpeeds[SettingOf(sim.attackSpeed)];
         button->setPictures(setting.picture, setting.pressedPicture);
@@ -68,20 +73,45 @@ void Apply(GameScreen& screen) {
     }
 }
 
-void SlideSpeedButton(GameScreen& screen, double y) {
-    const ui::ButtonPtr& button = screen.state().toolbar.buttons.speedButton.button;
-    if (!button) return;
-    engine::TransitionSpec slide;
-    slide.time = kButtonSlideMs;
-    slide.easing = engine::Easing::Linear;
-    slide.y = y;
-    screen.levelScope().transitionTo(button, std::move(slide));
+void SlideSpeedButtons(GameScreen& screen, double y) {
+    const ToolbarButtons& toolbar = screen.state().toolbar.buttons;
+    for (const ui::ButtonPtr& button : {toolbar.speedButton.button, toolbar.slowButton}) {
+        if (!button) continue;
+        engine::TransitionSpec slide;
+        slide.time = kButtonSlideMs;
+        slide.easing = engine::Easing::Linear;
+        slide.y = y;
+        screen.levelScope().transitionTo(button, std::move(slide));
+    }
+}
+
+void HoldSlowMotion(GameScreen& screen, bool held) {
+    SimState& sim = screen.state().sim;
+    if (sim.slowMotion == held) return;
+    sim.slowMotion = held;
+    Apply(screen);
+}
+
+// The button's touch may end off it or slide away, which the button reports to no one: it is watched.
+void WatchSlowButton(GameScreen& screen) {
+    auto watch = std::make_shared<engine::FrameListenerId>();
+    engine::Engine& engine = screen.engine();
+    *watch = screen.levelScope().addFrameListener([&screen, &engine, watch](double) {
+        const ui::ButtonPtr& button = screen.state().toolbar.buttons.slowButton;
+        if (button && button->isFocus && screen.state().toolbar.buttons.speedButton.isActive) return;
+        HoldSlowMotion(screen, false);
+        engine.frameListeners().remove(*watch);
+    });
 }
 
 bool OnKey(GameScreen& screen, const engine::KeyEvent& key) {
-    if (key.phase != engine::KeyEvent::Phase::Down || key.ctrl) return false;
+    if (key.ctrl || !screen.state().toolbar.buttons.speedButton.isActive) return false;
+    if (key.keyName == kSlowMotionKey) {
+        if (!key.repeat) HoldSlowMotion(screen, key.phase == engine::KeyEvent::Phase::Down);
+        return true;
+    }
+    if (key.phase != engine::KeyEvent::Phase::Down) return false;
     if (key.keyName != "f" && key.keyName != "space") return false;
-    if (!screen.state().toolbar.buttons.speedButton.isActive) return false;
     // Held down, a key would flicker between settings.
     if (key.repeat) return true;
     if (key.keyName == "f") {
@@ -102,13 +132,27 @@ bool SpeedMode(GameScreen& screen, ui::ButtonEvent& event) {
     return true;
 }
 
+bool SlowMotionMode(GameScreen& screen, ui::ButtonEvent& event) {
+    if (!screen.state().toolbar.buttons.speedButton.isActive) return true;
+    if (event.phase == ui::ButtonPhase::Press) {
+        HoldSlowMotion(screen, true);
+        WatchSlowButton(screen);
+    } else {
+        HoldSlowMotion(screen, false);
+    }
+    return true;
+}
+
 void AddAttackSpeedKeys(GameScreen& screen) {
     screen.screenScope().addKeyListener([&screen](const engine::KeyEvent& key) { return OnKey(screen, key); });
     // The player who turns to another window, or hides this one, misses nothing of the attack.
     screen.screenScope().addWindowListener([&screen](const engine::WindowEvent& event) {
         using Kind = engine::WindowEvent::Kind;
         const bool left = event.kind == Kind::FocusLost || event.kind == Kind::Minimised;
-        if (left && screen.state().toolbar.buttons.speedButton.isActive && !screen.state().sim.isPaused) TogglePause(screen);
+        if (!left || !screen.state().toolbar.buttons.speedButton.isActive) return;
+        // The key that held slow motion may come up in the other window.
+        HoldSlowMotion(screen, false);
+        if (!screen.state().sim.isPaused) TogglePause(screen);
     });
 }
 
@@ -129,7 +173,7 @@ void ShowAttackControls(GameScreen& screen) {
     if (!speed.button) return;
     speed.isActive = true;
     ResetAttackSpeed(screen);
-    SlideSpeedButton(screen, speed.button->height() / 2);
+    SlideSpeedButtons(screen, speed.button->height() / 2);
 }
 
 void EndAttackControls(GameScreen& screen) {
@@ -137,13 +181,14 @@ void EndAttackControls(GameScreen& screen) {
     ResetAttackSpeed(screen);
     if (!speed.button || !speed.isActive) return;
     speed.isActive = false;
-    SlideSpeedButton(screen, -2 * speed.button->height());
+    SlideSpeedButtons(screen, -2 * speed.button->height());
 }
 
 void ResetAttackSpeed(GameScreen& screen) {
     SimState& sim = screen.state().sim;
     sim.attackSpeed = 1;
     sim.isPaused = false;
+    sim.slowMotion = false;
     Apply(screen);
 }
 

@@ -21,7 +21,8 @@ nlohmann::json DumpSimulation(const GameState& state) {
                           {"stopCameraTransition", sim.stopCameraTransition.has_value()},
                           {"stopNotifyPending", sim.stopNotifyTimer.has_value()},
                           {"attackSpeed", sim.attackSpeed},
-                          {"isPaused", sim.isPaused}};
+                          {"isPaused", sim.isPaused},
+                          {"slowMotion", sim.slowMotion}};
     if (sim.world) {
         out["world"] = sim.world->dump();
     } else {

@@ -52,6 +52,7 @@ struct SimState {
     // The attack's pace: game frames run per shown frame (1, 2 or 4), and whether it stands still.
     int attackSpeed = 1;
     bool isPaused = false;
+    bool slowMotion = false;  // held by S or the slow-motion button
     // The "Paused" notice while it is on screen.
     engine::GroupPtr pausedNotice;
 };

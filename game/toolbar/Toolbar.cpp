@@ -240,6 +240,10 @@ void LoadBuildModeButtons(GameScreen& screen) {
                                          [&screen](ui::ButtonEvent& e) { return screen.ChangeAttackSpeed(e); }),
                            false};
 
+    toolbar.slowButton = ToolbarWidget(screen, "Icon_SlowMotion.png", "Icon_SlowMotion_Pressed.png",
+                                       2 * TOOLBAR_BUTTON_SIZE + corner, -kStopAboveScreen,
+                                       [&screen](ui::ButtonEvent& e) { return screen.SlowAttack(e); });
+
     for (const auto& group : {toolbar.buildGroup, toolbar.topRightGroup, toolbar.topLeftGroup}) {
         group->xpos = group->x;
         group->ypos = group->y;
@@ -247,6 +251,7 @@ void LoadBuildModeButtons(GameScreen& screen) {
     }
     state.world.gameScreenGroup->insert(toolbar.stopButton.button);
     state.world.gameScreenGroup->insert(toolbar.speedButton.button);
+    state.world.gameScreenGroup->insert(toolbar.slowButton);
 }
 
 void UpdateBuildIconStatus(GameState& state) {

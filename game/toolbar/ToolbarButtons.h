@@ -92,6 +92,8 @@ struct ToolbarButtons {
     GuardedButton returnButton, startButton, stopButton;
     // Beside the stop button, active only while the attack is on.
     GuardedButton speedButton;
+    // Beside the speed button, with it: slow motion while held.
+    ui::ButtonPtr slowButton;
     // The widget button whose press set `buttonHeld`, watched until that touch is over.
     std::weak_ptr<ui::Button> heldButton;
     // The shortage pop-up while it is on screen.

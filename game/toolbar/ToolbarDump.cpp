@@ -45,6 +45,7 @@ nlohmann::json DumpToolbar(const GameState& state) {
             {"startActive", toolbar.startButton.isActive},
             {"stopActive", toolbar.stopButton.isActive},
             {"speedActive", toolbar.speedButton.isActive},
+            {"slowHeld", toolbar.slowButton->isFocus},
             {"speedPicture", toolbar.speedButton.button->normalPicture()->file}};
 }
 

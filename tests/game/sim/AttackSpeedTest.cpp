@@ -92,6 +92,14 @@ public:
         return Outcome();
     }
     void PressSpeed() { Press(bar().speedButton.button); }
+    // A finger on the slow-motion button for that many shown frames.
+    void HoldSlowButton(long frames) {
+        const engine::Bounds b = bar().slowButton->contentBounds();
+        const std::string at = std::to_string((b.xMin + b.xMax) / 2) + " " + std::to_string((b.yMin + b.yMax) / 2);
+        game.run("down 4 " + at);
+        game.frames(frames);
+        game.run("up 4 " + at);
+    }
     void Key(const std::string& name) { game.run("key " + name); }
     void Frames(long n) { game.frames(n); }
 };
@@ -130,6 +138,62 @@ TEST(AttackSpeedOutcome, TheSameCastleFallsTheSameAtEverySpeedAndThroughEveryPau
         nextChange = shown + long(random() % 90);
     });
     EXPECT_EQ(mixed, at1x) << "paused and sped up at random";
+}
+
+TEST(AttackSpeedOutcome, SlowMotionHeldThroughoutOrNowAndThenEndsAsAt1x) {
+    const nlohmann::json at1x = PlayAt(0);
+    EXPECT_EQ(AttackRun().Play([](AttackRun& run, long shown) {
+                  if (shown == 0) run.Key("l down");
+              }),
+              at1x)
+        << "L held from the start to the end";
+    std::mt19937 random(35);
+    long nextChange = 0;
+    const nlohmann::json mixed = AttackRun().Play([&](AttackRun& run, long shown) {
+        if (shown < nextChange) return;
+        switch (random() % 3) {
+            case 0: run.PressSpeed(); break;
+            case 1: run.HoldSlowButton(long(random() % 120)); break;
+            default: {
+                run.Key("l down");
+                run.Frames(long(random() % 120));
+                run.Key("l up");
+            }
+        }
+        nextChange = shown + long(random() % 60);
+    });
+    EXPECT_EQ(mixed, at1x) << "slowed by the key and the button at random, between other speeds";
+}
+
+TEST_F(AttackSpeed, SlowMotionRunsOneShownFrameInFourWhileLOrTheButtonIsHeld) {
+    StartAttack();
+    const auto gameFramesIn = [&](long shown) {
+        const long before = game.engine().dump()["frame"];
+        game.frames(shown);
+        return long(game.engine().dump()["frame"]) - before;
+    };
+    game.run("key l down");
+    EXPECT_EQ(gameFramesIn(40), 10);
+    EXPECT_TRUE(game.engine().dump()["game"]["simulation"]["slowMotion"]);
+    game.run("key l up");
+    EXPECT_EQ(gameFramesIn(40), 40);
+    // At 2x, slow motion held is 1/4x still, and 2x comes back on letting go.
+    Press(bar().speedButton.button);
+    game.run("key l down");
+    EXPECT_EQ(gameFramesIn(40), 10);
+    game.run("key l up");
+    EXPECT_EQ(gameFramesIn(40), 80);
+    // The button, held; the finger slides off it and comes up elsewhere: slow motion ends all the same.
+    const engine::Bounds b = bar().slowButton->contentBounds();
+    const double x = (b.xMin + b.xMax) / 2, y = (b.yMin + b.yMax) / 2;
+    game.run("down 2 " + std::to_string(x) + " " + std::to_string(y));
+    EXPECT_EQ(gameFramesIn(40), 10);
+    EXPECT_TRUE(game.engine().dump()["game"]["toolbar"]["slowHeld"]);
+    game.run("move 2 " + std::to_string(x + 120) + " " + std::to_string(y));
+    game.run("up 2 " + std::to_string(x + 120) + " " + std::to_string(y));
+    game.frames(8);
+    EXPECT_FALSE(game.engine().dump()["game"]["simulation"]["slowMotion"]);
+    EXPECT_EQ(gameFramesIn(40), 80);
 }
 
 TEST_F(AttackSpeed, TheButtonAndFCycleTheSpeedOnlyDuringTheAttack) {

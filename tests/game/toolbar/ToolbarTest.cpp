@@ -133,16 +133,17 @@ TEST_F(Toolbar, EveryKindInTheTablesOrder) {
     EXPECT_EQ(material(SPIRE_MODE).count->text(), "    2");
 }
 
-TEST_F(Toolbar, CornerGroupsAndTheStopAndSpeedButtonsLieOnTopInThatOrder) {
+TEST_F(Toolbar, CornerGroupsAndTheStopSpeedAndSlowButtonsLieOnTopInThatOrder) {
     Load(kPlanksAndStones);
     const auto& root = *s().world.gameScreenGroup;
-    ASSERT_EQ(root.numChildren(), 7);
+    ASSERT_EQ(root.numChildren(), 8);
     EXPECT_EQ(root.child(2), s().world.drawingScreen);
     EXPECT_EQ(root.child(3), bar().buildGroup);
     EXPECT_EQ(root.child(4), bar().topRightGroup);
     EXPECT_EQ(root.child(5), bar().topLeftGroup);
     EXPECT_EQ(root.child(6), bar().stopButton.button);
     EXPECT_EQ(root.child(7), bar().speedButton.button);
+    EXPECT_EQ(root.child(8), bar().slowButton);
 
     struct Expected {
         const ui::ButtonPtr& button;
@@ -151,11 +152,14 @@ TEST_F(Toolbar, CornerGroupsAndTheStopAndSpeedButtonsLieOnTopInThatOrder) {
     };
     const Expected buttons[] = {{bar().undoButton, "Icon_Undo.png", 917, 43},
                                 {bar().resetButton, "Icon_Reset.png", 831, 43},
+                                {bar().pasteButton, "Icon_PasteCastle.png", 745, 43},
+                                {bar().copyButton, "Icon_CopyCastle.png", 659, 43},
                                 {bar().returnButton.button, "Icon_ToLevels.png", 43, 43},
                                 {bar().startButton.button, "Icon_Play.png", 129, 43},
                                 {bar().scoutButton, "Icon_Scout.png", 215, 43},
                                 {bar().stopButton.button, "Icon_Stop.png", 43, -172},
                                 {bar().speedButton.button, "Icon_Speed1x.png", 129, -172},
+                                {bar().slowButton, "Icon_SlowMotion.png", 215, -172},
                                 {bar().zoomInButton, "Icon_ZoomIn.png", bar().zoomInButton->x, 597}};
     for (const Expected& e : buttons) {
         const engine::Bounds b = e.button->contentBounds();

@@ -253,6 +253,15 @@ def _paste(cr, w, h):
 
 
 
+def _slow(cr, w, h):
+    """One fast-forward arrow, hollowed to a quarter, over the slow speed."""
+    tip_w, top, bottom = w * 0.26, h * 0.2, h * 0.52
+    x = w / 2 - tip_w / 2
+    pts = [(x, top), (x + tip_w, (top + bottom) / 2), (x, bottom)]
+    solid(cr, lambda c: polygon(c, pts), paint.SKY, (0, 0, w, h), w * 0.03)
+    paint.text(cr, "1/4x", w / 2, h * 0.7, h * 0.26, fill=(1, 1, 1))
+
+
 SYMBOLS = {
     "delete": _eraser, "zoomin": _magnifier(1), "zoomout": _magnifier(-1), "undo": _undo,
     "reset": _reset, "play": _play, "stop": _stop, "levels": _levels, "grid": _grid,
@@ -262,6 +271,7 @@ SYMBOLS = {
     "help": _glyph("?"), "info": _glyph("i"), "check": _check, "next": _next, "options": _gear,
     "speed1": _speed(1), "speed2": _speed(2), "speed4": _speed(4), "scout": _spyglass,
     "copy": _copy, "paste": _paste,
+    "slow": _slow,
 }
 
 
