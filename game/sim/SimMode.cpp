@@ -4,6 +4,7 @@
 
 #include "common/Sounds.h"
 #include "common/Tools.h"
+#include "engine/scene/PicturesIn.h"
 #include "game/editor/Discard.h"
 #include "game/editor/SelectionHandle.h"
 #include "game/records/SavedConstruction.h"
@@ -174,6 +175,15 @@ bool SimMode(GameScreen& screen, ui::ButtonEvent& event) {
     if (!state.sim.world) state.sim.world = std::make_unique<engine::PhysicsWorld>(engine);
     state.sim.world->start();
     AddToPhysics(screen);
+    // The castle's damage and fragments wait hidden until the hits show them, and a figure's marker until it
+    // falls: decoded now, the frames of the hits do not wait on the files.
+    const WorldLayers& world = state.world;
+    std::vector<std::string> hidden;
+    for (const engine::GroupPtr& layer : {world.plankLayer, world.spareLayer, world.blockLayer, world.topSpareLayer}) {
+        for (std::string& file : engine::picturesIn(*layer)) hidden.push_back(std::move(file));
+    }
+    for (const Character& figure : world.characters) hidden.push_back(FallMarkerPicture(figure.myName));
+    engine.pictures().prefetch(hidden);
 
     state.sim.startCameraTimer = screen.levelScope().performWithDelay(START_CAMERA_WAIT_MS, [&screen] {
         screen.state().sim.startCameraTimer.reset();

@@ -3,12 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <map>
+#include <set>
+#include <string>
+#include <thread>
 
 #include "common/Tools.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/scene/PicturesIn.h"
+#include "game/scene/AttackMarks.h"
 #include "game/editor/Erase.h"
 #include "game/editor/SelectionHandle.h"
 #include "game/view/Camera.h"
@@ -128,6 +134,32 @@ TEST_F(SimModeTest, StartMakesTheCastleBodiesAndTheCameraGoesToTheCamp) {
     EXPECT_DOUBLE_EQ(s().world.drawingScreen->xScale, SIM_ZOOM);
     EXPECT_DOUBLE_EQ(s().world.backgroundGroup->x, SIM_BACKGROUND_X);
     EXPECT_DOUBLE_EQ(s().camera.zoomFactor, SIM_ZOOM);
+}
+
+// Waits, a few seconds at most, until the pictures decoded ahead and not yet drawn are `count`.
+bool AwaitDecodedAhead(engine::Engine& engine, std::size_t count) {
+    for (int i = 0; i < 500 && engine.pictures().ready() < count; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return engine.pictures().ready() == count;
+}
+
+// What the castle keeps hidden until the hits show it (a piece's damage, its fragments) and the figures'
+// markers of a fall are decoded from the start on, so that the frames of the hits do not wait on the files.
+TEST_F(SimModeTest, StartDecodesTheCastlesHiddenPicturesAhead) {
+    engine::Engine& engine = game.engine();
+    ASSERT_TRUE(AwaitDecodedAhead(engine, 2)) << "the level's backdrop and terrain, undrawn";
+    PressStart();
+    std::set<std::string> expected;
+    for (const engine::GroupPtr& layer : {s().world.plankLayer, s().world.blockLayer}) {
+        for (const std::string& file : engine::picturesIn(*layer)) expected.insert(file);
+    }
+    for (const char* hidden : {"Stone_1shot.png", "Stone_3shot.png", "Gfx_Barrel_Broken2.png", "Log_crack.png",
+                               "Gfx_Log_broken1.png", "Gfx_StoneArch_Broken3.png"}) {
+        EXPECT_TRUE(expected.count(hidden)) << hidden;
+    }
+    for (const Character& figure : s().world.characters) expected.insert(FallMarkerPicture(figure.myName));
+    EXPECT_TRUE(AwaitDecodedAhead(engine, 2 + expected.size()));
 }
 
 TEST_F(SimModeTest, TheCastleSettlesWhereItWasBuilt) {
