@@ -3,6 +3,10 @@
 #include <filesystem>
 #include <iostream>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/audio/MixerAudio.h"
 #include "engine/net/CurlHttpClient.h"
 #include "engine/render/StageRenderer.h"
@@ -51,6 +55,12 @@ void logToEngine(const std::string& line) { logError(line); }
 }  // namespace
 
 int launch(int argc, char** argv, const std::string& version, const GameFactory& makeGame) {
+#ifdef __GLIBC__
+    // Freeing a picture of a few MB raises malloc's threshold for giving a block a mapping of its own to that
+    // size; pictures of that size then come from the heap, whose pages stay with the process once freed: some
+    // 16 MB of the window's peak. Held fixed, every picture's pixels go back to the system when freed.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     const std::string program = argc > 0 ? fs::path(argv[0]).filename().string() : "zorvath";
     ParsedOptions parsed = parseOptions(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
     if (!parsed.error.empty()) {
