@@ -60,7 +60,7 @@ GameState BusyLevel() {
                      Ground({{1500, 690}, {1550, 600}, {1600, 690}}),
                      Ground({{100, 700}, {200, 660}, {300, 700}}),
                      Ground({{400, 700}, {450, 680}, {480, 700}})};
-    const int blockTypes[] = {STONE_MODE, MUD_MODE, BARREL_MODE, ARCH_MODE, SPIRE_MODE};
+    const PieceType blockTypes[] = {PieceType::Stone, PieceType::Mud, PieceType::Barrel, PieceType::Arch, PieceType::Spire};
     int id = 1;
     for (int row = 0; row < 10; ++row) {
         for (int col = 0; col < 21; ++col) {
@@ -69,12 +69,12 @@ GameState BusyLevel() {
             const double x = 440 + col * 75, y = 650 - row * 75;
             PiecePtr piece;
             if ((row + col) % 2 == 0) {
-                piece = Piece::create((col % 2) ? COLUMN_MODE : WOOD_MODE, x, y, 15.0 * (col % 4), 45);
+                piece = Piece::create((col % 2) ? PieceType::Column : PieceType::Wood, x, y, 15.0 * (col % 4), 45);
                 state.world.lines.push_back(piece);
             } else {
-                const int type = blockTypes[(row * 7 + col) % 5];
+                const PieceType type = blockTypes[(row * 7 + col) % 5];
                 // Blocks shrink to their cell: arches and spires stand alone in a wider spacing.
-                piece = Piece::create(type == ARCH_MODE || type == SPIRE_MODE ? STONE_MODE : type, x, y, 0);
+                piece = Piece::create(type == PieceType::Arch || type == PieceType::Spire ? PieceType::Stone : type, x, y, 0);
                 state.world.brickblocks.push_back(piece);
             }
             piece->id = id++;
@@ -106,13 +106,13 @@ void JudgeCandidate(benchmark::State& bench, const Piece& candidate) {
 
 // A stone block in the free cell: nothing blocks it, so every list is walked to its end.
 void BM_CheckLineOverlap_ClearBlock(benchmark::State& bench) {
-    JudgeCandidate(bench, *Piece::create(STONE_MODE, 440 + 10 * 75, 650 - 5 * 75, 0));
+    JudgeCandidate(bench, *Piece::create(PieceType::Stone, 440 + 10 * 75, 650 - 5 * 75, 0));
 }
 BENCHMARK(BM_CheckLineOverlap_ClearBlock);
 
 // An arch turned upright in the free cells: four sub-polygons against each near neighbour.
 void BM_CheckLineOverlap_TurnedArch(benchmark::State& bench) {
-    JudgeCandidate(bench, *Piece::create(ARCH_MODE, 440 + 10 * 75, 650 - 5 * 75, 90));
+    JudgeCandidate(bench, *Piece::create(PieceType::Arch, 440 + 10 * 75, 650 - 5 * 75, 90));
 }
 BENCHMARK(BM_CheckLineOverlap_TurnedArch);
 

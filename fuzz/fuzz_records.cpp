@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "common/Tools.h"
+#include "game/pieces/PieceKinds.h"
 #include "game/records/LevelManager.h"
 #include "game/records/RecordReader.h"
 
@@ -17,10 +17,10 @@ void require(bool condition) {
 void checkPiece(const zorvath::PieceRecord& piece, bool plank) {
     require(!piece.id || *piece.id >= 1);
     if (plank) {
-        require(piece.lineType == zorvath::WOOD_MODE || piece.lineType == zorvath::COLUMN_MODE);
+        require(zorvath::IsPlankType(piece.lineType));
         require(piece.len == 105 || piece.len == 165 || piece.len == 225);
     } else {
-        require(piece.lineType >= zorvath::MUD_MODE && piece.lineType <= zorvath::SPIRE_MODE);
+        require(zorvath::IsBlockType(piece.lineType));
     }
     for (const zorvath::UndoEntry& entry : piece.undo) require(entry.visible == 0 || entry.visible == 1);
 }

@@ -74,13 +74,13 @@ void OnWoodCollision(GameScreen& screen, Piece& line, const engine::PostCollisio
 void BreakPiece(GameScreen& screen, Piece& piece) {
     piece.rem = true;
     RemoveLater(screen, std::static_pointer_cast<engine::DisplayObject>(piece.shared_from_this()), piece.body);
-    Play(screen, FindPieceKind(piece.lineType)->breakSound);
+    Play(screen, KindOf(piece.lineType).breakSound);
     const auto broken = piece.brokengrp;
     if (!broken) return;
     broken->isVisible = true;
     SimState& sim = screen.state().sim;
     // Stone blocks fall apart; the other kinds' fragments hold together until one of them goes.
-    if (piece.lineType == STONE_MODE && sim.world) {
+    if (piece.lineType == PieceType::Stone && sim.world) {
         sim.world->removeJoint(broken->jnt1);
         sim.world->removeJoint(broken->jnt2);
     }

@@ -18,14 +18,13 @@ bool PlaysGroundSound(const DamageRule& rule, double force, std::string_view oth
 
 }  // namespace
 
-PieceHit JudgePieceHit(int lineType, int index, double force, std::string_view other, bool stickyMace) {
+PieceHit JudgePieceHit(PieceType type, int index, double force, std::string_view other, bool stickyMace) {
     PieceHit hit;
     hit.index = index;
-    const PieceKind* kind = FindPieceKind(lineType);
-    if (kind == nullptr) return hit;
-    const DamageRule& rule = kind->damage;
+    const PieceKind& kind = KindOf(type);
+    const DamageRule& rule = kind.damage;
     // The mace's step comes first and waits for a qualifying hit to be shown.
-    if (stickyMace && IsBlockType(lineType)) {
+    if (stickyMace && IsBlockType(type)) {
         hit.weld = true;
         ++hit.index;
     }
@@ -40,7 +39,7 @@ PieceHit JudgePieceHit(int lineType, int index, double force, std::string_view o
         hit.index += 1;
     }
     hit.breaks = hit.index > rule.limit;
-    if (hit.breaks) hit.breakSound = kind->breakSound;
+    if (hit.breaks) hit.breakSound = kind.breakSound;
     return hit;
 }
 

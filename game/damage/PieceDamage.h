@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "common/Tools.h"
+
 namespace zorvath {
 
 constexpr const char* GROUND_SOUND = "object-hits-ground.mp3";
@@ -17,7 +19,7 @@ struct PieceHit {
 };
 
 // `other` is the other body's name; `stickyMace` says it is a mace, which only sticks to blocks.
-PieceHit JudgePieceHit(int lineType, int index, double force, std::string_view other, bool stickyMace = false);
+PieceHit JudgePieceHit(PieceType type, int index, double force, std::string_view other, bool stickyMace = false);
 
 // A released fragment vanishes at its first impact above this.
 constexpr double FRAGMENT_FORCE = 7;

@@ -20,14 +20,13 @@ constexpr double kGridStep = 15;
 
 std::vector<std::string> CastleRuleProblems(const GameState& state) {
     std::vector<std::string> problems;
-    std::map<int, int> used;
+    std::map<PieceType, int> used;
     for (const auto* list : {&state.world.lines, &state.world.brickblocks}) {
         for (const PiecePtr& piece : *list) {
             const Piece& p = *piece;
             if (!p.isVisible || p.removed) continue;
             ++used[p.lineType];
-            const PieceKind* kind = FindPieceKind(p.lineType);
-            const std::string name = (kind ? std::string(kind->myName) : std::to_string(p.lineType)) + " " +
+            const std::string name = std::string(KindOf(p.lineType).myName) + " " +
                                      (p.id ? std::to_string(*p.id) : "?") + " at (" + nlohmann::json(p.x).dump() +
                                      ", " + nlohmann::json(p.y).dump() + ")";
             const PlacementVerdict verdict = CheckLineOverlap(state, p);

@@ -26,8 +26,8 @@ void RemoveOverlapped(GameScreen& screen) {
 
 void unselectTool(GameScreen& screen) {
     GameState& state = screen.state();
-    state.editing.currentTool = -1;
-    state.editing.previousTool = -1;
+    state.editing.currentTool = NO_TOOL;
+    state.editing.previousTool = NO_TOOL;
     UpdateBuildIconStatus(state);
     RemoveOverlapped(screen);
     RemoveRotationHandle(state);

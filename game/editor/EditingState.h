@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "common/Tools.h"
 #include "game/editor/RotationHandle.h"
 #include "game/pieces/Piece.h"
 #include "level/LevelData.h"
@@ -23,8 +24,8 @@ struct ReplacedCastle {
 // once per recorded edit, below it the castles pastes replaced), the previews of a tap under way, the piece being dragged, and the selection
 // handle with the box where a touch grabs its knob.
 struct EditingState {
-    int currentTool = -1;
-    int previousTool = -1;  // the tool to return to after a drag, a turn or a pan
+    Tool currentTool = NO_TOOL;
+    Tool previousTool = NO_TOOL;  // the tool to return to after a drag, a turn or a pan
     int nextPieceId = 1;
     std::vector<PiecePtr> UndoStack;
     // Oldest first; undo with an empty stack brings back the newest.

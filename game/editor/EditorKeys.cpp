@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/Tools.h"
+#include "game/pieces/PieceKinds.h"
 #include "game/editor/Discard.h"
 #include "game/editor/Erase.h"
 #include "game/editor/Turn.h"
@@ -14,14 +15,16 @@ namespace zorvath {
 
 namespace {
 
-// The tool of the n-th material button from the left, from 1; -1 when there are fewer.
-int MaterialAt(const GameState& state, int n) {
-    std::vector<std::pair<double, int>> shown;
-    for (std::size_t tool = 0; tool < state.toolbar.buttons.materialButtons.size(); ++tool) {
-        if (const auto& button = state.toolbar.buttons.materialButtons[tool]) shown.emplace_back(button->x, int(tool));
+// The tool of the n-th material button from the left, from 1; none when there are fewer.
+Tool MaterialAt(const GameState& state, int n) {
+    std::vector<std::pair<double, Tool>> shown;
+    for (const PieceKind& kind : kPieceKinds) {
+        if (const auto& button = state.toolbar.buttons.materialButton(kind.lineType)) {
+            shown.emplace_back(button->x, ToolPlacing(kind.lineType));
+        }
     }
     std::sort(shown.begin(), shown.end());
-    return n >= 1 && n <= int(shown.size()) ? shown[std::size_t(n - 1)].second : -1;
+    return n >= 1 && n <= int(shown.size()) ? shown[std::size_t(n - 1)].second : NO_TOOL;
 }
 
 // Where a tap on the build controls would act, and no finger is on the world.
@@ -58,8 +61,8 @@ bool OnEditorKey(GameScreen& screen, const engine::KeyEvent& key) {
     if (!Building(state)) return false;
     engine::TouchEvent press;
     if (k.size() == 1 && k[0] >= '1' && k[0] <= '9') {
-        const int tool = MaterialAt(state, k[0] - '0');
-        return tool >= 0 && MaterialMode(screen, tool, press);
+        const Tool tool = MaterialAt(state, k[0] - '0');
+        return tool != NO_TOOL && MaterialMode(screen, tool, press);
     }
     if (k == "x") return EraseMode(screen, press);
     if (k == "mouse-right") {

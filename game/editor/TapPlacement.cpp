@@ -29,13 +29,13 @@ struct TapPlacement {
 
 const TapPlacement kPlanks{&EditingState::plankPreview, &WorldLayers::lines, &WorldLayers::plankLayer,
                            PLANK_THICKNESS / 2, [](const GameState& state, Point at) {
-                               return CreateWood_Column(at.x, at.y, state.editing.currentTool, 0, state.toolbar.pieceLength);
+                               return CreateWood_Column(at.x, at.y, *PieceTypePlacedBy(state.editing.currentTool), 0, state.toolbar.pieceLength);
                            }};
 
 // Unlike a plank, a block is centred on the grid point itself.
 const TapPlacement kBlocks{&EditingState::blockPreview, &WorldLayers::brickblocks, &WorldLayers::blockLayer, 0,
                            [](const GameState& state, Point at) {
-                               return CreateStone_MudBlock1(at.x, at.y, state.editing.currentTool);
+                               return CreateStone_MudBlock1(at.x, at.y, *PieceTypePlacedBy(state.editing.currentTool));
                            }};
 
 void ShowPreview(GameState& state, const WorldTouch& event, const TapPlacement& family) {
@@ -59,7 +59,7 @@ void Commit(GameScreen& screen, const TapPlacement& family, const Piece& preview
     (state.world.*family.layer)->insert(piece);
     (state.world.*family.list).push_back(piece);
     RecordPlacement(state.editing, piece);
-    UpdateMaterialCount(state, state.editing.currentTool, true);
+    UpdateMaterialCount(state, piece->lineType, true);
     CreateRotationHandle(state, piece);
     if (blocked) {
         MarkInvalid(*piece);

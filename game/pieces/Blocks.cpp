@@ -6,13 +6,13 @@
 
 namespace zorvath {
 
-PiecePtr CreateStone_MudBlock1(double x, double y, int type, double rotation) {
+PiecePtr CreateStone_MudBlock1(double x, double y, PieceType type, double rotation) {
     PiecePtr block = Piece::create(type, x, y, rotation);
     if (!IsBlockType(type)) return block;
-    const PieceKind* kind = FindPieceKind(type);
-    for (std::string_view picture : kind->pictures) {
+    const PieceKind& kind = KindOf(type);
+    for (std::string_view picture : kind.pictures) {
         if (picture.empty()) break;
-        auto image = engine::Image::create(std::string(picture), kind->width, kind->height);
+        auto image = engine::Image::create(std::string(picture), kind.width, kind.height);
         image->isVisible = block->numChildren() == 0;
         block->insert(image);
     }

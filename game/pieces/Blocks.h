@@ -7,6 +7,6 @@
 namespace zorvath {
 
 // A block with its pictures; no id, in no list and no layer.
-PiecePtr CreateStone_MudBlock1(double x, double y, int type, double rotation = 0);
+PiecePtr CreateStone_MudBlock1(double x, double y, PieceType type, double rotation = 0);
 
 }  // namespace zorvath

@@ -9,14 +9,13 @@
 namespace zorvath {
 
 std::shared_ptr<BrokenState> CreateBrokenState(const Piece& piece) {
-    const PieceKind* kind = FindPieceKind(piece.lineType);
-    if (kind == nullptr) return nullptr;
+    const PieceKind& kind = KindOf(piece.lineType);
     const double scale = IsPlankType(piece.lineType) ? piece.len : 1;
     const double angle = piece.rotation * std::numbers::pi / 180;
     auto group = BrokenState::create();
     std::array<std::shared_ptr<engine::Image>, 3> images;
     for (std::size_t i = 0; i < images.size(); ++i) {
-        const FragmentSpec& fragment = kind->fragments[i];
+        const FragmentSpec& fragment = kind.fragments[i];
         auto image = engine::Image::create(std::string(fragment.picture), fragment.width * scale, fragment.height);
         const Point offset = RotateCoords(fragment.dx * scale, fragment.dy, angle);
         image->x = piece.x + offset.x;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/Tools.h"
 #include "engine/scene/Shapes.h"
 #include "game/pieces/Piece.h"
 
@@ -47,7 +46,7 @@ void CreateProjection(OverlapShape& shape) {
     for (const PointList& edges : shape.edge) shape.axis.push_back(CreateAxis(edges));
 }
 
-bool IsCompound(const OverlapShape& shape) { return shape.lineType == ARCH_MODE; }
+bool IsCompound(const OverlapShape& shape) { return shape.bounds.polygons.size() > 1; }
 
 double DotProduct(Point a, Point b) { return a.x * b.x + a.y * b.y; }
 

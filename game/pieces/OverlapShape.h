@@ -23,7 +23,6 @@ struct Outline {
 // Anything the overlap tests take: a piece, a figure, a ground polygon. `edge` and `axis` hold one list
 // per polygon of `bounds` and are rebuilt (CreateProjection) whenever `bounds` change.
 struct OverlapShape {
-    int lineType = -1;  // a piece type; -1 for figures and ground
     Outline bounds;
     std::vector<PointList> edge;
     std::vector<PointList> axis;

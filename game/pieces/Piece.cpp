@@ -10,7 +10,7 @@
 
 namespace zorvath {
 
-std::shared_ptr<Piece> Piece::create(int lineType, double x, double y, double rotation, double len) {
+std::shared_ptr<Piece> Piece::create(PieceType lineType, double x, double y, double rotation, double len) {
     auto piece = std::shared_ptr<Piece>(new Piece());
     piece->lineType = lineType;
     piece->x = x;

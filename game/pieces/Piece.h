@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/physics/PhysicsBody.h"
+#include "common/Tools.h"
 #include "engine/scene/Group.h"
 #include "game/pieces/OverlapShape.h"
 
@@ -27,8 +28,9 @@ struct UndoEntry {
 class Piece : public engine::Group, public OverlapShape {
 public:
     // The bare outline, without pictures; CreateWood_Column and CreateStone_MudBlock1 make real pieces.
-    static std::shared_ptr<Piece> create(int lineType, double x, double y, double rotation, double len = 0);
+    static std::shared_ptr<Piece> create(PieceType lineType, double x, double y, double rotation, double len = 0);
 
+    PieceType lineType = PieceType::Wood;
     std::optional<int> id;       // absent on a preview
     double len = 0;              // planks and columns only
     std::optional<double> radi;  // planks and columns only: half the length, the selection ring's radius

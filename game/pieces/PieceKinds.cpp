@@ -2,16 +2,22 @@
 
 namespace zorvath {
 
-const PieceKind* FindPieceKind(int lineType) {
+const PieceKind& KindOf(PieceType type) {
     for (const PieceKind& kind : kPieceKinds) {
-        if (kind.lineType == lineType) return &kind;
+        if (kind.lineType == type) return kind;
     }
-    return nullptr;
+    // Every type has its row in kPieceKinds; a test holds them to it.
+    return kPieceKinds.front();
 }
 
-bool IsPlankType(int lineType) { return lineType == WOOD_MODE || lineType == COLUMN_MODE; }
+const PieceKind* FindPieceKind(Tool tool) {
+    const std::optional<PieceType> type = PieceTypePlacedBy(tool);
+    return type ? &KindOf(*type) : nullptr;
+}
 
-bool IsBlockType(int lineType) { return FindPieceKind(lineType) != nullptr && !IsPlankType(lineType); }
+bool IsPlankType(PieceType type) { return type == PieceType::Wood || type == PieceType::Column; }
+
+bool IsBlockType(PieceType type) { return !IsPlankType(type); }
 
 bool IsPlankLength(double len) {
     return len == SMALL_PLANK_LENGTH || len == MEDIUM_PLANK_LENGTH || len == LARGE_PLANK_LENGTH;

@@ -77,7 +77,7 @@ constexpr std::array<FragmentSpec, 3> LengthFragments(std::string_view a, std::s
 }
 
 struct PieceKind {
-    int lineType;  // also the tool that places it
+    PieceType lineType;
     // The piece body's name; for a block also the key of its shape in the material shape table, and for
     // every kind the record key "material:" + myName of its counter.
     std::string_view myName;
@@ -102,14 +102,14 @@ struct PieceKind {
 
 // In the toolbar's order, left to right.
 inline constexpr std::array<PieceKind, 7> kPieceKinds{{
-    {WOOD_MODE, "wood", &MaterialCounts::nWood, &MaterialButtonFlags::bShowWoodBtn, "Icon_Wood.png",
+    {PieceType::Wood, "wood", &MaterialCounts::nWood, &MaterialButtonFlags::bShowWoodBtn, "Icon_Wood.png",
      "Icon_Wood_Pressed.png", "PopUp_LackWood.png",
      {"Log_long.png", "Log_long_pressed.png", "Log_medium.png", "Log_medium_pressed.png", "Log_small.png",
       "Log_small_pressed.png"},
      0, PLANK_THICKNESS, {"Log.png", "Log_crack.png"}, 1,
      {10, WOOD_FORCE_EXTREME, 0, WOOD_FORCE_1, 2, GroundSound::Never}, "wood-snap.mp3", 3,
      LengthFragments("Gfx_Log_broken1.png", "Gfx_Log_broken2.png", "Gfx_Log_broken3.png")},
-    {MUD_MODE, "brick", &MaterialCounts::nMudBricks, &MaterialButtonFlags::bShowMudBtn, "Icon_MudBrick.png",
+    {PieceType::Mud, "brick", &MaterialCounts::nMudBricks, &MaterialButtonFlags::bShowMudBtn, "Icon_MudBrick.png",
      "Icon_MudBrick_Pressed.png", "PopUp_LackBrick.png", {},
      // Sizes from a base block of 60 by 60: the brick one and a half wide and half high.
      90, 30, {"Mudbrick_normal.png", "Mudbrick_cracked.png"}, 0,
@@ -117,7 +117,7 @@ inline constexpr std::array<PieceKind, 7> kPieceKinds{{
      {{{"Mudbrick_peice1.png", 41, 28, -24, 0, "Mudbrick_peice1_"},
        {"Mudbrick_peice2.png", 38, 28, 10, 0, "Mudbrick_peice2_"},
        {"Mudbrick_peice3.png", 29, 28, 29, 0, "Mudbrick_peice3_"}}}},
-    {STONE_MODE, "stone", &MaterialCounts::nStoneBlocks, &MaterialButtonFlags::bShowStoneBtn,
+    {PieceType::Stone, "stone", &MaterialCounts::nStoneBlocks, &MaterialButtonFlags::bShowStoneBtn,
      "Icon_StoneBlock.png", "Icon_StoneBlock_Pressed.png", "PopUp_LackStone.png", {},
      // The last picture is never shown: the level it stands for breaks the block.
      60, 60, {"Stone_normal.png", "Stone_1shot.png", "Stone_2shot.png", "Stone_3shot.png"}, 0,
@@ -126,14 +126,14 @@ inline constexpr std::array<PieceKind, 7> kPieceKinds{{
      {{{"Stone_peice1.png", 36, 58, -12, 0, "Stone_peice1_"},
        {"Stone_peice2.png", 36, 58, 0, 0, "Stone_peice2_"},
        {"Stone_peice3.png", 29, 58, 15, 0, "Stone_peice3_"}}}},
-    {BARREL_MODE, "barrel", &MaterialCounts::nBarrels, &MaterialButtonFlags::bShowBarrelBtn, "Icon_Barrel.png",
+    {PieceType::Barrel, "barrel", &MaterialCounts::nBarrels, &MaterialButtonFlags::bShowBarrelBtn, "Icon_Barrel.png",
      "Icon_Barrel_Pressed.png", "PopUp_LackBarrels.png", {},
      60, 60, {"Gfx_Barrel_normal.png", "Gfx_Barrel_Cracked.png", "Gfx_Barrel_Broken.png"}, 0,
      {10, BARREL_FORCE_EXTREME, 0, BARREL_FORCE_1, 3, GroundSound::Never}, "barrel-break.mp3", 8,
      {{{"Gfx_Barrel_Broken1.png", 27, 58, -15, 0, "Gfx_Barrel_Broken1_"},
        {"Gfx_Barrel_Broken2.png", 28, 58, 0, 0, "Gfx_Barrel_Broken2_"},
        {"Gfx_Barrel_Broken3.png", 19, 58, 19, 0, "Gfx_Barrel_Broken3_"}}}},
-    {ARCH_MODE, "arch", &MaterialCounts::nArchs, &MaterialButtonFlags::bShowArchBtn, "Icon_Arch.png",
+    {PieceType::Arch, "arch", &MaterialCounts::nArchs, &MaterialButtonFlags::bShowArchBtn, "Icon_Arch.png",
      "Icon_Arch_Pressed.png", "PopUp_LackArches.png", {},
      // Three bases wide.
      180, 60, {"Gfx_StoneArch_normal.png", "Gfx_StoneArch_cracked.png", "Gfx_StoneArch_Broken.png"}, 0,
@@ -141,7 +141,7 @@ inline constexpr std::array<PieceKind, 7> kPieceKinds{{
      {{{"Gfx_StoneArch_Broken1.png", 60, 60, -60, 0, "Gfx_StoneArch_Broken1_"},
        {"Gfx_StoneArch_Broken2.png", 129, 29, 10, -10, "Gfx_StoneArch_Broken2_"},
        {"Gfx_StoneArch_Broken3.png", 40, 44, 70, 8, "Gfx_StoneArch_Broken3_"}}}},
-    {SPIRE_MODE, "spire", &MaterialCounts::nSpires, &MaterialButtonFlags::bShowSpireBtn, "Icon_Spire.png",
+    {PieceType::Spire, "spire", &MaterialCounts::nSpires, &MaterialButtonFlags::bShowSpireBtn, "Icon_Spire.png",
      "Icon_Spire_Pressed.png", "PopUp_LackSpires.png", {},
      // Twice a base high and half a base narrower than two.
      90, 120, {"Gfx_Spire_Normal.png", "Gfx_Spire_Cracked.png", "Gfx_Spire_Broken.png"}, 0,
@@ -149,7 +149,7 @@ inline constexpr std::array<PieceKind, 7> kPieceKinds{{
      {{{"Gfx_Spire_Broken1.png", 52, 64, 0, -20, "Gfx_Spire_Broken1_"},
        {"Gfx_Spire_Broken2.png", 90, 53, 0, 20, "Gfx_Spire_Broken2_"},
        {"Gfx_Spire_Broken3.png", 90, 20, 0, 50, "Gfx_Spire_Broken3_"}}}},
-    {COLUMN_MODE, "column", &MaterialCounts::nColumns, &MaterialButtonFlags::bShowColumnBtn,
+    {PieceType::Column, "column", &MaterialCounts::nColumns, &MaterialButtonFlags::bShowColumnBtn,
      "Icon_StoneColumn.png", "Icon_StoneColumn_Pressed.png", "PopUp_StoneColumns.png",
      {"stone_Big.png", "stone_Big_pressed.png", "stone_Medium.png", "stone_Medium_pressed.png", "stone_Small.png",
       "stone_Small_pressed.png"},
@@ -158,12 +158,13 @@ inline constexpr std::array<PieceKind, 7> kPieceKinds{{
      LengthFragments("Gfx_StoneWall_Broken1.png", "Gfx_StoneWall_Broken2.png", "Gfx_StoneWall_Broken3.png")},
 }};
 
-// The kind a piece type or tool stands for; null for the other tools.
-const PieceKind* FindPieceKind(int lineType);
+const PieceKind& KindOf(PieceType type);
+// The kind a tool places; null for the tools that place nothing.
+const PieceKind* FindPieceKind(Tool tool);
 // Planks and columns: the long pieces, placed in the chosen length.
-bool IsPlankType(int lineType);
+bool IsPlankType(PieceType type);
 // Stone blocks, mud bricks, barrels, arches and spires: each of one fixed size.
-bool IsBlockType(int lineType);
+bool IsBlockType(PieceType type);
 bool IsPlankLength(double len);
 
 }  // namespace zorvath

@@ -4,23 +4,23 @@
 
 namespace zorvath {
 
-std::vector<PointList> LocalOutline(int lineType, double len) {
-    switch (lineType) {
-        case WOOD_MODE:
-        case COLUMN_MODE: {
+std::vector<PointList> LocalOutline(PieceType type, double len) {
+    switch (type) {
+        case PieceType::Wood:
+        case PieceType::Column: {
             const double h = len / 2, t = PLANK_THICKNESS / 2;
             return {{{-h, -t}, {h, -t}, {h, t}, {-h, t}}};
         }
-        case MUD_MODE:
+        case PieceType::Mud:
             return {{{-45, -15}, {45, -15}, {45, 15}, {-45, 15}}};
-        case STONE_MODE:
+        case PieceType::Stone:
             return {{{-30, -30}, {30, -30}, {30, 30}, {-30, 30}}};
         // The barrel and the spire are one unit off symmetry on purpose: the drawn pictures are.
-        case BARREL_MODE:
+        case PieceType::Barrel:
             return {{{-23, 30}, {-30, 0}, {-23, -30}, {24, -30}, {30, 0}, {24, 30}}};
-        case SPIRE_MODE:
+        case PieceType::Spire:
             return {{{-45, 60}, {-45, 29}, {-33, 13}, {0, -60}, {34, 14}, {45, 28}, {45, 60}}};
-        case ARCH_MODE:
+        case PieceType::Arch:
             return {{{90, 30}, {54, 30}, {41, 5}, {90, -30}},
                     {{41, 5}, {-6, -6}, {-2, -30}, {90, -30}},
                     {{-44, 8}, {-54, 30}, {-90, 30}, {-90, -30}},

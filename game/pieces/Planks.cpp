@@ -6,13 +6,13 @@
 
 namespace zorvath {
 
-PiecePtr CreateWood_Column(double x, double y, int type, double rotation, double length) {
+PiecePtr CreateWood_Column(double x, double y, PieceType type, double rotation, double length) {
     PiecePtr piece = Piece::create(type, x, y, rotation, length);
     piece->radi = length / 2;
-    const PieceKind* kind = FindPieceKind(type == COLUMN_MODE ? COLUMN_MODE : WOOD_MODE);
-    for (std::string_view picture : kind->pictures) {
+    const PieceKind& kind = KindOf(type);
+    for (std::string_view picture : kind.pictures) {
         if (picture.empty()) break;
-        auto image = engine::Image::create(std::string(picture), length, kind->height);
+        auto image = engine::Image::create(std::string(picture), length, kind.height);
         image->isVisible = piece->numChildren() == 0;
         piece->insert(image);
     }

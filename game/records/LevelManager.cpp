@@ -18,7 +18,7 @@ void AppendHistory(std::string& out, const std::vector<UndoEntry>& undo, const c
 std::string RecordHead(const PieceRecord& piece) {
     return RecordNumber(piece.x) + "," + RecordNumber(piece.y) + "$" + (piece.id ? std::to_string(*piece.id) : "") +
            ":" + std::to_string(BoolToNumber(piece.visible)) + ":" + RecordNumber(piece.rotation) + ":" +
-           std::to_string(piece.lineType);
+           std::to_string(int(piece.lineType));
 }
 
 }  // namespace

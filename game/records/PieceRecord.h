@@ -14,7 +14,7 @@ struct PieceRecord {
     double y = 0;
     bool visible = true;
     double rotation = 0;
-    int lineType = 0;
+    PieceType lineType = PieceType::Wood;
     double len = 0;  // planks and columns only
     std::vector<UndoEntry> undo;
     bool removed = false;  // undo took the placement back; such blocks are never written

@@ -83,7 +83,8 @@ std::optional<PieceRecord> ParseHead(std::string_view text, bool withLength) {
     const std::optional<std::optional<int>> id = ReadId(fields[0]);
     const std::optional<bool> visible = ReadFlag(fields[1]);
     const std::optional<double> rotation = readNumber(fields[2]);
-    const std::optional<int> type = readWholeNumber(fields[3]);
+    const std::optional<int> number = readWholeNumber(fields[3]);
+    const std::optional<PieceType> type = number ? PieceTypeNumbered(*number) : std::nullopt;
     if (!id || !visible || !rotation || !type) return std::nullopt;
     PieceRecord piece;
     piece.id = *id;

@@ -91,7 +91,7 @@ nlohmann::json PieceJson(const PieceRecord& r) {
                             {"y", r.y},
                             {"visible", r.visible},
                             {"rotation", r.rotation},
-                            {"lineType", r.lineType},
+                            {"lineType", int(r.lineType)},
                             {"undo", undo}};
     if (r.len > 0) piece["len"] = r.len;
     return piece;

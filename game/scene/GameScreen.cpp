@@ -126,7 +126,7 @@ engine::GroupPtr GameScreen::LoadLevel(int level, int region) {
     state_->scene.isScreenReady = false;
     state_->scene.currentLevel = level;
     state_->scene.currentRegion = region;
-    state_->editing.currentTool = -1;
+    state_->editing.currentTool = NO_TOOL;
     state_->scene.region = std::string(regionslist[std::size_t(region)]);
     InitDataStructs();
     state_->scene.levelData = GameLevelData{std::move(parsed).value(), {}};

@@ -49,7 +49,7 @@ nlohmann::json Pieces(const std::vector<PiecePtr>& list) {
     nlohmann::json pieces = nlohmann::json::array();
     for (const PiecePtr& p : list) {
         const Outline& b = p->bounds;
-        nlohmann::json piece = {{"lineType", p->lineType},
+        nlohmann::json piece = {{"lineType", int(p->lineType)},
                                 {"id", OrNull(p->id)},
                                 {"x", p->x},
                                 {"y", p->y},
@@ -112,7 +112,7 @@ nlohmann::json DumpGameScreen(const GameState& state) {
             {"drawingScreen", Placement(state.world.drawingScreen.get())},
             {"backgroundGroup", background},
             {"isScreenReady", state.scene.isScreenReady},
-            {"currentTool", state.editing.currentTool},
+            {"currentTool", int(state.editing.currentTool)},
             {"previousTool", state.editing.previousTool},
             {"pieceLength", state.toolbar.pieceLength},
             {"nextPieceId", state.editing.nextPieceId},

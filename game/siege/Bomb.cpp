@@ -76,7 +76,7 @@ void DetonateBomb(GameScreen& screen) {
             RemoveBlock(screen, *block);
         } else if (push.force > kCrackForce) {
             block->index += 1;
-            if (block->index > FindPieceKind(block->lineType)->damage.limit) {
+            if (block->index > KindOf(block->lineType).damage.limit) {
                 RemoveBlock(screen, *block);
             } else {
                 ShowDamage(*block);

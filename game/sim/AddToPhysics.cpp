@@ -65,7 +65,7 @@ engine::BodyPtr AddRunBody(SimState& sim, const engine::DisplayPtr& owner, engin
 void AddBrokenState(SimState& sim, Piece& piece) {
     auto broken = CreateBrokenState(piece);
     if (!broken) return;
-    const PieceKind& kind = *FindPieceKind(piece.lineType);
+    const PieceKind& kind = KindOf(piece.lineType);
     const std::array images{broken->img1, broken->img2, broken->img3};
     for (std::size_t i = 0; i < images.size(); ++i) {
         engine::BodyDef def;
@@ -176,7 +176,7 @@ void AddContructionToPhysics(GameScreen& screen) {
     for (const PiecePtr& piece : sim.castle) {
         PrepareRun(*piece);
         engine::BodyDef def;
-        const PieceKind& kind = *FindPieceKind(piece->lineType);
+        const PieceKind& kind = KindOf(piece->lineType);
         def.myName = std::string(kind.myName);
         const bool plank = IsPlankType(piece->lineType);
         if (plank) {

@@ -230,7 +230,7 @@ bool StopSimMode(GameScreen& screen, ui::ButtonEvent& event) {
     MoveCameraHome(screen);
 
     state.world.gridLayer->isVisible = true;
-    state.editing.currentTool = -1;
+    state.editing.currentTool = NO_TOOL;
     ReplaceConstructionLayers(state);
     if (state.world.barbarianCamp) state.world.barbarianCamp->isVisible = true;
 

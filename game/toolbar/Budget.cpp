@@ -8,7 +8,7 @@ namespace zorvath {
 
 bool isMaterialAvailable(GameScreen& screen, bool showAlert) {
     GameState& state = screen.state();
-    bool available = state.editing.currentTool != -1;
+    bool available = state.editing.currentTool != NO_TOOL;
     const PieceKind* kind = FindPieceKind(state.editing.currentTool);
     if (available && kind != nullptr && (*state.scene.levelData).*kind->counter <= 0) {
         available = false;
@@ -17,17 +17,16 @@ bool isMaterialAvailable(GameScreen& screen, bool showAlert) {
     return available || screen.globals().infiniteMaterial;
 }
 
-void UpdateMaterialCount(GameState& state, int lineType, bool consume) {
-    const PieceKind* kind = FindPieceKind(lineType);
-    if (kind == nullptr || !state.scene.levelData) return;
-    (*state.scene.levelData).*kind->counter += consume ? -1 : 1;
+void UpdateMaterialCount(GameState& state, PieceType type, bool consume) {
+    if (!state.scene.levelData) return;
+    (*state.scene.levelData).*KindOf(type).counter += consume ? -1 : 1;
     UpdateMaterialDisplay(state);
 }
 
 void UpdateMaterialDisplay(GameState& state) {
     if (!state.scene.levelData) return;
     for (const PieceKind& kind : kPieceKinds) {
-        if (const auto& button = state.toolbar.buttons.materialButtons[std::size_t(kind.lineType)]) {
+        if (const auto& button = state.toolbar.buttons.materialButton(kind.lineType)) {
             SetButtonText(*button, (*state.scene.levelData).*kind.counter);
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Tools.h"
 #include "game/scene/GameState.h"
 
 namespace zorvath {
@@ -12,7 +13,7 @@ bool isMaterialAvailable(GameScreen& screen, bool showAlert);
 
 // Takes one piece of that type from the budget (`consume`) or gives one back, then refreshes the counts.
 // Every change of the budget goes through here.
-void UpdateMaterialCount(GameState& state, int lineType, bool consume);
+void UpdateMaterialCount(GameState& state, PieceType type, bool consume);
 
 // Rewrites the count of every material button on the toolbar.
 void UpdateMaterialDisplay(GameState& state);

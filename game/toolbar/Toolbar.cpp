@@ -73,7 +73,7 @@ ui::ButtonPtr ToolbarWidget(GameScreen& screen, const char* normalFile, const ch
     return ui::newButtonWithBackground(screen.engine(), params);
 }
 
-void ChooseTool(GameScreen& screen, int tool) {
+void ChooseTool(GameScreen& screen, Tool tool) {
     GameState& state = screen.state();
     PlayClick(screen.engine().audio(), screen.globals());
     if (state.editing.currentTool == tool) {
@@ -166,9 +166,9 @@ void LoadBuildModeButtons(GameScreen& screen) {
     for (const PieceKind& kind : kPieceKinds) {
         if (!(*state.scene.levelData.*kind.shown)) continue;
         auto button = MaterialButton::create(engine.fonts(), kind, *state.scene.levelData.*kind.counter);
-        const int tool = kind.lineType;
+        const Tool tool = ToolPlacing(kind.lineType);
         button->addTouchListener([&screen, tool](engine::TouchEvent& e) { return MaterialMode(screen, tool, e); });
-        toolbar.materialButtons[std::size_t(tool)] = button;
+        toolbar.materialButton(kind.lineType) = button;
         row.push_back(button);
     }
     toolbar.eraseButton = ToolButton::create("Icon_Delete.png", "Icon_Delete_Pressed.png", TOOLBAR_BUTTON_SIZE,
@@ -190,8 +190,8 @@ void LoadBuildModeButtons(GameScreen& screen) {
     PackFromLeft(row, buttonsY);
 
     const double barTop = CONTENT_HEIGHT - barHeight;
-    toolbar.woodPopup = MakeSizePopup(screen, *FindPieceKind(WOOD_MODE), barTop);
-    toolbar.columnPopup = MakeSizePopup(screen, *FindPieceKind(COLUMN_MODE), barTop);
+    toolbar.woodPopup = MakeSizePopup(screen, KindOf(PieceType::Wood), barTop);
+    toolbar.columnPopup = MakeSizePopup(screen, KindOf(PieceType::Column), barTop);
     toolbar.buildGroup->insert(toolbar.woodPopup);
     toolbar.buildGroup->insert(toolbar.columnPopup);
 
@@ -261,8 +261,10 @@ void UpdateBuildIconStatus(GameState& state) {
     for (const auto& button : toolbar.materialButtons) SetButtonNormalState(button.get());
     SetButtonNormalState(toolbar.eraseButton.get());
 
-    const int tool = state.editing.currentTool;
-    if (FindPieceKind(tool) != nullptr) SetButtonPressedState(toolbar.materialButtons[std::size_t(tool)].get());
+    const Tool tool = state.editing.currentTool;
+    if (const std::optional<PieceType> type = PieceTypePlacedBy(tool)) {
+        SetButtonPressedState(toolbar.materialButton(*type).get());
+    }
     if (tool == WOOD_MODE && toolbar.woodPopup) toolbar.woodPopup->isVisible = true;
     if (tool == COLUMN_MODE && toolbar.columnPopup) toolbar.columnPopup->isVisible = true;
     if (tool == DELETE_MODE) SetButtonPressedState(toolbar.eraseButton.get());
@@ -270,7 +272,7 @@ void UpdateBuildIconStatus(GameState& state) {
 
 bool BuildControlsAct(const GameState& state) { return state.editing.currentTool != SIM_MODE; }
 
-bool MaterialMode(GameScreen& screen, int tool, const engine::TouchEvent& event) {
+bool MaterialMode(GameScreen& screen, Tool tool, const engine::TouchEvent& event) {
     if (event.phase == engine::TouchPhase::Began && BuildControlsAct(screen.state())) ChooseTool(screen, tool);
     return true;
 }

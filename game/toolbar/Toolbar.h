@@ -23,7 +23,7 @@ bool BuildControlsAct(const GameState& state);
 
 // Tool buttons act when the touch begins and always consume it. Choosing the current tool again
 // deselects it.
-bool MaterialMode(GameScreen& screen, int tool, const engine::TouchEvent& event);
+bool MaterialMode(GameScreen& screen, Tool tool, const engine::TouchEvent& event);
 bool EraseMode(GameScreen& screen, const engine::TouchEvent& event);
 
 // A size button of a pop-up: the length of the planks and columns placed from now on, one value for both.

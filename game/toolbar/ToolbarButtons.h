@@ -4,6 +4,7 @@
 #include <memory>
 #include <string_view>
 
+#include "common/Tools.h"
 #include "engine/scene/Group.h"
 #include "engine/scene/Shapes.h"
 #include "ui/Button.h"
@@ -43,7 +44,7 @@ class MaterialButton : public ToolButton {
 public:
     static std::shared_ptr<MaterialButton> create(engine::FontLibrary& fonts, const PieceKind& material,
                                                   int count);
-    int lineType = -1;
+    PieceType lineType = PieceType::Wood;
     std::shared_ptr<engine::Text> count;
     const char* kind() const override { return "materialButton"; }
 
@@ -84,7 +85,11 @@ struct ToolbarButtons {
     std::shared_ptr<ToolbarGroup> buildGroup;  // the bottom bar with its buttons and the size pop-ups
     std::shared_ptr<ToolbarGroup> topRightGroup, topLeftGroup;
     // Indexed by piece type; null where the level offers no such material.
-    std::array<std::shared_ptr<MaterialButton>, 7> materialButtons;
+    std::array<std::shared_ptr<MaterialButton>, 7> materialButtons;  // by piece type; empty where none is offered
+    std::shared_ptr<MaterialButton>& materialButton(PieceType type) { return materialButtons[std::size_t(type)]; }
+    const std::shared_ptr<MaterialButton>& materialButton(PieceType type) const {
+        return materialButtons[std::size_t(type)];
+    }
     std::shared_ptr<ToolButton> eraseButton;
     std::shared_ptr<SizePopup> woodPopup, columnPopup;
     ui::ButtonPtr zoomInButton, zoomOutButton, undoButton, resetButton, scoutButton;

@@ -22,7 +22,7 @@ nlohmann::json DumpToolbar(const GameState& state) {
     nlohmann::json pressed = nullptr;
     for (const auto& button : toolbar.materialButtons) {
         if (!button) continue;
-        materials.push_back({{"lineType", button->lineType}, {"count", button->count->text()}});
+        materials.push_back({{"lineType", int(button->lineType)}, {"count", button->count->text()}});
     }
     // Kept in the bar's order, so the first pressed one is the one to show.
     for (const engine::DisplayPtr& child : toolbar.buildGroup->children()) {

@@ -25,7 +25,7 @@ namespace {
 using engine::TouchPhase;
 
 bool IsFinished(TouchPhase phase) { return phase == TouchPhase::Ended || phase == TouchPhase::Cancelled; }
-bool IsPieceOperation(int tool) { return tool == MOVE_MODE || tool == ROTATION_MODE; }
+bool IsPieceOperation(Tool tool) { return tool == MOVE_MODE || tool == ROTATION_MODE; }
 
 const engine::TouchEvent* OtherTouch(const TouchMap& touches, const engine::TouchEvent& event) {
     for (const auto& [id, touch] : touches) {
@@ -163,7 +163,7 @@ void PanWorld(GameScreen& screen, const WorldTouch& event) {
 
 void Route(GameScreen& screen, const WorldTouch& event) {
     GameState& state = screen.state();
-    const int tool = state.editing.currentTool;
+    const Tool tool = state.editing.currentTool;
     const bool tap = event.phase != TouchPhase::Moved && !state.camera.pan.panThresholdPassed;
     if (tool == MOVE_MODE) {
         // Touching another piece throws away the selected one if it was left overlapping.
@@ -173,7 +173,7 @@ void Route(GameScreen& screen, const WorldTouch& event) {
             RemoveRotationHandle(state);
         }
         MoveObject(screen, event);
-    } else if (tap && IsBlockType(tool)) {
+    } else if (const std::optional<PieceType> type = PieceTypePlacedBy(tool); tap && type && IsBlockType(*type)) {
         HandleStone_MudBlock(screen, event);
     } else if (tool == DELETE_MODE && event.phase == TouchPhase::Began) {
         ErasePiece(screen, event);
@@ -190,7 +190,7 @@ void Route(GameScreen& screen, const WorldTouch& event) {
 void CancelTouch(GameScreen& screen) {
     GameState& state = screen.state();
     if (IsPieceOperation(state.editing.currentTool)) {
-        const int tool = state.editing.previousTool;
+        const Tool tool = state.editing.previousTool;
         EndCurrentCommand(screen);
         state.editing.currentTool = tool;
     } else {
@@ -256,7 +256,7 @@ bool HandleTouch(GameScreen& screen, engine::TouchEvent& event) {
 
 void EndCurrentCommand(GameScreen& screen) {
     GameState& state = screen.state();
-    const int tool = state.editing.currentTool;
+    const Tool tool = state.editing.currentTool;
     if (!IsPieceOperation(tool)) return;
     const PiecePtr piece = tool == MOVE_MODE ? state.editing.movingPiece
                            : state.editing.rotationHandle ? state.editing.rotationHandle->obj
@@ -269,7 +269,7 @@ void EndCurrentCommand(GameScreen& screen) {
             RotateObjectToOriginalAngle(*piece);
         }
     }
-    state.editing.currentTool = -1;
+    state.editing.currentTool = NO_TOOL;
     state.editing.movingPiece.reset();
     RemoveOverlapped(screen);
     RemoveRotationHandle(state);

@@ -105,7 +105,7 @@ TEST_F(DesktopWin, TheGamepadAloneReachesAWonLevelFromTheList) {
         ASSERT_NEAR(p["x"].get<double>(), to.x, 6) << p.dump();
         ASSERT_NEAR(p["y"].get<double>(), to.y, 6) << p.dump();
     };
-    const engine::Bounds stone = run.s().toolbar.buttons.materialButtons[STONE_MODE]->contentBounds();
+    const engine::Bounds stone = run.s().toolbar.buttons.materialButton(PieceType::Stone)->contentBounds();
     steer({(stone.xMin + stone.xMax) / 2, (stone.yMin + stone.yMax) / 2});
     EXPECT_TRUE(pointer()["shown"].get<bool>());
     run.game->run("pad a");

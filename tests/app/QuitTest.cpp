@@ -25,11 +25,11 @@ struct BuiltOnTheGameScreen : AppRun {
         EXPECT_EQ(app->screenName(), "game");
         GameState& s = state();
         startingWood = s.scene.levelData->nWood;
-        PiecePtr plank = CreateWood_Column(1200, 300, WOOD_MODE, -45, MEDIUM_PLANK_LENGTH);
+        PiecePtr plank = CreateWood_Column(1200, 300, PieceType::Wood, -45, MEDIUM_PLANK_LENGTH);
         plank->id = s.editing.nextPieceId++;
         s.world.plankLayer->insert(plank);
         s.world.lines.push_back(plank);
-        UpdateMaterialCount(s, WOOD_MODE, true);
+        UpdateMaterialCount(s, PieceType::Wood, true);
     }
     GameState& state() { return app->gameScreen().state(); }
     engine::BoxValue stored(const std::string& key) {

@@ -54,7 +54,7 @@ struct Shot : AppRun {
 
 struct SizePopupCase {
     const char* name;
-    int tool;
+    Tool tool;
 };
 
 void PrintTo(const SizePopupCase& c, std::ostream* out) { *out << c.name; }
@@ -69,8 +69,8 @@ TEST_P(Level5Screenshot, Level5WithTheSizePopupOpenShowsEveryButton) {
     run.t.waitMs(spots::kToolbarShownMs);
     ASSERT_EQ(run.app->screenName(), "game");
     ToolbarButtons& bar = run.app->gameScreen().state().toolbar.buttons;
-    ASSERT_NE(bar.materialButtons[GetParam().tool], nullptr);
-    run.t.run(TapOn(*bar.materialButtons[GetParam().tool]->normal));
+    ASSERT_NE(bar.materialButton(*PieceTypePlacedBy(GetParam().tool)), nullptr);
+    run.t.run(TapOn(*bar.materialButton(*PieceTypePlacedBy(GetParam().tool))->normal));
     const auto& popup = GetParam().tool == WOOD_MODE ? bar.woodPopup : bar.columnPopup;
     ASSERT_TRUE(popup->isVisible);
     const std::string path = run.take(std::string("level5-") + GetParam().name + "-sizes");

@@ -93,7 +93,7 @@ public:
     // The castle: a tower of two stone blocks between the rock's landing and the king. Leaves 2 planks and 2
     // stones of 6 pieces.
     void buildTower() {
-        tapOn(*s().toolbar.buttons.materialButtons[STONE_MODE]);
+        tapOn(*s().toolbar.buttons.materialButton(PieceType::Stone));
         for (const Point at : {Point{975, 645}, Point{975, 585}}) {
             const Point onScreen = WorldToScreenPoint(s().camera, s().world, at);
             tap(onScreen.x, onScreen.y);

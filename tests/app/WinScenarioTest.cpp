@@ -126,7 +126,7 @@ TEST(WinScenario, ALossWritesNothingAndTryAgainGivesBackTheCastle) {
     run.seedSettings({{levelKey(1), LEVEL_OPEN}, {levelKey(2), LEVEL_OPEN}});
     run.launch();
     run.openLevel(2);
-    run.tapOn(*run.s().toolbar.buttons.materialButtons[STONE_MODE]);
+    run.tapOn(*run.s().toolbar.buttons.materialButton(PieceType::Stone));
     const Point onScreen = WorldToScreenPoint(run.s().camera, run.s().world, {1605, 765});
     run.tap(onScreen.x, onScreen.y);
     const nlohmann::json before = BuildState(run);

@@ -48,9 +48,9 @@ protected:
     }
 
     // A tap with the tool on the grid point; returns the piece it placed, if any.
-    PiecePtr Tap(int tool, Point grid) {
+    PiecePtr Tap(Tool tool, Point grid) {
         s().editing.currentTool = tool;
-        const bool block = IsBlockType(tool);
+        const bool block = IsBlockType(*PieceTypePlacedBy(tool));
         auto& list = block ? s().world.brickblocks : s().world.lines;
         const std::size_t before = list.size();
         auto handle = block ? HandleStone_MudBlock : HandleWood_Column;
@@ -76,7 +76,7 @@ protected:
         RotateObject(screen, Touch(engine::TouchPhase::Ended, finger));
     }
 
-    int Count(int lineType) { return (*s().scene.levelData).*FindPieceKind(lineType)->counter; }
+    int Count(Tool tool) { return (*s().scene.levelData).*FindPieceKind(tool)->counter; }
 
     engine::Color RingFill() { return s().editing.rotationHandle->ring->fillColor; }
     bool ShortageShown() {

@@ -99,7 +99,7 @@ public:
     std::string Build() {
         std::vector<engine::GroupPtr> left;
         for (const PieceKind& kind : kPieceKinds) {
-            const auto& button = state_.toolbar.buttons.materialButtons[std::size_t(kind.lineType)];
+            const auto& button = state_.toolbar.buttons.materialButton(kind.lineType);
             if (button && (*state_.scene.levelData).*kind.counter > 0) left.push_back(button);
         }
         if (left.empty()) return Step();

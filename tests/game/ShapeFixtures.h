@@ -8,7 +8,7 @@ namespace zorvath::testing {
 
 // A stone block (60 x 60) by its left and top edges.
 inline PiecePtr StoneAt(double left, double top, int id = 0) {
-    auto block = Piece::create(STONE_MODE, left + 30, top + 30, 0);
+    auto block = Piece::create(PieceType::Stone, left + 30, top + 30, 0);
     if (id != 0) block->id = id;
     return block;
 }

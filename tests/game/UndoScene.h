@@ -39,7 +39,7 @@ protected:
         return At({(b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2});
     }
 
-    void Tool(int tool) {
+    void Pick(Tool tool) {
         const auto& button = tool == DELETE_MODE ? s().toolbar.buttons.eraseButton
                                                  : engine::GroupPtr(s().toolbar.buttons.materialButtons[std::size_t(tool)]);
         ASSERT_NE(button, nullptr);
@@ -50,18 +50,18 @@ protected:
     void Drag(Point from, Point to) { run("drag " + At(ScreenOf(from)) + " " + At(ScreenOf(to)) + "\nwait 100"); }
     void Undo() { run("tap " + Centre(*s().toolbar.buttons.undoButton) + "\nwait 100"); }
     void ChooseNoTool() {
-        if (s().editing.currentTool >= 0) Tool(s().editing.currentTool);
+        if (s().editing.currentTool != NO_TOOL) Pick(s().editing.currentTool);
     }
     // Places with the tool at the world point; the piece, or null when nothing was placed.
-    PiecePtr Place(int tool, Point world) {
-        if (s().editing.currentTool != tool) Tool(tool);
-        auto& list = tool >= MUD_MODE ? s().world.brickblocks : s().world.lines;
+    PiecePtr Place(Tool tool, Point world) {
+        if (s().editing.currentTool != tool) Pick(tool);
+        auto& list = IsBlockType(*PieceTypePlacedBy(tool)) ? s().world.brickblocks : s().world.lines;
         const std::size_t before = list.size();
         Tap(world);
         return list.size() > before ? list.back() : nullptr;
     }
 
-    int Count(int tool) { return (*s().scene.levelData).*FindPieceKind(tool)->counter; }
+    int Count(Tool tool) { return (*s().scene.levelData).*FindPieceKind(tool)->counter; }
     std::vector<int> UndoIds() {
         std::vector<int> ids;
         for (const PiecePtr& p : s().editing.UndoStack) ids.push_back(p->id.value_or(0));

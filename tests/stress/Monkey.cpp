@@ -137,7 +137,7 @@ protected:
             for (; !AttackOver(s()) && frames < limit; ++frames) game.frames(1);
             ASSERT_TRUE(AttackOver(s())) << "seed " << GetParam() << ", level " << level << ": the attack hangs at shot "
                                          << s().siege.weaponIndex - 1 << "; the last events:\n" << Recent()
-                                         << "currentTool " << s().editing.currentTool << "\nsimulation "
+                                         << "currentTool " << int(s().editing.currentTool) << "\nsimulation "
                                          << DumpSimulation(s()).dump() << "\nsiege " << DumpSiege(s()).dump()
                                          << "\noutcome " << DumpOutcome(s()).dump() << "\ntoolbar "
                                          << DumpToolbar(s()).dump();

@@ -93,10 +93,7 @@ std::optional<LevelPlace> PlaceLevel(const std::string& file, const fs::path& ru
     return LevelPlace{levels.string(), 1};
 }
 
-std::string KindName(int lineType) {
-    const PieceKind* kind = FindPieceKind(lineType);
-    return kind ? std::string(kind->myName) : std::to_string(lineType);
-}
+std::string KindName(PieceType type) { return std::string(KindOf(type).myName); }
 
 bool PieceBroken(const Piece& piece) { return piece.rem || piece.isRemoved(); }
 
@@ -151,7 +148,7 @@ json DamageLevels(const GameState& state, const std::vector<CastlePiece>& castle
 json CastleProblems(const GameState& state, const std::vector<CastlePiece>& castle, const SavedCastle* file) {
     json problems = CastleRuleProblems(state);
     if (!file) return problems;
-    std::map<int, int> used;
+    std::map<PieceType, int> used;
     for (const CastlePiece& c : castle) ++used[c.piece->lineType];
     for (const PieceKind& kind : kPieceKinds) {
         const int initial = state.budget.initialMaterial.*kind.counter;
@@ -172,7 +169,7 @@ json CastleProblems(const GameState& state, const std::vector<CastlePiece>& cast
 json MaterialJson(const MaterialCounts& counts) {
     json out = json::object();
     for (const PieceKind& kind : kPieceKinds) {
-        if (counts.*kind.counter > 0 || kind.lineType == WOOD_MODE) out[std::string(kind.myName)] = counts.*kind.counter;
+        if (counts.*kind.counter > 0 || kind.lineType == PieceType::Wood) out[std::string(kind.myName)] = counts.*kind.counter;
     }
     return out;
 }

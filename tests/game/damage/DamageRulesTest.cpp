@@ -15,7 +15,7 @@ std::string Sound(std::string_view file) { return file.empty() ? "(none)" : std:
 TEST(PieceDamage, OneHitPerCase) {
     struct Case {
         const char* name;
-        int lineType;
+        PieceType lineType;
         int index;
         double force;
         const char* other;
@@ -23,33 +23,33 @@ TEST(PieceDamage, OneHitPerCase) {
         bool reacted, ground, breaks;
         const char* breakSound;
     } cases[] = {
-        {"stone at 300 takes two steps", STONE_MODE, 1, 300, "weapon", 3, true, false, false, nullptr},
-        {"then above 60 breaks it", STONE_MODE, 3, 60.5, "weapon", 4, true, false, true, "stone.mp3"},
-        {"exactly 360 is the +2 step", STONE_MODE, 1, 360, "weapon", 3, true, false, false, nullptr},
-        {"just over 360 is the extreme one", STONE_MODE, 1, 360.01, "weapon", 4, true, false, true, "stone.mp3"},
-        {"exactly 230 is one step", STONE_MODE, 1, 230, "weapon", 2, true, false, false, nullptr},
-        {"exactly 60 on stone changes nothing", STONE_MODE, 2, 60, "weapon", 2, true, false, false, nullptr},
-        {"exactly 30 on stone does not react", STONE_MODE, 2, 30, "ground", 2, false, false, false, nullptr},
-        {"stone on the ground at 50 is silent", STONE_MODE, 1, 50, "ground", 1, true, false, false, nullptr},
-        {"stone on the ground above 60 sounds", STONE_MODE, 1, 61, "ground", 2, true, true, false, nullptr},
-        {"brick on the ground sounds when it reacts", MUD_MODE, 1, 41, "ground", 1, true, true, false, nullptr},
-        {"brick at exactly 40 does not react", MUD_MODE, 1, 40, "ground", 1, false, false, false, nullptr},
-        {"brick above 50 then again breaks", MUD_MODE, 2, 51, "weapon", 3, true, false, true, "brick-break.mp3"},
-        {"brick above 210 breaks at once", MUD_MODE, 1, 211, "weapon", 3, true, false, true, "brick-break.mp3"},
-        {"arch on the ground sounds", ARCH_MODE, 1, 61, "ground", 2, true, true, false, nullptr},
-        {"arch takes no +2 step", ARCH_MODE, 1, 419, "weapon", 2, true, false, false, nullptr},
-        {"arch above 420 breaks", ARCH_MODE, 1, 421, "weapon", 4, true, false, true, "large-stone.mp3"},
-        {"spire at its third step breaks", SPIRE_MODE, 3, 61, "stone", 4, true, false, true, "large-stone.mp3"},
-        {"barrel above 60 breaks at once", BARREL_MODE, 1, 60.5, "weapon", 4, true, false, true,
+        {"stone at 300 takes two steps", PieceType::Stone, 1, 300, "weapon", 3, true, false, false, nullptr},
+        {"then above 60 breaks it", PieceType::Stone, 3, 60.5, "weapon", 4, true, false, true, "stone.mp3"},
+        {"exactly 360 is the +2 step", PieceType::Stone, 1, 360, "weapon", 3, true, false, false, nullptr},
+        {"just over 360 is the extreme one", PieceType::Stone, 1, 360.01, "weapon", 4, true, false, true, "stone.mp3"},
+        {"exactly 230 is one step", PieceType::Stone, 1, 230, "weapon", 2, true, false, false, nullptr},
+        {"exactly 60 on stone changes nothing", PieceType::Stone, 2, 60, "weapon", 2, true, false, false, nullptr},
+        {"exactly 30 on stone does not react", PieceType::Stone, 2, 30, "ground", 2, false, false, false, nullptr},
+        {"stone on the ground at 50 is silent", PieceType::Stone, 1, 50, "ground", 1, true, false, false, nullptr},
+        {"stone on the ground above 60 sounds", PieceType::Stone, 1, 61, "ground", 2, true, true, false, nullptr},
+        {"brick on the ground sounds when it reacts", PieceType::Mud, 1, 41, "ground", 1, true, true, false, nullptr},
+        {"brick at exactly 40 does not react", PieceType::Mud, 1, 40, "ground", 1, false, false, false, nullptr},
+        {"brick above 50 then again breaks", PieceType::Mud, 2, 51, "weapon", 3, true, false, true, "brick-break.mp3"},
+        {"brick above 210 breaks at once", PieceType::Mud, 1, 211, "weapon", 3, true, false, true, "brick-break.mp3"},
+        {"arch on the ground sounds", PieceType::Arch, 1, 61, "ground", 2, true, true, false, nullptr},
+        {"arch takes no +2 step", PieceType::Arch, 1, 419, "weapon", 2, true, false, false, nullptr},
+        {"arch above 420 breaks", PieceType::Arch, 1, 421, "weapon", 4, true, false, true, "large-stone.mp3"},
+        {"spire at its third step breaks", PieceType::Spire, 3, 61, "stone", 4, true, false, true, "large-stone.mp3"},
+        {"barrel above 60 breaks at once", PieceType::Barrel, 1, 60.5, "weapon", 4, true, false, true,
          "barrel-break.mp3"},
-        {"barrel at exactly 60 takes one step", BARREL_MODE, 1, 60, "weapon", 2, true, false, false, nullptr},
-        {"barrel on the ground is silent", BARREL_MODE, 1, 25, "ground", 2, true, false, false, nullptr},
-        {"plank above 40 breaks at once", WOOD_MODE, 1, 40.5, "weapon", 3, true, false, true, "wood-snap.mp3"},
-        {"plank at exactly 40 takes one step", WOOD_MODE, 1, 40, "ground", 2, true, false, false, nullptr},
-        {"plank at exactly 10 does not react", WOOD_MODE, 1, 10, "weapon", 1, false, false, false, nullptr},
-        {"column breaks silently", COLUMN_MODE, 1, 61, "weapon", 3, true, false, true, nullptr},
-        {"column at exactly 20 does not react", COLUMN_MODE, 1, 20, "weapon", 1, false, false, false, nullptr},
-        {"column above 22 takes one step", COLUMN_MODE, 1, 23, "ground", 2, true, false, false, nullptr},
+        {"barrel at exactly 60 takes one step", PieceType::Barrel, 1, 60, "weapon", 2, true, false, false, nullptr},
+        {"barrel on the ground is silent", PieceType::Barrel, 1, 25, "ground", 2, true, false, false, nullptr},
+        {"plank above 40 breaks at once", PieceType::Wood, 1, 40.5, "weapon", 3, true, false, true, "wood-snap.mp3"},
+        {"plank at exactly 40 takes one step", PieceType::Wood, 1, 40, "ground", 2, true, false, false, nullptr},
+        {"plank at exactly 10 does not react", PieceType::Wood, 1, 10, "weapon", 1, false, false, false, nullptr},
+        {"column breaks silently", PieceType::Column, 1, 61, "weapon", 3, true, false, true, nullptr},
+        {"column at exactly 20 does not react", PieceType::Column, 1, 20, "weapon", 1, false, false, false, nullptr},
+        {"column above 22 takes one step", PieceType::Column, 1, 23, "ground", 2, true, false, false, nullptr},
     };
     for (const Case& c : cases) {
         const PieceHit hit = JudgePieceHit(c.lineType, c.index, c.force, c.other);
@@ -63,10 +63,10 @@ TEST(PieceDamage, OneHitPerCase) {
 }
 
 TEST(PieceDamage, AStoneHitAt300ThenAbove60Breaks) {
-    const PieceHit first = JudgePieceHit(STONE_MODE, 1, 300, "weapon");
+    const PieceHit first = JudgePieceHit(PieceType::Stone, 1, 300, "weapon");
     ASSERT_EQ(first.index, 3);
     ASSERT_FALSE(first.breaks);
-    const PieceHit second = JudgePieceHit(STONE_MODE, first.index, 61, "brick");
+    const PieceHit second = JudgePieceHit(PieceType::Stone, first.index, 61, "brick");
     EXPECT_TRUE(second.breaks);
     EXPECT_EQ(Sound(second.breakSound), "stone.mp3");
 }
@@ -75,7 +75,7 @@ TEST(PieceDamage, AMaceRaisesABlockEachTimeAndIsShownAtTheNextQualifyingHit) {
     // Resting against the block: each post-collision counts one step and asks for the weld, shows nothing.
     int index = 1;
     for (int n = 0; n < 2; ++n) {
-        const PieceHit resting = JudgePieceHit(STONE_MODE, index, 5, "weapon", true);
+        const PieceHit resting = JudgePieceHit(PieceType::Stone, index, 5, "weapon", true);
         EXPECT_TRUE(resting.weld);
         EXPECT_FALSE(resting.reacted);
         EXPECT_FALSE(resting.breaks);
@@ -83,13 +83,13 @@ TEST(PieceDamage, AMaceRaisesABlockEachTimeAndIsShownAtTheNextQualifyingHit) {
         index = resting.index;
     }
     // A hit that reacts but takes no step of its own shows the mace's steps, and here they pass the limit.
-    const PieceHit shown = JudgePieceHit(STONE_MODE, index, 40, "weapon", true);
+    const PieceHit shown = JudgePieceHit(PieceType::Stone, index, 40, "weapon", true);
     EXPECT_TRUE(shown.reacted);
     EXPECT_EQ(shown.index, 4);
     EXPECT_TRUE(shown.breaks);
 
     // Planks and columns take no weld.
-    const PieceHit plank = JudgePieceHit(WOOD_MODE, 1, 5, "weapon", true);
+    const PieceHit plank = JudgePieceHit(PieceType::Wood, 1, 5, "weapon", true);
     EXPECT_FALSE(plank.weld);
     EXPECT_EQ(plank.index, 1);
 }

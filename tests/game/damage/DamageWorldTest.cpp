@@ -35,10 +35,10 @@ protected:
         OpenLevel(2);
     }
 
-    PiecePtr Place(int tool, Point at, double length = SMALL_PLANK_LENGTH) {
+    PiecePtr Place(Tool tool, Point at, double length = SMALL_PLANK_LENGTH) {
         s().toolbar.pieceLength = length;
         PiecePtr piece = Tap(tool, at);
-        EXPECT_NE(piece, nullptr) << "tool " << tool << " at " << at.x << ", " << at.y;
+        EXPECT_NE(piece, nullptr) << "tool " << int(tool) << " at " << at.x << ", " << at.y;
         RemoveRotationHandle(s());
         return piece;
     }
@@ -134,7 +134,7 @@ TEST_F(DamageWorld, ACastleAtRestTakesNoDamage) {
     for (const PiecePtr& p : pieces) Listen(p);
     game.waitMs(10000);
     for (const PiecePtr& p : pieces) {
-        const std::string what = std::string(FindPieceKind(p->lineType)->myName) + " at " +
+        const std::string what = std::string(KindOf(p->lineType).myName) + " at " +
                                  std::to_string(int(p->x)) + ", " + std::to_string(int(p->y));
         SCOPED_TRACE(what);
         EXPECT_EQ(p->index, 1);
@@ -152,7 +152,7 @@ TEST_F(DamageWorld, ACastleAtRestTakesNoDamage) {
 // level's shots do: a rock launched at 13 to 16 m/s lands at 17 to 20, 50 to 60 degrees below the horizontal.
 struct HitCase {
     const char* name;
-    int tool;
+    Tool tool;
     Point at;
     double speed, downward;
     bool breaks;  // otherwise it cracks: level 2 or 3

@@ -43,8 +43,8 @@ TEST_F(Discarding, UnselectingDropsTheToolAndTheSelection) {
     const PiecePtr good = Tap(STONE_MODE, {1020, 450});
     s().editing.previousTool = STONE_MODE;
     unselectTool(screen);
-    EXPECT_EQ(s().editing.currentTool, -1);
-    EXPECT_EQ(s().editing.previousTool, -1);
+    EXPECT_EQ(s().editing.currentTool, NO_TOOL);
+    EXPECT_EQ(s().editing.previousTool, NO_TOOL);
     EXPECT_EQ(s().editing.rotationHandle, nullptr);
     EXPECT_TRUE(good->isVisible);
 

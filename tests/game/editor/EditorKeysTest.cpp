@@ -23,8 +23,8 @@ protected:
 TEST_F(EditorKeys, NumbersChooseTheMaterialsFromTheLeftAndXTheEraseTool) {
     const struct {
         const char* key;
-        int tool;
-    } steps[] = {{"1", WOOD_MODE}, {"2", STONE_MODE}, {"2", -1}, {"x", DELETE_MODE}, {"3", DELETE_MODE}};
+        Tool tool;
+    } steps[] = {{"1", WOOD_MODE}, {"2", STONE_MODE}, {"2", NO_TOOL}, {"x", DELETE_MODE}, {"3", DELETE_MODE}};
     for (const auto& step : steps) {
         run.game->run(std::string("key ") + step.key);
         EXPECT_EQ(run.s().editing.currentTool, step.tool) << "after " << step.key << " (level 1 has two materials)";
@@ -62,7 +62,7 @@ TEST_F(EditorKeys, TheSelectedPieceTurnsErasesAndComesBackByKeysTheWheelAndUndo)
     ASSERT_FALSE(handle().is_null());
     run.game->run("key mouse-right");
     EXPECT_TRUE(handle().is_null());
-    EXPECT_EQ(run.s().editing.currentTool, -1);
+    EXPECT_EQ(run.s().editing.currentTool, NO_TOOL);
     const std::size_t pieces = run.dump()["game"]["brickblocks"].size();
     run.tap(at.x, at.y - 180);
     EXPECT_EQ(run.dump()["game"]["brickblocks"].size(), pieces);

@@ -31,7 +31,7 @@ protected:
         return block;
     }
     PiecePtr AddPlank(double x, double y, double len = 105) {
-        auto plank = Piece::create(WOOD_MODE, x, y, 0, len);
+        auto plank = Piece::create(PieceType::Wood, x, y, 0, len);
         plank->id = nextId++;
         state.world.lines.push_back(plank);
         return plank;
@@ -45,7 +45,7 @@ TEST_F(Placement, RestrictLineBoundary) {
     EXPECT_EQ(CheckLineOverlap(state, *StoneAt(350, 400)), (PlacementVerdict{false, false}));
     EXPECT_EQ(CheckLineOverlap(state, *StoneAt(349, 400)), (PlacementVerdict{true, false}));
     // A turned arch is judged by the corners of all its parts.
-    const PiecePtr arch = Piece::create(ARCH_MODE, 450, 400, 90);
+    const PiecePtr arch = Piece::create(PieceType::Arch, 450, 400, 90);
     EXPECT_FALSE(CheckLineOverlap(state, *arch).blocked);
     arch->x = 379;
     UpdateBounds(*arch);
@@ -69,7 +69,7 @@ TEST_F(Placement, FiguresAndPlanksBlock) {
     EXPECT_FALSE(CheckLineOverlap(state, *StoneAt(1052.5, 500)).blocked);  // beside the king
 
     AddPlank(600, 400);
-    EXPECT_TRUE(IsLineOverlaps(state, *Piece::create(COLUMN_MODE, 650, 405, 0, 105)));
+    EXPECT_TRUE(IsLineOverlaps(state, *Piece::create(PieceType::Column, 650, 405, 0, 105)));
     EXPECT_TRUE(CheckLineOverlap(state, *StoneAt(620, 380)).blocked);
     EXPECT_FALSE(CheckLineOverlap(state, *StoneAt(620, 332.5)).blocked);  // standing on it
 }
@@ -85,7 +85,7 @@ TEST_F(Placement, APieceNeverBlocksItselfButAPreviewMeetsEveryPiece) {
     block->isValid = true;
     // A preview has no id.
     EXPECT_TRUE(CheckLineOverlap(state, *StoneAt(600, 400)).blocked);
-    EXPECT_TRUE(CheckLineOverlap(state, *Piece::create(WOOD_MODE, 800, 400, 0, 105)).blocked);
+    EXPECT_TRUE(CheckLineOverlap(state, *Piece::create(PieceType::Wood, 800, 400, 0, 105)).blocked);
 }
 
 // Every way a piece is gone for the castle, each alone.
@@ -106,7 +106,7 @@ TEST_P(GonePiece, BlocksNothingAndIsPickedByNoTouch) {
     }
     EXPECT_FALSE(CheckLineOverlap(state, *StoneAt(600, 400)).blocked);
     EXPECT_FALSE(CheckLineOverlap(state, *StoneAt(780, 380)).blocked);
-    EXPECT_FALSE(IsLineOverlaps(state, *Piece::create(COLUMN_MODE, 800, 400, 0, 105)));
+    EXPECT_FALSE(IsLineOverlaps(state, *Piece::create(PieceType::Column, 800, 400, 0, 105)));
     EXPECT_FALSE(IsPointInBlocks(state, 610, 410));
     EXPECT_FALSE(FindLineWithPoint(state, 800, 400));
 }
@@ -126,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Placement, PickingOrderOfBlocks) {
     // An arch found first gives way to a later block under the same point.
-    AddBlock(Piece::create(ARCH_MODE, 600, 400, 0));
+    AddBlock(Piece::create(PieceType::Arch, 600, 400, 0));
     AddBlock(StoneAt(650, 340));  // overlapping the arch's top
     EXPECT_EQ(IsPointInBlocks(state, 670, 375), 1u);
     EXPECT_EQ(IsPointInBlocks(state, 520, 420), 0u);  // the arch's left foot

@@ -66,10 +66,10 @@ TEST_F(SelectionHandle, OutlineRingAndKnobInThatOrderOnTopOfTheWorld) {
 
 TEST_F(SelectionHandle, EveryBlockGetsARingOf100) {
     s().scene.levelData->nSpires = 1;
-    for (int tool : {MUD_MODE, SPIRE_MODE, ARCH_MODE}) {
+    for (Tool tool : {MUD_MODE, SPIRE_MODE, ARCH_MODE}) {
         const PiecePtr block = Tap(tool, {1020, 450});
-        EXPECT_EQ(s().editing.rotationHandle->ring->radius, 100) << tool;
-        EXPECT_EQ(s().editing.knobHitBox, (KnobHitBox{1090, 1150, 420, 480})) << tool;
+        EXPECT_EQ(s().editing.rotationHandle->ring->radius, 100) << int(tool);
+        EXPECT_EQ(s().editing.knobHitBox, (KnobHitBox{1090, 1150, 420, 480})) << int(tool);
         block->isVisible = false;
     }
 }

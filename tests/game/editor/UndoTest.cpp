@@ -21,7 +21,7 @@ TEST_F(UndoScene, PlaceMoveTurnEraseComeBackInFourSteps) {
     // The knob lies on the ring, half the length right of the centre; straight above turns it by -90.
     Drag({movedX + 52.5, movedY}, {movedX, movedY - 80});
     ASSERT_EQ(plank->rotation, -90);
-    Tool(DELETE_MODE);
+    Pick(DELETE_MODE);
     Tap({movedX + 2, movedY});
     ASSERT_FALSE(plank->isVisible);
     EXPECT_EQ(Count(WOOD_MODE), 10);
@@ -70,7 +70,7 @@ TEST_F(UndoScene, InvalidPlacementUndoneStaysUnselectedAndReturnsItsMaterial) {
     EXPECT_EQ(s().editing.rotationHandle, nullptr);
     EXPECT_TRUE(s().editing.UndoStack.empty());
     // Choosing a tool now discards nothing more: the material stays as it is.
-    Tool(STONE_MODE);
+    Pick(STONE_MODE);
     EXPECT_EQ(Count(WOOD_MODE), 10);
 }
 
@@ -101,7 +101,7 @@ TEST_F(UndoScene, DiscardOnToolChangeTakesThePlacementOffTheStack) {
     EXPECT_EQ(Count(WOOD_MODE), 8);
     EXPECT_EQ(UndoIds(), (std::vector<int>{1, 2}));
 
-    Tool(STONE_MODE);
+    Pick(STONE_MODE);
     EXPECT_FALSE(bad->isVisible);
     EXPECT_EQ(Count(WOOD_MODE), 9);
     EXPECT_EQ(UndoIds(), std::vector<int>{1});
@@ -118,7 +118,7 @@ TEST_F(UndoScene, ErasePlaceWithTheFreedMaterialThenUndoTwice) {
     const PiecePtr first = Place(STONE_MODE, {1500, 600});
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(Count(STONE_MODE), 0);
-    Tool(DELETE_MODE);
+    Pick(DELETE_MODE);
     Tap({1500, 600});
     ASSERT_FALSE(first->isVisible);
     EXPECT_EQ(Count(STONE_MODE), 1);
@@ -181,7 +181,7 @@ TEST_F(UndoScene, APieceLeftBlockedThenErasedThenUndoneGivesNoMaterialTwice) {
     ASSERT_TRUE(y->removed);
     ASSERT_TRUE(x->isVisible);
     EXPECT_EQ(Count(STONE_MODE), 5);
-    Tool(DELETE_MODE);
+    Pick(DELETE_MODE);
     Tap({1410, 600});  // an overlapping block is erased without a record
     ASSERT_FALSE(x->isVisible);
     EXPECT_EQ(Count(STONE_MODE), 6);

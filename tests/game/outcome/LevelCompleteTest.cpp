@@ -195,7 +195,7 @@ TEST_F(LevelComplete, OnAKindleFireTheNextButtonSitsHigher) {
 TEST_F(LevelComplete, TheScreenSwallowsTouchesMeantForTheWorld) {
     TheWinOf281();
     LoadLevelCompleteScreen(*screen, true);
-    const int before = s().editing.currentTool;
+    const Tool before = s().editing.currentTool;
     Tap(100, 600);  // over the world, where the toolbar's material buttons were
     EXPECT_EQ(s().editing.currentTool, before);
     EXPECT_EQ(Outcome()["overlay"], "levelComplete");

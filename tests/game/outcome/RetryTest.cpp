@@ -18,7 +18,7 @@ protected:
         ASSERT_NE(Tap(STONE_MODE, {960, 660}), nullptr);
         ASSERT_NE(Tap(WOOD_MODE, {1050, 645}), nullptr);
         RemoveRotationHandle(s());
-        s().editing.currentTool = -1;
+        s().editing.currentTool = NO_TOOL;
     }
     void TapAt(double x, double y) { game.run("tap " + std::to_string(x) + " " + std::to_string(y)); }
     void PressStart() {
@@ -43,7 +43,7 @@ TEST_F(Retry, TryAgainAfterALossGivesBackTheCastleAndItsHistory) {
     TapAt(660, 420);
     EXPECT_EQ(DumpOutcome(s())["overlay"], nullptr);
     EXPECT_TRUE(s().sim.simStopped);
-    EXPECT_EQ(s().editing.currentTool, -1);
+    EXPECT_EQ(s().editing.currentTool, NO_TOOL);
     game.waitMs(1300);
     EXPECT_EQ(BuildState(), before);
     EXPECT_TRUE(s().toolbar.buttons.startButton.isActive);

@@ -20,7 +20,7 @@ TEST_F(Snapshot, IsTheScreenWhateverHasFallenOffTheWorld) {
     const PiecePtr block = Tap(STONE_MODE, {1620, 660});
     ASSERT_NE(block, nullptr);
     RemoveRotationHandle(s());
-    s().editing.currentTool = -1;
+    s().editing.currentTool = NO_TOOL;
     game.run(RandomPlayer::TapOn(*s().toolbar.buttons.startButton.button));
     game.waitMs(1600);
     ASSERT_NE(block->body, nullptr);

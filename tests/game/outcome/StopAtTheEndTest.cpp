@@ -13,7 +13,7 @@ protected:
     void SetUp() override {
         Open({R"(<circle name="sticky" ximp="60" yimp="-20"/>)"});
         ASSERT_NE(Tap(STONE_MODE, {1200, 770}), nullptr);
-        s().editing.currentTool = -1;
+        s().editing.currentTool = NO_TOOL;
         game.frames(1);
         built = CastleRecord(s());
     }
@@ -43,7 +43,7 @@ TEST_F(StopAtTheEnd, ATapOnTheSlidingStopButtonLeavesTheEndWholeAndTryAgainStill
     game.run(RandomPlayer::TapOn(*retry) + "\nwait 1500");
     EXPECT_TRUE(OverlayButtons(s()).empty());
     EXPECT_TRUE(s().sim.simStopped);
-    EXPECT_EQ(s().editing.currentTool, -1);
+    EXPECT_EQ(s().editing.currentTool, NO_TOOL);
     EXPECT_TRUE(s().toolbar.buttons.startButton.isActive);
     EXPECT_EQ(CastleRecord(s()), built);
     EXPECT_FALSE(s().outcome.levelWon.has_value());
@@ -53,7 +53,7 @@ TEST_F(StopAtTheEnd, ATapOnTheSlidingStopButtonLeavesTheEndWholeAndTryAgainStill
     ASSERT_TRUE(RunUntil([this] { return StopShown(); }, 5000));
     PressStop();
     EXPECT_TRUE(s().sim.simStopped);
-    EXPECT_EQ(s().editing.currentTool, -1);
+    EXPECT_EQ(s().editing.currentTool, NO_TOOL);
 }
 
 }  // namespace

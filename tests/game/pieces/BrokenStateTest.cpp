@@ -43,18 +43,18 @@ TEST_P(BrokenStateLayout, FragmentsSitOnThePieceTurnedWithIt) {
 INSTANTIATE_TEST_SUITE_P(
     Pieces, BrokenStateLayout,
     ::testing::Values(
-        BrokenCase{"Plank165", CreateWood_Column(300, 400, WOOD_MODE, 0, 165),
+        BrokenCase{"Plank165", CreateWood_Column(300, 400, PieceType::Wood, 0, 165),
                    {{{300 - 0.291 * 165, 400, 0.267 * 165}, {300, 400, 0.415 * 165}, {300 + 0.327 * 165, 400, 0.319 * 165}}}},
-        BrokenCase{"StoneTurned90", CreateStone_MudBlock1(500, 300, STONE_MODE, 90),
+        BrokenCase{"StoneTurned90", CreateStone_MudBlock1(500, 300, PieceType::Stone, 90),
                    {{{500, 300 - 12, 36}, {500, 300, 36}, {500, 300 + 15, 29}}}},
-        BrokenCase{"ArchTurned180", CreateStone_MudBlock1(600, 500, ARCH_MODE, 180),
+        BrokenCase{"ArchTurned180", CreateStone_MudBlock1(600, 500, PieceType::Arch, 180),
                    {{{600 + 60, 500, 60}, {600 - 10, 500 + 10, 129}, {600 - 70, 500 - 8, 40}}}},
-        BrokenCase{"ColumnTurned90", CreateWood_Column(200, 200, COLUMN_MODE, 90, 105),
+        BrokenCase{"ColumnTurned90", CreateWood_Column(200, 200, PieceType::Column, 90, 105),
                    {{{200, 200 - 0.291 * 105, 0.267 * 105}, {200, 200, 0.415 * 105}, {200, 200 + 0.327 * 105, 0.319 * 105}}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BrokenStateLayout, Plank165MatchesItsRoundedFigures) {
-    const auto broken = CreateBrokenState(*CreateWood_Column(0, 0, WOOD_MODE, 0, 165));
+    const auto broken = CreateBrokenState(*CreateWood_Column(0, 0, PieceType::Wood, 0, 165));
     EXPECT_NEAR(broken->img1->width, 44.1, 0.05);
     EXPECT_NEAR(broken->img2->width, 68.5, 0.05);
     EXPECT_NEAR(broken->img3->width, 52.6, 0.05);

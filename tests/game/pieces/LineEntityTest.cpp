@@ -86,8 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LineEntity, BlockOnTheArchsSecondSubPolygonOnlyOverlapsTheArch) {
-    const PiecePtr arch = Piece::create(ARCH_MODE, 0, 0, 0);
-    const PiecePtr block = Piece::create(STONE_MODE, 35, -55, 0);
+    const PiecePtr arch = Piece::create(PieceType::Arch, 0, 0, 0);
+    const PiecePtr block = Piece::create(PieceType::Stone, 35, -55, 0);
     // The fixture touches the top middle part only.
     for (std::size_t i = 0; i < 4; ++i) {
         const bool hit = CheckProjections_2(arch->axis[i], block->axis[0], arch->bounds.polygons[i],
@@ -100,22 +100,22 @@ TEST(LineEntity, BlockOnTheArchsSecondSubPolygonOnlyOverlapsTheArch) {
 }
 
 TEST(LineEntity, TwoArchesOverlapOnlyWhereSubPolygonsMeet) {
-    const PiecePtr arch = Piece::create(ARCH_MODE, 0, 0, 0);
+    const PiecePtr arch = Piece::create(PieceType::Arch, 0, 0, 0);
     // Side by side, feet touching.
-    EXPECT_FALSE(Overlap(*arch, *Piece::create(ARCH_MODE, 180, 0, 0)));
-    EXPECT_TRUE(Overlap(*arch, *Piece::create(ARCH_MODE, 170, 0, 0)));
+    EXPECT_FALSE(Overlap(*arch, *Piece::create(PieceType::Arch, 180, 0, 0)));
+    EXPECT_TRUE(Overlap(*arch, *Piece::create(PieceType::Arch, 170, 0, 0)));
     // A short plank in the opening under the arch touches none of its parts.
-    EXPECT_FALSE(Overlap(*arch, *Piece::create(WOOD_MODE, 0, 22, 0, 60)));
-    EXPECT_TRUE(Overlap(*arch, *Piece::create(WOOD_MODE, 0, 5, 0, 60)));
+    EXPECT_FALSE(Overlap(*arch, *Piece::create(PieceType::Wood, 0, 22, 0, 60)));
+    EXPECT_TRUE(Overlap(*arch, *Piece::create(PieceType::Wood, 0, 5, 0, 60)));
 }
 
 // A plank turned 45 degrees whose right corner reaches `reach` units past a block's left side at x 160.
 bool RotatedPlankIntoBlock(double reach) {
     const double cornerX = 60 * std::cos(std::numbers::pi / 4);  // (52.5 + 7.5) along the diagonal
     const double cornerY = 45 * std::sin(std::numbers::pi / 4);
-    const PiecePtr plank = Piece::create(WOOD_MODE, 160 + reach - cornerX, 300, 45, 105);
+    const PiecePtr plank = Piece::create(PieceType::Wood, 160 + reach - cornerX, 300, 45, 105);
     EXPECT_NEAR(plank->bounds.right, 160 + reach, 1e-9);
-    const PiecePtr block = Piece::create(STONE_MODE, 190, 300 + cornerY, 0);
+    const PiecePtr block = Piece::create(PieceType::Stone, 190, 300 + cornerY, 0);
     return Overlap(*block, *plank);
 }
 
@@ -145,7 +145,7 @@ TEST(LineEntity, RepeatedClosingPointNeverSeparates) {
 }
 
 TEST(LineEntity, SpireIsTestedWithItsOwnSevenEdgeAxes) {
-    const PiecePtr spire = Piece::create(SPIRE_MODE, 300, 450, 0);
+    const PiecePtr spire = Piece::create(PieceType::Spire, 300, 450, 0);
     EXPECT_EQ(spire->bounds.left, 255);
     EXPECT_EQ(spire->bounds.right, 345);
     EXPECT_EQ(spire->bounds.top, 390);
@@ -179,18 +179,18 @@ TEST(LineEntity, PointInPolygonByTheEvenOddRule) {
     EXPECT_TRUE(isPointInPolygon(closed, 5, 5));
     EXPECT_FALSE(isPointInPolygon(closed, 15, 5));
     // The arch's opening belongs to none of its sub-polygons.
-    const PiecePtr arch = Piece::create(ARCH_MODE, 0, 0, 0);
+    const PiecePtr arch = Piece::create(PieceType::Arch, 0, 0, 0);
     for (const PointList& part : arch->bounds.polygons) EXPECT_FALSE(isPointInPolygon(part, 0, 10));
     EXPECT_DOUBLE_EQ(distance(1, 2, 4, 6), 5);
 }
 
 TEST(LineEntity, OutlinesFollowTheirPieces) {
-    const PiecePtr plank = Piece::create(WOOD_MODE, 300, 457.5, 0, 105);
+    const PiecePtr plank = Piece::create(PieceType::Wood, 300, 457.5, 0, 105);
     EXPECT_EQ(plank->bounds.left, 247.5);
     EXPECT_EQ(plank->bounds.right, 352.5);
     EXPECT_EQ(plank->bounds.top, 450);
     EXPECT_EQ(plank->bounds.bottom, 465);
-    const PiecePtr arch = Piece::create(ARCH_MODE, 0, 0, 90);
+    const PiecePtr arch = Piece::create(PieceType::Arch, 0, 0, 90);
     EXPECT_NEAR(arch->bounds.right - arch->bounds.left, 60, 1e-9);
     EXPECT_NEAR(arch->bounds.bottom - arch->bounds.top, 180, 1e-9);
     EXPECT_EQ(arch->axis.size(), 4u);
@@ -209,7 +209,7 @@ TEST(LineEntity, DrawboundsOutlinesAPieceAboutItsCentre) {
     EXPECT_EQ(line->width, 2);
     EXPECT_EQ(line->color, (engine::Color{200, 200, 200, 255}));
 
-    const engine::GroupPtr archDrawing = Drawbounds(*Piece::create(ARCH_MODE, 500, 400, 30));
+    const engine::GroupPtr archDrawing = Drawbounds(*Piece::create(PieceType::Arch, 500, 400, 30));
     ASSERT_EQ(archDrawing->numChildren(), 1);
     const auto* picture = dynamic_cast<const engine::Image*>(archDrawing->child(1).get());
     ASSERT_NE(picture, nullptr);

@@ -11,16 +11,20 @@ namespace {
 
 TEST(PieceKinds, OneKindPerPieceTypeUnderItsBodyName) {
     const char* names[] = {"wood", "column", "brick", "stone", "barrel", "arch", "spire"};
-    for (int type = WOOD_MODE; type <= SPIRE_MODE; ++type) {
-        const PieceKind* kind = FindPieceKind(type);
-        ASSERT_NE(kind, nullptr) << type;
-        EXPECT_EQ(kind->lineType, type);
-        EXPECT_EQ(kind->myName, names[type]);
-        EXPECT_NE(IsPlankType(type), IsBlockType(type)) << type;
+    for (int number = 0; number < 7; ++number) {
+        const std::optional<PieceType> type = PieceTypeNumbered(number);
+        ASSERT_TRUE(type.has_value()) << number;
+        const PieceKind& kind = KindOf(*type);
+        EXPECT_EQ(kind.lineType, *type) << number;
+        EXPECT_EQ(kind.myName, names[number]);
+        EXPECT_EQ(FindPieceKind(Tool(number)), &kind) << "the tool numbered " << number << " places its kind";
+        EXPECT_NE(IsPlankType(*type), IsBlockType(*type)) << number;
     }
-    for (int tool : {-1, DELETE_MODE, MOVE_MODE, ROTATION_MODE, SIM_MODE, ROPE_MODE}) {
-        EXPECT_EQ(FindPieceKind(tool), nullptr) << tool;
-        EXPECT_FALSE(IsPlankType(tool) || IsBlockType(tool)) << tool;
+    EXPECT_FALSE(PieceTypeNumbered(-1).has_value());
+    EXPECT_FALSE(PieceTypeNumbered(7).has_value());
+    for (Tool tool : {NO_TOOL, DELETE_MODE, MOVE_MODE, ROTATION_MODE, SIM_MODE, ROPE_MODE}) {
+        EXPECT_EQ(FindPieceKind(tool), nullptr) << int(tool);
+        EXPECT_FALSE(PieceTypePlacedBy(tool).has_value()) << int(tool);
     }
 }
 

@@ -16,7 +16,7 @@ using testing::Editor;
 using testing::ExpectScreenshotShows;
 
 struct Placed {
-    int tool;
+    Tool tool;
     double length;  // plank length chosen; 0 for blocks
     Point centre;   // from the grid point (1020, 450)
     double left, top, right, bottom;
@@ -56,7 +56,7 @@ TEST_F(PiecePlacing, EachTypeLandsOnTheGridWithItsOutlineAndPictures) {
         const int before = Count(c.tool);
         const PiecePtr piece = Tap(c.tool, {1020, 450});
         ASSERT_NE(piece, nullptr);
-        EXPECT_EQ(piece->lineType, c.tool);
+        EXPECT_EQ(ToolPlacing(piece->lineType), c.tool);
         EXPECT_EQ(piece->x, c.centre.x);
         EXPECT_EQ(piece->y, c.centre.y);
         EXPECT_EQ(piece->rotation, 0);
@@ -70,7 +70,7 @@ TEST_F(PiecePlacing, EachTypeLandsOnTheGridWithItsOutlineAndPictures) {
         EXPECT_TRUE(piece->undo.empty());
         EXPECT_FALSE(piece->isOverlap.has_value());
         // Planks and columns go into their layer, blocks into theirs; the ring shows the new piece.
-        const bool block = IsBlockType(c.tool);
+        const bool block = IsBlockType(piece->lineType);
         EXPECT_EQ(piece->parent(), (block ? s().world.blockLayer : s().world.plankLayer).get());
         EXPECT_EQ(s().editing.rotationHandle->obj, piece);
         EXPECT_EQ(s().editing.rotationHandle->ring->radius, block ? 100 : c.length / 2);
@@ -95,7 +95,7 @@ TEST_F(PiecePlacing, EachTypeLandsOnTheGridWithItsOutlineAndPictures) {
 }
 
 TEST_F(PiecePlacing, ATurnedArchStandsSixtyWideAndOneHundredEightyHigh) {
-    const PiecePtr arch = CreateStone_MudBlock1(1020, 450, ARCH_MODE, 90);
+    const PiecePtr arch = CreateStone_MudBlock1(1020, 450, PieceType::Arch, 90);
     EXPECT_NEAR(arch->bounds.right - arch->bounds.left, 60, 1e-9);
     EXPECT_NEAR(arch->bounds.bottom - arch->bounds.top, 180, 1e-9);
     EXPECT_EQ(arch->bounds.polygons.size(), 4u);
@@ -124,12 +124,12 @@ TEST_F(PiecePlacing, ThePreviewShowsTheVerdictWhileTheFingerIsDown) {
 
 TEST_F(PiecePlacing, APreviewInTheGroundIsRefusedSilently) {
     struct Case {
-        int tool;
+        Tool tool;
         Point grid;
     };
     // A stone one unit deeper than resting would not matter on the grid: 15 deeper is in.
     for (const Case& c : {Case{STONE_MODE, {1020, 675}}, Case{WOOD_MODE, {1020, 690}}, Case{ARCH_MODE, {1020, 690}}}) {
-        SCOPED_TRACE(c.tool);
+        SCOPED_TRACE(int(c.tool));
         const int before = Count(c.tool);
         EXPECT_EQ(Tap(c.tool, c.grid), nullptr);
         EXPECT_EQ(Count(c.tool), before);
@@ -170,7 +170,7 @@ TEST_F(PiecePlacing, ABlockedPieceIsPlacedConsumedAndLeftSelectedInRed) {
     const PiecePtr first = Tap(STONE_MODE, {1020, 450});
     struct Case {
         const char* what;
-        int tool;
+        Tool tool;
         Point grid;
     };
     const Case cases[] = {
@@ -213,14 +213,14 @@ TEST_F(PiecePlacing, Screenshot) {
     Tap(SPIRE_MODE, {1410, 600});
     Tap(BARREL_MODE, {1515, 660});
     const PiecePtr plank = Tap(WOOD_MODE, {1230, 600});
-    for (const PiecePtr& p : s().world.brickblocks) EXPECT_FALSE(p->isOverlap.value_or(false)) << p->lineType;
-    for (const PiecePtr& p : s().world.lines) EXPECT_FALSE(p->isOverlap.value_or(false)) << p->lineType;
+    for (const PiecePtr& p : s().world.brickblocks) EXPECT_FALSE(p->isOverlap.value_or(false)) << int(p->lineType);
+    for (const PiecePtr& p : s().world.lines) EXPECT_FALSE(p->isOverlap.value_or(false)) << int(p->lineType);
     ASSERT_EQ(s().editing.rotationHandle->obj, plank);
     const std::string path = std::string(ZORVATH_TEST_BINARY_DIR) + "/game-pieces.png";
     ASSERT_TRUE(game.screenshot(path));
     ExpectScreenshotShows(game, path, *plank, {5, 5});
     for (const PiecePtr& p : s().world.brickblocks) {
-        if (p->lineType == STONE_MODE) ExpectScreenshotShows(game, path, *p, {5, 5});
+        if (p->lineType == PieceType::Stone) ExpectScreenshotShows(game, path, *p, {5, 5});
     }
 }
 

@@ -74,10 +74,10 @@ TEST(CastleCode, AFullBudgetCastleTakesUnderThreeHundredCharacters) {
 
 TEST(CastleCode, OnlyTheStandingPiecesTravelWithoutIdsOrHistories) {
     ConstructionRecord castle;
-    PieceRecord plank{7, 1207.5, 622.5, true, 90, WOOD_MODE, 165, {{1200, 600, 0, 1}}};
-    PieceRecord erased{8, 1300, 600, false, 0, WOOD_MODE, 105, {}};
-    PieceRecord block{9, 1245, 660, true, 0, STONE_MODE, 0, {{1230, 660, std::nullopt, 1}}};
-    PieceRecord undone{10, 1290, 660, true, 0, STONE_MODE, 0, {}, true};
+    PieceRecord plank{7, 1207.5, 622.5, true, 90, PieceType::Wood, 165, {{1200, 600, 0, 1}}};
+    PieceRecord erased{8, 1300, 600, false, 0, PieceType::Wood, 105, {}};
+    PieceRecord block{9, 1245, 660, true, 0, PieceType::Stone, 0, {{1230, 660, std::nullopt, 1}}};
+    PieceRecord undone{10, 1290, 660, true, 0, PieceType::Stone, 0, {}, true};
     castle.lines = {plank, erased};
     castle.brickblocks = {block, undone};
     const Outcome<SavedCastle> read = ReadCastleCode(MakeCastleCode(3, castle), 3);

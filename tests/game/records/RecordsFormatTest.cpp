@@ -13,7 +13,7 @@
 namespace zorvath {
 void PrintTo(const PieceRecord& r, std::ostream* out) {
     *out << "{id " << (r.id ? std::to_string(*r.id) : "none") << " at " << r.x << "," << r.y << " vis " << r.visible
-         << " rot " << r.rotation << " type " << r.lineType << " len " << r.len << " undo";
+         << " rot " << r.rotation << " type " << int(r.lineType) << " len " << r.len << " undo";
     for (const UndoEntry& e : r.undo) {
         *out << " (" << e.x << "," << e.y << " vis " << e.visible << " rot "
              << (e.rotation ? std::to_string(*e.rotation) : "none") << ")";
@@ -27,7 +27,7 @@ using LevelManager::BlocksText;
 using LevelManager::TrackText;
 using LevelManager::UndoIdsText;
 
-PieceRecord Plank(int id, double x, double y, double rotation = 0, double len = 165, int type = WOOD_MODE) {
+PieceRecord Plank(int id, double x, double y, double rotation = 0, double len = 165, PieceType type = PieceType::Wood) {
     PieceRecord p;
     p.id = id;
     p.x = x;
@@ -38,7 +38,7 @@ PieceRecord Plank(int id, double x, double y, double rotation = 0, double len = 
     return p;
 }
 
-PieceRecord Block(int id, double x, double y, int type, double rotation = 0) {
+PieceRecord Block(int id, double x, double y, PieceType type, double rotation = 0) {
     PieceRecord b;
     b.id = id;
     b.x = x;
@@ -90,7 +90,7 @@ TEST(RecordWriter, LevelRecordSkipsHiddenPiecesAndPlankHistory) {
     data.lines = {Plank(1, 300, 457.5, -45), Plank(2, 400, 457.5)};
     data.lines[0].undo = {{300, 400, 0.0, 1}};
     data.lines[1].visible = false;
-    data.brickblocks = {Block(3, 500, 450, STONE_MODE), Block(4, 600, 450, ARCH_MODE), Block(5, 700, 450, MUD_MODE)};
+    data.brickblocks = {Block(3, 500, 450, PieceType::Stone), Block(4, 600, 450, PieceType::Arch), Block(5, 700, 450, PieceType::Mud)};
     data.brickblocks[0].undo = {{510, 440, 15.0, 1}, {520, 430, std::nullopt, 1}};
     data.brickblocks[1].visible = false;
     data.brickblocks[2].visible = false;
@@ -105,10 +105,10 @@ TEST(RecordWriter, LevelRecordSkipsHiddenPiecesAndPlankHistory) {
 // placement undo took back is left out.
 TEST(RecordWriter, TemporaryRecordKeepsHistoryHiddenPiecesAndStack) {
     ConstructionRecord data;
-    data.lines = {Plank(1, 300, 457.5, -45, 225, COLUMN_MODE)};
+    data.lines = {Plank(1, 300, 457.5, -45, 225, PieceType::Column)};
     data.lines[0].undo = {{300, 400, 0.0, 1}, {315, 400, -15.0, 1}};
     data.lines[0].visible = false;
-    data.brickblocks = {Block(2, 500, 450, BARREL_MODE), Block(3, 600, 450, SPIRE_MODE)};
+    data.brickblocks = {Block(2, 500, 450, PieceType::Barrel), Block(3, 600, 450, PieceType::Spire)};
     data.brickblocks[0].visible = false;
     data.brickblocks[1].removed = true;
     data.brickblocks[1].visible = false;
@@ -121,11 +121,11 @@ TEST(RecordWriter, TemporaryRecordKeepsHistoryHiddenPiecesAndStack) {
 
 TEST(RecordReader, WhatTheWriterWritesReadsBackUnchanged) {
     ConstructionRecord data;
-    data.lines = {Plank(7, 232.5, 412.5, -45), Plank(2, 0.125, -1234.0625, 90, 105, COLUMN_MODE),
+    data.lines = {Plank(7, 232.5, 412.5, -45), Plank(2, 0.125, -1234.0625, 90, 105, PieceType::Column),
                   Plank(3, 600, 300, 0, 225)};
     data.lines[0].undo = {{200, 400, 0.0, 1}, {215, 400, -30.0, 1}, {215, 400, std::nullopt, 1}};
     data.lines[1].visible = false;
-    data.brickblocks = {Block(4, 450, 435, MUD_MODE, -135), Block(5, 800, 420, ARCH_MODE, 345)};
+    data.brickblocks = {Block(4, 450, 435, PieceType::Mud, -135), Block(5, 800, 420, PieceType::Arch, 345)};
     data.brickblocks[0].undo = {{465, 435, -120.0, 1}};
     data.brickblocks[1].visible = false;
     data.UndoStack = std::vector<int>{7, 7, 4, 7, 5};
@@ -137,10 +137,12 @@ TEST(RecordReader, WhatTheWriterWritesReadsBackUnchanged) {
 
 TEST(RecordReader, PiecesOfEveryTypeAndLengthReadBack) {
     ConstructionRecord data;
-    for (int type : {WOOD_MODE, COLUMN_MODE}) {
+    for (PieceType type : {PieceType::Wood, PieceType::Column}) {
         for (double len : {105.0, 165.0, 225.0}) data.lines.push_back(Plank(int(data.lines.size()) + 1, 15, 30, 0, len, type));
     }
-    for (int type = MUD_MODE; type <= SPIRE_MODE; ++type) data.brickblocks.push_back(Block(10 + type, 60, 90, type));
+    for (PieceType type : {PieceType::Mud, PieceType::Stone, PieceType::Barrel, PieceType::Arch, PieceType::Spire}) {
+        data.brickblocks.push_back(Block(10 + int(type), 60, 90, type));
+    }
     EXPECT_EQ(ParseTrackData(TrackText(data)), data.lines);
     EXPECT_EQ(ParseBlocksDataUndo(BlocksText(data)), data.brickblocks);
 }
@@ -158,7 +160,7 @@ TEST(RecordReader, PiecesPartsAreReadOnTheirOwn) {
     ASSERT_TRUE(plank);
     EXPECT_EQ(plank->id, std::nullopt);
     EXPECT_EQ(plank->rotation, 30);
-    EXPECT_EQ(plank->lineType, COLUMN_MODE);
+    EXPECT_EQ(plank->lineType, PieceType::Column);
 }
 
 // A damaged value loses the broken records only; reading never fails as a whole.

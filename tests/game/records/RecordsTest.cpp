@@ -67,10 +67,10 @@ TEST_F(Records, ReopeningRestoresTheConstructionWithNothingToUndo) {
     EXPECT_EQ(plank->x, 1500);
     EXPECT_EQ(plank->y, 607.5);
     EXPECT_EQ(plank->len, 105);
-    EXPECT_EQ(plank->lineType, WOOD_MODE);
+    EXPECT_EQ(plank->lineType, PieceType::Wood);
     EXPECT_EQ(plank->parent(), s().world.plankLayer.get());
     EXPECT_EQ(block->id, 2);
-    EXPECT_EQ(block->lineType, STONE_MODE);
+    EXPECT_EQ(block->lineType, PieceType::Stone);
     EXPECT_EQ(block->bounds.left, 1410);
     EXPECT_EQ(block->parent(), s().world.blockLayer.get());
     for (const PiecePtr& piece : {plank, block}) {
@@ -93,7 +93,7 @@ TEST_F(Records, ErasedPiecesStayOutAndBlocksKeepTheirHistory) {
     Drag({1500, 600}, {1440, 600});
     ASSERT_EQ(block->x, 1440);
     Place(WOOD_MODE, {1500, 510});
-    Tool(DELETE_MODE);
+    Pick(DELETE_MODE);
     Tap({1500, 517.5});
     ASSERT_FALSE(s().world.lines[0]->isVisible);
     Reopen();
@@ -213,7 +213,7 @@ TEST_F(Records, AStopRebuildsTheConstructionAndUndoGoesOn) {
     Undo();
     ASSERT_TRUE(undone->removed);
     Place(STONE_MODE, {1500, 660});
-    Tool(DELETE_MODE);
+    Pick(DELETE_MODE);
     Tap({1500, 660});
     const std::vector<int> stack = UndoIds();
     const int wood = Count(WOOD_MODE), stone = Count(STONE_MODE);
@@ -271,7 +271,7 @@ TEST_F(Records, DumpReadsBothRecordsBack) {
     const nlohmann::json records = nlohmann::json::parse(game.output())["savedRecords"];
     ASSERT_EQ(records["temp_level1"]["blocks"].size(), 1u);
     EXPECT_EQ(records["temp_level1"]["blocks"][0]["id"], 1);
-    EXPECT_EQ(records["temp_level1"]["blocks"][0]["lineType"], STONE_MODE);
+    EXPECT_EQ(records["temp_level1"]["blocks"][0]["lineType"], PieceType::Stone);
     EXPECT_EQ(records["temp_level1"]["undoids"], nlohmann::json::array({1}));
     EXPECT_TRUE(records["level1"]["blocks"].empty());
 }

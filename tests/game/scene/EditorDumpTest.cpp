@@ -36,7 +36,7 @@ TEST_F(EditorDump, PiecesTheirHistoryTheStackAndTheSelection) {
 
     ASSERT_EQ(g["lines"].size(), 1u);
     const nlohmann::json& column = g["lines"][0];
-    EXPECT_EQ(column["lineType"], COLUMN_MODE);
+    EXPECT_EQ(column["lineType"], PieceType::Column);
     EXPECT_EQ(column["id"], 1);
     EXPECT_EQ(column["len"], 165);
     EXPECT_EQ(column["radi"], 82.5);

@@ -123,7 +123,7 @@ TEST_F(GameScreenScene, BudgetFlagsAndTotalFromThePositiveCounts) {
     EXPECT_EQ(s().budget.initialMaterial.nColumns, 3);
     EXPECT_EQ(s().editing.nextPieceId, 1);
     EXPECT_EQ(s().toolbar.pieceLength, 105);
-    EXPECT_EQ(s().editing.currentTool, -1);
+    EXPECT_EQ(s().editing.currentTool, NO_TOOL);
 }
 
 TEST_F(GameScreenScene, FiguresStandOnTheirPointsKingsFirst) {
@@ -234,7 +234,7 @@ TEST_F(GameScreenScene, ATapLandsUnderTheFingerWhenTheWorldStandsRightOfTheScree
     EXPECT_DOUBLE_EQ(ScreenToWorldPoint(s().camera, s().world, worldX + 120, 0).x, 100);
     EXPECT_DOUBLE_EQ(WorldToScreenPoint(s().camera, s().world, {100, 0}).x, worldX + 120);
 
-    const engine::Bounds stone = s().toolbar.buttons.materialButtons[STONE_MODE]->contentBounds();
+    const engine::Bounds stone = s().toolbar.buttons.materialButton(PieceType::Stone)->contentBounds();
     game.run("tap " + std::to_string((stone.xMin + stone.xMax) / 2) + " " + std::to_string((stone.yMin + stone.yMax) / 2));
     ASSERT_EQ(s().editing.currentTool, STONE_MODE);
     game.run("tap 600 300\nwait 100");

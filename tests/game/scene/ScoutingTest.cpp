@@ -51,7 +51,7 @@ TEST_F(Scouting, TheSpyglassAndTheKeyLookAtTheCampAndComeBackWhereTheyWere) {
 }
 
 TEST_F(Scouting, NothingIsBuiltFromTheCampsViewAndBuildingGoesOnAfter) {
-    game.run(RandomPlayer::TapOn(*s().toolbar.buttons.materialButtons[STONE_MODE]));
+    game.run(RandomPlayer::TapOn(*s().toolbar.buttons.materialButton(PieceType::Stone)));
     const std::string tap = TapOnWorld({1200, 770});
     game.run("key c");
     game.waitMs(SCOUT_MOVE_MS / 2);

@@ -43,7 +43,7 @@ TEST(BlastForce, FallsFromTheCentreToNothingAt200AndIs50Beyond) {
 struct Castle {
     const char* name;
     double kingX;
-    std::vector<std::pair<int, Point>> pieces;  // tool and grid point; the plank comes last
+    std::vector<std::pair<Tool, Point>> pieces;  // tool and grid point; the plank comes last
     bool blockBlownAway, blockCracked, blockSpared, figureKilled;
 };
 
@@ -80,7 +80,7 @@ TEST_P(Blast, BlowsAwayCracksAndKillsByDistanceAndClearsTheFragments) {
     s().toolbar.pieceLength = SMALL_PLANK_LENGTH;
     for (const auto& [tool, at] : c.pieces) {
         const PiecePtr piece = Tap(tool, at);
-        ASSERT_TRUE(piece && !piece->isOverlap.value_or(false)) << "tool " << tool << " at " << at.x;
+        ASSERT_TRUE(piece && !piece->isOverlap.value_or(false)) << "tool " << int(tool) << " at " << at.x;
     }
     ASSERT_TRUE(StartAndRelease());
     const ProjectilePtr bomb = Flying();
@@ -125,7 +125,7 @@ TEST_P(Blast, BlowsAwayCracksAndKillsByDistanceAndClearsTheFragments) {
         if (before.rem[i]) continue;
         const double d = distance(blocksAt[i].x, blocksAt[i].y);
         SCOPED_TRACE("block " + std::to_string(i) + " at " + std::to_string(d));
-        const int limit = FindPieceKind(block.lineType)->damage.limit;
+        const int limit = KindOf(block.lineType).damage.limit;
         if (d < 100 || (d < 180 && before.index[i] + 1 > limit)) {
             EXPECT_TRUE(block.rem && block.isRemoved());
             EXPECT_TRUE(!block.brokengrp || block.brokengrp->isRemoved()) << "its broken state stays";

@@ -16,7 +16,7 @@ protected:
         for (const Point at : {Point{945, 645}, Point{945, 585}, Point{1005, 645}, Point{1185, 645}, Point{1185, 585}}) {
             ASSERT_NE(Tap(STONE_MODE, at), nullptr);
         }
-        s().editing.currentTool = -1;
+        s().editing.currentTool = NO_TOOL;
     }
     std::string Shot(const std::string& name) {
         const std::string path = std::string(ZORVATH_TEST_BINARY_DIR) + "/siege-" + name + ".png";

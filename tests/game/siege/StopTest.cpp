@@ -26,7 +26,7 @@ protected:
         ASSERT_NE(Tap(STONE_MODE, {660, 770}), nullptr);
         ASSERT_NE(Tap(MUD_MODE, {900, 785}), nullptr);
         ASSERT_NE(Tap(WOOD_MODE, {1050, 785}), nullptr);
-        s().editing.currentTool = -1;
+        s().editing.currentTool = NO_TOOL;
         game.frames(1);
         built = BuildState();
         timers = game.engine().timers().count();
@@ -83,7 +83,7 @@ TEST_P(StopDuring, LeavesBuildModeAsItWasAndNothingOfTheShotActsLater) {
     EXPECT_FALSE(s().sim.world->isRunning());
 
     EXPECT_EQ(BuildState(), built);
-    EXPECT_EQ(s().editing.currentTool, -1);
+    EXPECT_EQ(s().editing.currentTool, NO_TOOL);
     EXPECT_FALSE(siege.siegeEngine->isVisible);
     EXPECT_TRUE(siege.siegeEngineImg->isVisible);
     EXPECT_FALSE(siege.siegeEngine->isPlaying());

@@ -30,7 +30,7 @@ protected:
             ASSERT_NE(Tap(MUD_MODE, at), nullptr);
         }
         ASSERT_NE(Tap(COLUMN_MODE, {750, 465}), nullptr);
-        s().editing.currentTool = -1;
+        s().editing.currentTool = NO_TOOL;
         RemoveRotationHandle(s());
     }
 
@@ -283,7 +283,7 @@ TEST_F(AttackSpeed, PauseFreezesTheWholeScreenAndStopStillWorks) {
     EXPECT_FALSE(bar().speedButton.isActive);
     game.waitMs(1300);
     EXPECT_DOUBLE_EQ(bar().speedButton.button->y, -172) << "gone with the stop button";
-    EXPECT_EQ(s().editing.currentTool, -1);
+    EXPECT_EQ(s().editing.currentTool, NO_TOOL);
     EXPECT_TRUE(bar().startButton.isActive);
     game.run("key space");
     EXPECT_EQ(Speed(), 1) << "no pause in build mode";

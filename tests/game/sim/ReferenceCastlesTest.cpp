@@ -53,7 +53,7 @@ TEST_P(ReferenceCastlesTest, StandsAtRestUntilTheFirstShotComesDown) {
             ASSERT_EQ(p.index, 1) << "piece " << *p.id << " took damage at frame " << frames;
             const engine::Point at = p.body ? p.body->position() : engine::Point{p.x, p.y};
             ASSERT_LT(std::hypot(at.x - b.x, at.y - b.y), kSettleSlack)
-                << "piece " << *p.id << " (type " << p.lineType << ") left (" << b.x << ", " << b.y
+                << "piece " << *p.id << " (type " << int(p.lineType) << ") left (" << b.x << ", " << b.y
                 << ") for (" << at.x << ", " << at.y << ") at frame " << frames;
         }
         for (const Character& c : s().world.characters) {

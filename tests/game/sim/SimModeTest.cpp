@@ -46,7 +46,7 @@ protected:
         s().editing.currentTool = DELETE_MODE;
         ErasePiece(screen, Touch(engine::TouchPhase::Began, {1050, 450}));
         ASSERT_FALSE(erased->isVisible);
-        s().editing.currentTool = -1;
+        s().editing.currentTool = NO_TOOL;
         RemoveRotationHandle(s());
     }
 
@@ -195,7 +195,7 @@ TEST_F(SimModeTest, StopRebuildsTheCastleAndItsHistoryExactly) {
     EXPECT_TRUE(s().toolbar.buttons.startButton.isActive);
     EXPECT_TRUE(s().toolbar.buttons.returnButton.isActive);
     EXPECT_FALSE(s().toolbar.buttons.stopButton.isActive);
-    EXPECT_EQ(s().editing.currentTool, -1);
+    EXPECT_EQ(s().editing.currentTool, NO_TOOL);
     EXPECT_TRUE(s().world.gridLayer->isVisible);
     // Only the ground's bodies outlive a run.
     EXPECT_EQ(BodiesByName(), (std::map<std::string, int>{{"ground", int(s().world.groundSegments.size())}}));
@@ -218,7 +218,7 @@ TEST_F(SimModeTest, TheBuildControlsDoNothingOnceStarted) {
         {"undo", [this] { return TapOn(s().toolbar.buttons.undoButton); }},
         {"reset, answered yes", [this] { return TapOn(s().toolbar.buttons.resetButton) + "\nalert 1\nwait 100"; }},
         {"the stone tool, then the world",
-         [this] { return TapOn(s().toolbar.buttons.materialButtons[STONE_MODE]) + "\ntap 480 300"; }},
+         [this] { return TapOn(s().toolbar.buttons.materialButton(PieceType::Stone)) + "\ntap 480 300"; }},
         {"the eraser, then a piece",
          [this] { return TapOn(s().toolbar.buttons.eraseButton) + "\n" + TapOn(s().world.brickblocks.front()); }},
     };

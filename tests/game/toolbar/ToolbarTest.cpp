@@ -35,7 +35,7 @@ protected:
 
     void Load(int level) { OpenLevel(level); }
     ToolbarButtons& bar() { return s().toolbar.buttons; }
-    MaterialButton& material(int tool) { return *bar().materialButtons[std::size_t(tool)]; }
+    MaterialButton& material(Tool tool) { return *bar().materialButtons[std::size_t(tool)]; }
     int clicks() {
         int n = 0;
         for (const auto& call : game.audio().calls()) n += call.file == "click.mp3";
@@ -77,11 +77,11 @@ TEST_F(Toolbar, PlanksAndStonesShowTwoMaterialButtonsThenEraseAndZoomPackedFromT
     EXPECT_EQ(strip.fillColor, (engine::Color{0, 0, 0, 125}));
     EXPECT_EQ(strip.strokeWidth, 2);
 
-    const std::vector<engine::DisplayPtr> row = {bar().materialButtons[WOOD_MODE], bar().materialButtons[STONE_MODE],
+    const std::vector<engine::DisplayPtr> row = {bar().materialButton(PieceType::Wood), bar().materialButton(PieceType::Stone),
                                                  bar().eraseButton, bar().zoomInButton, bar().zoomOutButton};
     for (std::size_t i = 0; i < row.size(); ++i) EXPECT_EQ(group.child(int(i) + 2), row[i]) << i;
-    for (int tool : {MUD_MODE, BARREL_MODE, ARCH_MODE, SPIRE_MODE, COLUMN_MODE}) {
-        EXPECT_EQ(bar().materialButtons[std::size_t(tool)], nullptr) << tool;
+    for (Tool tool : {MUD_MODE, BARREL_MODE, ARCH_MODE, SPIRE_MODE, COLUMN_MODE}) {
+        EXPECT_EQ(bar().materialButtons[std::size_t(tool)], nullptr) << int(tool);
     }
 
     // Each picture's left edge 18 after the previous button's extent, the count included; all centred in the bar.
@@ -121,7 +121,7 @@ TEST_F(Toolbar, CountsStandRightAlignedOnTheButtonsBottomEdge) {
 TEST_F(Toolbar, EveryKindInTheTablesOrder) {
     Load(kEveryMaterial);
     const auto& group = *bar().buildGroup;
-    const int order[] = {WOOD_MODE, MUD_MODE, STONE_MODE, BARREL_MODE, ARCH_MODE, SPIRE_MODE, COLUMN_MODE};
+    const Tool order[] = {WOOD_MODE, MUD_MODE, STONE_MODE, BARREL_MODE, ARCH_MODE, SPIRE_MODE, COLUMN_MODE};
     double x = 0;
     for (int i = 0; i < 7; ++i) {
         EXPECT_EQ(group.child(i + 2), bar().materialButtons[std::size_t(order[i])]) << i;
@@ -268,12 +268,12 @@ TEST_P(EveryShippedToolbar, EveryButtonIsWholeOnScreenAndTakesItsTap) {
           engine::DisplayPtr(bar().startButton.button)}) {
         buttons.push_back(b);
     }
-    for (const int tool : {-1, WOOD_MODE, COLUMN_MODE}) {
+    for (const Tool tool : {NO_TOOL, WOOD_MODE, COLUMN_MODE}) {
         s().editing.currentTool = tool;
         UpdateBuildIconStatus(s());
         for (const engine::DisplayPtr& button : buttons) {
             const engine::Bounds b = button->contentBounds();
-            SCOPED_TRACE(std::to_string(b.xMin) + ", " + std::to_string(b.yMin) + " with tool " + std::to_string(tool));
+            SCOPED_TRACE(std::to_string(b.xMin) + ", " + std::to_string(b.yMin) + " with tool " + std::to_string(int(tool)));
             EXPECT_GE(b.xMin, 0);
             EXPECT_LE(b.xMax, 960);
             EXPECT_GE(b.yMin, 0);
@@ -322,8 +322,8 @@ TEST_F(ShippedToolbar, WithThePlankSizesOpenTheLastButtonsOfTenStillAct) {
 TEST_F(Toolbar, ChoosingToolsPressesOneButtonAndRetappingLeavesNone) {
     Load(kEveryMaterial);
     auto pressed = [&] {
-        std::vector<int> out;
-        for (int tool = 0; tool < 7; ++tool) {
+        std::vector<Tool> out;
+        for (Tool tool : {WOOD_MODE, COLUMN_MODE, MUD_MODE, STONE_MODE, BARREL_MODE, ARCH_MODE, SPIRE_MODE}) {
             const MaterialButton& b = material(tool);
             EXPECT_NE(b.normal->isVisible, b.pressed->isVisible);
             if (b.pressed->isVisible) out.push_back(tool);
@@ -331,17 +331,17 @@ TEST_F(Toolbar, ChoosingToolsPressesOneButtonAndRetappingLeavesNone) {
         if (bar().eraseButton->pressed->isVisible) out.push_back(DELETE_MODE);
         return out;
     };
-    EXPECT_EQ(s().editing.currentTool, -1);
+    EXPECT_EQ(s().editing.currentTool, NO_TOOL);
     EXPECT_TRUE(pressed().empty());
 
     game.run(At(*material(STONE_MODE).normal));
     EXPECT_EQ(s().editing.currentTool, STONE_MODE);
-    EXPECT_EQ(pressed(), std::vector<int>{STONE_MODE});
+    EXPECT_EQ(pressed(), std::vector<Tool>{STONE_MODE});
     EXPECT_FALSE(bar().woodPopup->isVisible);
 
     game.run(At(*material(WOOD_MODE).normal));
     EXPECT_EQ(s().editing.currentTool, WOOD_MODE);
-    EXPECT_EQ(pressed(), std::vector<int>{WOOD_MODE});
+    EXPECT_EQ(pressed(), std::vector<Tool>{WOOD_MODE});
     EXPECT_TRUE(bar().woodPopup->isVisible);
     EXPECT_FALSE(bar().columnPopup->isVisible);
 
@@ -352,18 +352,18 @@ TEST_F(Toolbar, ChoosingToolsPressesOneButtonAndRetappingLeavesNone) {
     // The column pop-up covers the right of a full bar: erase is reached from another tool.
     game.run(At(*material(STONE_MODE).normal) + At(*bar().eraseButton->normal));
     EXPECT_EQ(s().editing.currentTool, DELETE_MODE);
-    EXPECT_EQ(pressed(), std::vector<int>{DELETE_MODE});
+    EXPECT_EQ(pressed(), std::vector<Tool>{DELETE_MODE});
     EXPECT_FALSE(bar().columnPopup->isVisible);
 
     const int before = clicks();
     game.run(At(*bar().eraseButton->normal));
-    EXPECT_EQ(s().editing.currentTool, -1);
-    EXPECT_EQ(s().editing.previousTool, -1);
+    EXPECT_EQ(s().editing.currentTool, NO_TOOL);
+    EXPECT_EQ(s().editing.previousTool, NO_TOOL);
     EXPECT_TRUE(pressed().empty());
     EXPECT_EQ(clicks(), before + 1);
 
     game.run(At(*material(ARCH_MODE).normal) + At(*material(ARCH_MODE).normal));
-    EXPECT_EQ(s().editing.currentTool, -1);
+    EXPECT_EQ(s().editing.currentTool, NO_TOOL);
     EXPECT_TRUE(pressed().empty());
 }
 
@@ -408,7 +408,7 @@ TEST_F(Toolbar, OneSizeForPlanksAndColumns) {
 
 TEST_F(Toolbar, EmptyCounterShowsRedZeroAndStaysChoosable) {
     Load(kPlanksAndStones);
-    UpdateMaterialCount(s(), STONE_MODE, true);
+    UpdateMaterialCount(s(), PieceType::Stone, true);
     EXPECT_EQ(s().scene.levelData->nStoneBlocks, 0);
     EXPECT_EQ(material(STONE_MODE).count->text(), "    0");
     EXPECT_EQ(material(STONE_MODE).count->style.color, kEmptyColour);
@@ -426,7 +426,7 @@ TEST_F(Toolbar, EmptyCounterShowsRedZeroAndStaysChoosable) {
     EXPECT_EQ(s().world.gameScreenGroup->child(s().world.gameScreenGroup->numChildren()), popup);
 
     // Given back from nothing: one, in the normal colour again.
-    UpdateMaterialCount(s(), STONE_MODE, false);
+    UpdateMaterialCount(s(), PieceType::Stone, false);
     EXPECT_EQ(material(STONE_MODE).count->text(), "    1");
     EXPECT_EQ(material(STONE_MODE).count->style.color, kCountColour);
     EXPECT_TRUE(isMaterialAvailable(screen, true));
@@ -434,8 +434,8 @@ TEST_F(Toolbar, EmptyCounterShowsRedZeroAndStaysChoosable) {
 
 TEST_F(Toolbar, TwoShortagesWithinTheFadeShowOnePopup) {
     Load(kPlanksAndStones);
-    UpdateMaterialCount(s(), WOOD_MODE, true);
-    UpdateMaterialCount(s(), WOOD_MODE, true);
+    UpdateMaterialCount(s(), PieceType::Wood, true);
+    UpdateMaterialCount(s(), PieceType::Wood, true);
     game.run(At(*material(WOOD_MODE).normal));
 
     EXPECT_FALSE(isMaterialAvailable(screen, true));
@@ -464,15 +464,15 @@ TEST_F(Toolbar, TwoShortagesWithinTheFadeShowOnePopup) {
 
 TEST_F(Toolbar, BudgetAnswers) {
     struct Case {
-        int tool;
+        Tool tool;
         int take;  // pieces taken from the level's 2 planks
         bool infinite;
         bool available, popup;
     };
     const Case cases[] = {
-        {-1, 0, false, false, false},        {WOOD_MODE, 0, false, true, false},
+        {NO_TOOL, 0, false, false, false},        {WOOD_MODE, 0, false, true, false},
         {WOOD_MODE, 2, false, false, true},  {WOOD_MODE, 3, false, false, true},
-        {WOOD_MODE, 2, true, true, true},    {-1, 0, true, true, false},
+        {WOOD_MODE, 2, true, true, true},    {NO_TOOL, 0, true, true, false},
         {DELETE_MODE, 0, false, true, false}, {COLUMN_MODE, 0, false, false, true},  // not offered: -1
     };
     for (const Case& c : cases) {
@@ -480,29 +480,29 @@ TEST_F(Toolbar, BudgetAnswers) {
         popupsShown = 0;
         lastPopup = nullptr;
         Load(kPlanksAndStones);
-        for (int i = 0; i < c.take; ++i) UpdateMaterialCount(s(), WOOD_MODE, true);
+        for (int i = 0; i < c.take; ++i) UpdateMaterialCount(s(), PieceType::Wood, true);
         s().editing.currentTool = c.tool;
-        EXPECT_EQ(isMaterialAvailable(screen, true), c.available) << c.tool << " " << c.take << " " << c.infinite;
+        EXPECT_EQ(isMaterialAvailable(screen, true), c.available) << int(c.tool) << " " << c.take << " " << c.infinite;
         CountPopups();
-        EXPECT_EQ(shortagePopups(), c.popup ? 1 : 0) << c.tool << " " << c.take << " " << c.infinite;
+        EXPECT_EQ(shortagePopups(), c.popup ? 1 : 0) << int(c.tool) << " " << c.take << " " << c.infinite;
     }
     // Counters go below 0 only with infinite material; the display shows it as it is.
-    for (int i = 0; i < 3; ++i) UpdateMaterialCount(s(), WOOD_MODE, true);
+    for (int i = 0; i < 3; ++i) UpdateMaterialCount(s(), PieceType::Wood, true);
     EXPECT_EQ(material(WOOD_MODE).count->text(), "   -1");
     EXPECT_EQ(material(WOOD_MODE).count->style.color, kEmptyColour);
 }
 
 // Two pieces in the layers and on the undo stack, their material taken.
 void Build(GameState& s) {
-    auto plank = Piece::create(WOOD_MODE, 600, 690, 0, 105);
-    auto block = Piece::create(STONE_MODE, 700, 670, 0);
+    auto plank = Piece::create(PieceType::Wood, 600, 690, 0, 105);
+    auto block = Piece::create(PieceType::Stone, 700, 670, 0);
     s.world.plankLayer->insert(plank);
     s.world.blockLayer->insert(block);
     s.world.lines.push_back(plank);
     s.world.brickblocks.push_back(block);
     s.editing.UndoStack = {plank, block};
-    UpdateMaterialCount(s, WOOD_MODE, true);
-    UpdateMaterialCount(s, STONE_MODE, true);
+    UpdateMaterialCount(s, PieceType::Wood, true);
+    UpdateMaterialCount(s, PieceType::Stone, true);
 }
 
 TEST_F(Toolbar, ResetAsksFirstAndNoChangesNothing) {

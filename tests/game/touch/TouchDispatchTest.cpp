@@ -34,7 +34,7 @@ protected:
 };
 
 struct TravelCase {
-    int tool;
+    Tool tool;
     double dx, dy;
     bool places;
 };
@@ -154,7 +154,7 @@ TEST_F(TouchDispatch, TouchingAnotherPieceThrowsAwayTheSelectedOneLeftOverlappin
 TEST_F(TouchDispatch, TouchingEmptySpaceThrowsAwayTheSelectedPieceLeftOverlapping) {
     const PiecePtr blocked = PlaceStone({465, 290});
     ASSERT_EQ(blocked->isOverlap, true);
-    s().editing.currentTool = -1;
+    s().editing.currentTool = NO_TOOL;
     const int left = s().scene.levelData->nStoneBlocks;
     Tap(kSky);
     EXPECT_FALSE(blocked->isVisible);
@@ -216,7 +216,7 @@ TEST_F(TouchDispatch, TouchesOnEmptySpaceWithNoToolOnlyPan) {
     run(At("down", 1, kSky) + At("up", 1, kSky));
     EXPECT_TRUE(s().world.brickblocks.empty());
     EXPECT_TRUE(s().world.lines.empty());
-    EXPECT_EQ(s().editing.currentTool, -1);
+    EXPECT_EQ(s().editing.currentTool, NO_TOOL);
     EXPECT_EQ(world().x, start.x);
 }
 

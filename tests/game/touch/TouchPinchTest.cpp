@@ -121,7 +121,7 @@ TEST_F(Pinch, APinchThatInterruptsADragPutsThePieceBackAndLeavesNoTool) {
     EXPECT_EQ(stone->y, 570);
     EXPECT_TRUE(stone->isVisible);
     EXPECT_TRUE(stone->isValid);
-    EXPECT_EQ(s().editing.currentTool, -1);
+    EXPECT_EQ(s().editing.currentTool, NO_TOOL);
     EXPECT_EQ(s().editing.rotationHandle, nullptr);
     EXPECT_EQ(s().editing.movingPiece, nullptr);
     EXPECT_EQ(s().editing.UndoStack.size(), undo);
