@@ -8,7 +8,6 @@
 #include "game/editor/Poof.h"
 #include "game/pieces/BrokenState.h"
 #include "game/scene/AttackMarks.h"
-#include "game/scene/GameScreen.h"
 #include "game/siege/Projectile.h"
 
 namespace zorvath {
@@ -25,16 +24,16 @@ void ShowLevel(engine::Group& group, int index) {
     for (int i = 1; i <= group.numChildren(); ++i) group.child(i)->isVisible = i == index;
 }
 
-void Play(GameScreen& screen, std::string_view sound) {
-    if (!sound.empty()) PlaySound(screen.engine().audio(), screen.globals(), std::string(sound));
+void Play(const DamageScene& scene, std::string_view sound) {
+    if (!sound.empty()) PlaySound(scene.context.engine.audio(), scene.context.globals, std::string(sound));
 }
 
 // Removes a body's display object with it, after the step. The mark is set when the removal is asked for,
 // so that every later event of the same step leaves it alone.
-void RemoveLater(GameScreen& screen, const engine::DisplayPtr& object, const engine::BodyPtr& body) {
+void RemoveLater(const DamageScene& scene, const engine::DisplayPtr& object, const engine::BodyPtr& body) {
     std::weak_ptr<engine::DisplayObject> weakObject = object;
     std::weak_ptr<engine::PhysicsBody> weakBody = body;
-    screen.engine().defer([weakObject, weakBody] {
+    scene.context.engine.defer([weakObject, weakBody] {
         if (const auto b = weakBody.lock()) b->remove();
         if (const auto o = weakObject.lock()) o->removeSelf();
     });
@@ -46,16 +45,16 @@ bool Counts(const SimState& sim, const engine::PostCollisionEvent& event) {
     return sim.damageCounts || event.closingSpeed > engine::RESTING_SPEED;
 }
 
-void ApplyPieceHit(GameScreen& screen, Piece& piece, const engine::PostCollisionEvent& event) {
-    if (piece.rem || !Counts(screen.state().sim, event)) return;
+void ApplyPieceHit(const DamageScene& scene, Piece& piece, const engine::PostCollisionEvent& event) {
+    if (piece.rem || !Counts(scene.sim, event)) return;
     const bool mace = IsStickyMace(event.other);
     const PieceHit hit = JudgePieceHit(piece.lineType, piece.index, event.force, event.other.myName(), mace);
     piece.index = hit.index;
-    if (hit.weld) JoinSticky(screen, piece.body, event.other.shared_from_this());
+    if (hit.weld) JoinSticky(scene, piece.body, event.other.shared_from_this());
     if (!hit.reacted) return;
-    if (hit.playGroundSound) Play(screen, GROUND_SOUND);
+    if (hit.playGroundSound) Play(scene, GROUND_SOUND);
     if (hit.breaks) {
-        BreakPiece(screen, piece);
+        BreakPiece(scene, piece);
     } else {
         ShowLevel(piece, piece.index);
     }
@@ -63,22 +62,22 @@ void ApplyPieceHit(GameScreen& screen, Piece& piece, const engine::PostCollision
 
 }  // namespace
 
-void OnBlockPostCollision(GameScreen& screen, Piece& block, const engine::PostCollisionEvent& event) {
-    ApplyPieceHit(screen, block, event);
+void OnBlockPostCollision(const DamageScene& scene, Piece& block, const engine::PostCollisionEvent& event) {
+    ApplyPieceHit(scene, block, event);
 }
 
-void OnWoodCollision(GameScreen& screen, Piece& line, const engine::PostCollisionEvent& event) {
-    ApplyPieceHit(screen, line, event);
+void OnWoodCollision(const DamageScene& scene, Piece& line, const engine::PostCollisionEvent& event) {
+    ApplyPieceHit(scene, line, event);
 }
 
-void BreakPiece(GameScreen& screen, Piece& piece) {
+void BreakPiece(const DamageScene& scene, Piece& piece) {
     piece.rem = true;
-    RemoveLater(screen, std::static_pointer_cast<engine::DisplayObject>(piece.shared_from_this()), piece.body);
-    Play(screen, KindOf(piece.lineType).breakSound);
+    RemoveLater(scene, std::static_pointer_cast<engine::DisplayObject>(piece.shared_from_this()), piece.body);
+    Play(scene, KindOf(piece.lineType).breakSound);
     const auto broken = piece.brokengrp;
     if (!broken) return;
     broken->isVisible = true;
-    SimState& sim = screen.state().sim;
+    SimState& sim = scene.sim;
     // Stone blocks fall apart; the other kinds' fragments hold together until one of them goes.
     if (piece.lineType == PieceType::Stone && sim.world) {
         sim.world->removeJoint(broken->jnt1);
@@ -89,59 +88,57 @@ void BreakPiece(GameScreen& screen, Piece& piece) {
         sim.brokenPieces.push_back(std::make_shared<ReleasedFragment>(ReleasedFragment{images[i], broken->bodies[i]}));
         const std::weak_ptr<ReleasedFragment> fragment = sim.brokenPieces.back();
         if (broken->bodies[i]) {
-            broken->bodies[i]->setPostCollisionListener([&screen, fragment](const engine::PostCollisionEvent& e) {
-                if (const auto f = fragment.lock()) OnPiecePostCollision(screen, *f, e);
+            broken->bodies[i]->setPostCollisionListener([scene, fragment](const engine::PostCollisionEvent& e) {
+                if (const auto f = fragment.lock()) OnPiecePostCollision(scene, *f, e);
             });
         }
     }
 }
 
-void OnPiecePostCollision(GameScreen& screen, ReleasedFragment& fragment, const engine::PostCollisionEvent& event) {
+void OnPiecePostCollision(const DamageScene& scene, ReleasedFragment& fragment, const engine::PostCollisionEvent& event) {
     if (fragment.rem || !FragmentBreaks(event.force)) return;
     fragment.rem = true;
-    LoadPoof(screen, fragment.image->x, fragment.image->y);
-    RemoveLater(screen, fragment.image, fragment.body);
+    LoadPoof(scene.context, scene.world, fragment.image->x, fragment.image->y);
+    RemoveLater(scene, fragment.image, fragment.body);
 }
 
-void OnCharacterPostCollision(GameScreen& screen, Figure& figure, const engine::PostCollisionEvent& event) {
-    GameState& state = screen.state();
-    if (figure.pos >= state.world.characters.size() || !Counts(state.sim, event)) return;
-    Character& record = state.world.characters[figure.pos];
+void OnCharacterPostCollision(const DamageScene& scene, Figure& figure, const engine::PostCollisionEvent& event) {
+        if (figure.pos >= scene.world.characters.size() || !Counts(scene.sim, event)) return;
+    Character& record = scene.world.characters[figure.pos];
     const bool mace = IsStickyMace(event.other);
     const CharacterHit hit = JudgeCharacterHit(figure.index, event.force, event.other.myName(), record.isDead, mace);
     const int before = figure.index;
     figure.index = hit.index;
-    if (hit.hurtSound && figure.index != before) Play(screen, HurtSound(record.myName, figure.pos + 1));
+    if (hit.hurtSound && figure.index != before) Play(scene, HurtSound(record.myName, figure.pos + 1));
     if (hit.dies) {
         record.isDead = true;
         figure.rem = true;
-        LoadPoof(screen, figure.x, figure.y);
-        ShowFall(screen, record);
-        RemoveLater(screen, record.figure, figure.body);
+        LoadPoof(scene.context, scene.world, figure.x, figure.y);
+        ShowFall(scene.context, scene.world, scene.marks, record);
+        RemoveLater(scene, record.figure, figure.body);
     } else if (hit.reacted) {
         ShowLevel(figure, std::min(figure.index, CHARACTER_DAMAGE_LIMIT));
     }
-    if (hit.weld) JoinSticky(screen, figure.body, event.other.shared_from_this());
+    if (hit.weld) JoinSticky(scene, figure.body, event.other.shared_from_this());
 }
 
-void OnSensorCollision(GameScreen& screen, const engine::CollisionEvent& event) {
+void OnSensorCollision(const DamageScene& scene, const engine::CollisionEvent& event) {
     if (event.phase != engine::CollisionEvent::Phase::Ended) return;
     auto* figure = dynamic_cast<Figure*>(event.other.owner().get());
-    GameState& state = screen.state();
-    if (figure == nullptr || figure->pos >= state.world.characters.size()) return;
-    Character& record = state.world.characters[figure->pos];
+        if (figure == nullptr || figure->pos >= scene.world.characters.size()) return;
+    Character& record = scene.world.characters[figure->pos];
     if (record.isDead) return;
     record.isDead = true;
     figure->rem = true;
-    ShowFall(screen, record);
-    RemoveLater(screen, record.figure, figure->body);
+    ShowFall(scene.context, scene.world, scene.marks, record);
+    RemoveLater(scene, record.figure, figure->body);
 }
 
-void JoinSticky(GameScreen& screen, const engine::BodyPtr& first, const engine::BodyPtr& second) {
+void JoinSticky(const DamageScene& scene, const engine::BodyPtr& first, const engine::BodyPtr& second) {
     std::weak_ptr<engine::PhysicsBody> a = first, b = second;
-    screen.engine().defer([&screen, a, b] {
+    scene.context.engine.defer([scene, a, b] {
         const auto bodyA = a.lock(), bodyB = b.lock();
-        SimState& sim = screen.state().sim;
+        SimState& sim = scene.sim;
         if (!bodyA || !bodyB || !bodyA->exists() || !bodyB->exists() || !sim.world) return;
         // Every touch of the mace before the weld asks for it (a mace meets a block with up to three fixtures).
         for (const engine::JointPtr& joint : sim.world->joints()) {

@@ -11,7 +11,7 @@ namespace zorvath {
 
 void PutAway(GameScreen& screen, Piece& piece, bool poof) {
     piece.isVisible = false;
-    if (poof) LoadPoof(screen, piece.x, piece.y, true);
+    if (poof) LoadPoof(screen.context(), screen.state().world, piece.x, piece.y, true);
     UpdateMaterialCount(screen.state(), piece.lineType, false);
 }
 

@@ -2,7 +2,8 @@
 
 #include "common/Sounds.h"
 #include "game/scene/Effects.h"
-#include "game/scene/GameScreen.h"
+#include "game/scene/GameContext.h"
+#include "game/scene/WorldLayers.h"
 
 namespace zorvath {
 
@@ -12,11 +13,11 @@ constexpr double kFastPoofSpeedUp = 5;
 
 }  // namespace
 
-void LoadPoof(GameScreen& screen, double x, double y, bool fast) {
-    if (!screen.state().world.characterLayer) return;
+void LoadPoof(const GameContext& context, WorldLayers& world, double x, double y, bool fast) {
+    if (!world.characterLayer) return;
     const GridSheet& burst = BURST_SHEET;
-    PlayGridEffect(screen, burst, x, y, fast ? burst.sequence.time / kFastPoofSpeedUp : 0);
-    PlaySound(screen.engine().audio(), screen.globals(), "poof.mp3");
+    PlayGridEffect(context, world, burst, x, y, fast ? burst.sequence.time / kFastPoofSpeedUp : 0);
+    PlaySound(context.engine.audio(), context.globals, "poof.mp3");
 }
 
 }  // namespace zorvath

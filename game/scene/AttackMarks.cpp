@@ -5,7 +5,6 @@
 
 #include "common/Layout.h"
 #include "common/Sounds.h"
-#include "game/scene/GameScreen.h"
 #include "game/view/Camera.h"
 
 namespace zorvath {
@@ -23,13 +22,13 @@ constexpr int kNoticeShade = 130;
 constexpr double kNoticeTextSize = 28;
 constexpr double kNoticeFadeMs = 300;
 
-engine::Group& MarksLayer(GameState& state) {
-    if (!state.marks.layer) {
-        state.marks.layer = engine::Group::create();
-        state.marks.layer->name = "attackMarks";
-        state.world.drawingScreen->insert(state.marks.layer);
+engine::Group& MarksLayer(WorldLayers& world, AttackMarksState& marks) {
+    if (!marks.layer) {
+        marks.layer = engine::Group::create();
+        marks.layer->name = "attackMarks";
+        world.drawingScreen->insert(marks.layer);
     }
-    return *state.marks.layer;
+    return *marks.layer;
 }
 
 // The first row no notice on screen holds.
@@ -39,12 +38,12 @@ int FreeRow(const std::vector<FallNotice>& notices) {
     return row;
 }
 
-engine::GroupPtr MakeNotice(GameScreen& screen, const std::string& text, const std::string& marker, int row) {
+engine::GroupPtr MakeNotice(const GameContext& context, const std::string& text, const std::string& marker, int row) {
     auto notice = engine::Group::create();
     notice->name = "fallNotice";
     notice->x = CONTENT_WIDTH / 2;
     notice->y = kFirstNoticeY + row * kNoticeRowHeight;
-    auto words = engine::Text::create(screen.engine().fonts(), text, "GROBOLD", kNoticeTextSize);
+    auto words = engine::Text::create(context.engine.fonts(), text, "GROBOLD", kNoticeTextSize);
     words->setTextColor(255, 243, 210);
     words->style.outline = 2;
     words->style.outlineColor = {40, 24, 10, 255};
@@ -63,21 +62,21 @@ engine::GroupPtr MakeNotice(GameScreen& screen, const std::string& text, const s
 }
 
 // Fades the notice out when its time is up and forgets it.
-void RetireNotice(GameScreen& screen, const engine::GroupPtr& notice) {
+void RetireNotice(const GameContext& context, AttackMarksState& marks, const engine::GroupPtr& notice) {
     std::weak_ptr<engine::Group> weak = notice;
-    screen.levelScope().performWithDelay(FALL_NOTICE_MS, [&screen, weak] {
+    context.levelScope.performWithDelay(FALL_NOTICE_MS, [&context, &marks, weak] {
         const auto group = weak.lock();
         if (!group) return;
         engine::TransitionSpec fade;
         fade.time = kNoticeFadeMs;
         fade.alpha = 0;
-        fade.onComplete = [&screen, weak] {
+        fade.onComplete = [&marks, weak] {
             const auto done = weak.lock();
             if (!done) return;
-            std::erase_if(screen.state().marks.notices, [&](const FallNotice& n) { return n.group == done; });
+            std::erase_if(marks.notices, [&](const FallNotice& n) { return n.group == done; });
             done->removeSelf();
         };
-        screen.levelScope().transitionTo(group, std::move(fade));
+        context.levelScope.transitionTo(group, std::move(fade));
     });
 }
 
@@ -95,70 +94,68 @@ std::string FallNoticeText(std::string_view myName) { return "The " + FigureCall
 
 std::string FallMarkerPicture(std::string_view myName) { return "Fallen_" + std::string(myName) + ".png"; }
 
-void ShowStrike(GameScreen& screen, double x, double y) {
-    GameState& state = screen.state();
-    if (!state.world.drawingScreen) return;
+void ShowStrike(const GameContext& context, WorldLayers& world, AttackMarksState& marks, double x, double y) {
+    if (!world.drawingScreen) return;
     auto mark = engine::Image::create("StrikeMark.png", kStrikeSize, kStrikeSize);
     mark->x = x;
     mark->y = y;
     mark->setScale(kStrikeStartScale);
-    MarksLayer(state).insert(mark);
-    state.marks.strikes.push_back({mark, screen.engine().frameNumber()});
+    MarksLayer(world, marks).insert(mark);
+    marks.strikes.push_back({mark, context.engine.frameNumber()});
     std::weak_ptr<engine::Image> weak = mark;
     engine::TransitionSpec flash;
     flash.time = STRIKE_MARK_MS;
     flash.xScale = flash.yScale = kStrikeEndScale;
     flash.alpha = 0;
-    flash.onComplete = [&screen, weak] {
+    flash.onComplete = [&marks, weak] {
         const auto done = weak.lock();
         if (!done) return;
-        std::erase_if(screen.state().marks.strikes, [&](const StrikeMark& s) { return s.picture == done; });
+        std::erase_if(marks.strikes, [&](const StrikeMark& s) { return s.picture == done; });
         done->removeSelf();
     };
-    screen.levelScope().transitionTo(mark, std::move(flash));
+    context.levelScope.transitionTo(mark, std::move(flash));
 }
 
-void ShowFall(GameScreen& screen, const Character& record) {
-    GameState& state = screen.state();
+void ShowFall(const GameContext& context, WorldLayers& world, AttackMarksState& marks, const Character& record) {
     const Figure& figure = *record.figure;
-    const std::uint64_t frame = screen.engine().frameNumber();
+    const std::uint64_t frame = context.engine.frameNumber();
     const std::string marker = FallMarkerPicture(record.myName);
     // Out of the world there is nowhere to leave it.
-    if (state.world.drawingScreen && InWorld(figure.x, figure.y)) {
+    if (world.drawingScreen && InWorld(figure.x, figure.y)) {
         auto picture = engine::Image::create(marker, kMarkerWidth, kMarkerHeight);
         const double feet = figure.y + (figure.bounds.bottom - figure.bounds.top) / 2;
         picture->x = figure.x;
         picture->y = feet - kMarkerHeight / 2;
-        MarksLayer(state).insert(picture);
-        state.marks.markers.push_back({picture, record.myName, frame});
+        MarksLayer(world, marks).insert(picture);
+        marks.markers.push_back({picture, record.myName, frame});
     }
-    if (state.world.gameScreenGroup) {
+    if (world.gameScreenGroup) {
         const std::string text = FallNoticeText(record.myName);
-        const int row = FreeRow(state.marks.notices);
-        auto notice = MakeNotice(screen, text, marker, row);
-        state.world.gameScreenGroup->insert(notice);
-        state.marks.notices.push_back({notice, text, frame, row});
-        RetireNotice(screen, notice);
+        const int row = FreeRow(marks.notices);
+        auto notice = MakeNotice(context, text, marker, row);
+        world.gameScreenGroup->insert(notice);
+        marks.notices.push_back({notice, text, frame, row});
+        RetireNotice(context, marks, notice);
     }
-    PlaySound(screen.engine().audio(), screen.globals(), FALL_SOUND);
+    PlaySound(context.engine.audio(), context.globals, FALL_SOUND);
 }
 
-void ClearAttackMarks(GameState& state) {
-    if (state.marks.layer) state.marks.layer->removeSelf();
-    for (const FallNotice& notice : state.marks.notices) notice.group->removeSelf();
-    state.marks = {};
+void ClearAttackMarks(AttackMarksState& marks) {
+    if (marks.layer) marks.layer->removeSelf();
+    for (const FallNotice& notice : marks.notices) notice.group->removeSelf();
+    marks = {};
 }
 
-nlohmann::json DumpAttackMarks(const GameState& state) {
+nlohmann::json DumpAttackMarks(const AttackMarksState& marks) {
     nlohmann::json strikes = nlohmann::json::array(), notices = nlohmann::json::array(),
                    markers = nlohmann::json::array();
-    for (const StrikeMark& s : state.marks.strikes) {
+    for (const StrikeMark& s : marks.strikes) {
         strikes.push_back({{"x", s.picture->x}, {"y", s.picture->y}, {"frame", s.frame}, {"alpha", s.picture->alpha}});
     }
-    for (const FallNotice& n : state.marks.notices) {
+    for (const FallNotice& n : marks.notices) {
         notices.push_back({{"text", n.text}, {"frame", n.frame}, {"x", n.group->x}, {"y", n.group->y}});
     }
-    for (const FallMarker& m : state.marks.markers) {
+    for (const FallMarker& m : marks.markers) {
         markers.push_back({{"myName", m.myName}, {"file", m.picture->file}, {"x", m.picture->x}, {"y", m.picture->y},
                            {"frame", m.frame}});
     }

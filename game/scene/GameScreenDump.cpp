@@ -122,7 +122,7 @@ nlohmann::json DumpGameScreen(const GameState& state) {
             {"UndoStack", undoIds},
             {"rotationHandle", SelectionHandle(state)},
             {"siege", DumpSiege(state)},
-            {"attackMarks", DumpAttackMarks(state)},
+            {"attackMarks", DumpAttackMarks(state.marks)},
             {"scouting", DumpScouting(state)},
             {"simulation", DumpSimulation(state)},
             {"toolbar", DumpToolbar(state)},

@@ -31,7 +31,7 @@ void Push(const engine::BodyPtr& body, const BlastPush& push) {
 }
 
 void RemoveBlock(GameScreen& screen, Piece& block) {
-    LoadPoof(screen, block.x, block.y);
+    LoadPoof(screen.context(), screen.state().world, block.x, block.y);
     if (block.brokengrp) {
         for (const engine::BodyPtr& body : block.brokengrp->bodies) {
             if (body) body->remove();
@@ -87,7 +87,7 @@ void DetonateBomb(GameScreen& screen) {
         ReleasedFragment& fragment = *released;
         if (fragment.rem || fragment.image->isRemoved()) continue;
         if (PushOn(bx, by, *fragment.image).force > kFragmentForce) {
-            LoadPoof(screen, fragment.image->x, fragment.image->y);
+            LoadPoof(screen.context(), state.world, fragment.image->x, fragment.image->y);
             fragment.rem = true;
             if (fragment.body) fragment.body->remove();
             fragment.image->removeSelf();
@@ -98,12 +98,12 @@ void DetonateBomb(GameScreen& screen) {
         const BlastPush push = PushOn(bx, by, *character.figure);
         Push(character.figure->body, push);
         if (push.force > kBlowAwayForce) {
-            LoadPoof(screen, character.figure->x, character.figure->y);
+            LoadPoof(screen.context(), state.world, character.figure->x, character.figure->y);
             if (character.figure->body) character.figure->body->remove();
             character.figure->rem = true;
             character.figure->removeSelf();
             character.isDead = true;
-            ShowFall(screen, character);
+            ShowFall(screen.context(), state.world, state.marks, character);
         }
     }
     for (const PiecePtr& line : state.sim.castle) {
@@ -116,7 +116,7 @@ void DetonateBomb(GameScreen& screen) {
 }
 
 void LoadBlast(GameScreen& screen, double x, double y) {
-    if (const engine::SpritePtr blast = PlayGridEffect(screen, EXPLOSION_SHEET, x, y)) blast->setScale(BLAST_SCALE);
+    if (const engine::SpritePtr blast = PlayGridEffect(screen.context(), screen.state().world, EXPLOSION_SHEET, x, y)) blast->setScale(BLAST_SCALE);
 }
 
 }  // namespace zorvath

@@ -32,7 +32,7 @@ void OnWeaponCollision(GameScreen& screen, Projectile& weapon, const engine::Col
         weapon.landed = true;
         const engine::Point at = weapon.body ? weapon.body->position() : engine::Point{weapon.x, weapon.y};
         LogShotLanding(screen, at.x, at.y, other);
-        ShowStrike(screen, at.x, at.y);
+        ShowStrike(screen.context(), screen.state().world, screen.state().marks, at.x, at.y);
     }
     if (!weapon.isHit && other != SENSOR_NAME) {
         weapon.isHit = true;

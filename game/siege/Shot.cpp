@@ -178,7 +178,7 @@ void MoveScreen(GameScreen& screen) {
 
 void RemoveProjectile(GameScreen& screen, const ProjectilePtr& projectile, bool poof) {
     if (!projectile || projectile->isRemoved()) return;
-    if (poof) LoadPoof(screen, projectile->x, projectile->y);
+    if (poof) LoadPoof(screen.context(), screen.state().world, projectile->x, projectile->y);
     if (projectile->body) projectile->body->remove();
     projectile->removeSelf();
 }

@@ -31,7 +31,7 @@ void SplitWeapon(GameScreen& screen) {
     if (!rock || rock->projectileKind->split == ProjectileSplit::None) return;
     const SplitRule& rule = rock->projectileKind->split == ProjectileSplit::Rock ? kRockSplit : kBigrockSplit;
     siege.splitWeapons.push_back(rock);
-    if (rock->split > 1) LoadPoof(screen, rock->x, rock->y);
+    if (rock->split > 1) LoadPoof(screen.context(), screen.state().world, rock->x, rock->y);
     double dy = rule.firstDy;
     for (int i = 1; i < rock->split; ++i) {
         ProjectilePtr copy = MakeProjectile(*rock->projectileKind);

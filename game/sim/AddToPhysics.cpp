@@ -19,6 +19,11 @@ namespace zorvath {
 
 namespace {
 
+DamageScene DamageOf(GameScreen& screen) {
+    GameState& state = screen.state();
+    return {screen.context(), state.sim, state.world, state.marks};
+}
+
 constexpr double kGroundFriction = 2;
 constexpr double kPlankFriction = 1;
 constexpr double kFragmentDensity = 2;
@@ -149,8 +154,8 @@ void AddCharacters(GameScreen& screen) {
         figure.body = AddRunBody(state.sim, character.figure, std::move(def));
         if (figure.body) {
             std::weak_ptr<Figure> weak = character.figure;
-            figure.body->setPostCollisionListener([&screen, weak](const engine::PostCollisionEvent& e) {
-                if (const auto f = weak.lock()) OnCharacterPostCollision(screen, *f, e);
+            figure.body->setPostCollisionListener([scene = DamageOf(screen), weak](const engine::PostCollisionEvent& e) {
+                if (const auto f = weak.lock()) OnCharacterPostCollision(scene, *f, e);
             });
         }
     }
@@ -188,13 +193,13 @@ void AddContructionToPhysics(GameScreen& screen) {
         piece->body = AddRunBody(sim, piece, std::move(def));
         if (piece->body) {
             std::weak_ptr<Piece> weak = piece;
-            piece->body->setPostCollisionListener([&screen, weak, plank](const engine::PostCollisionEvent& e) {
+            piece->body->setPostCollisionListener([scene = DamageOf(screen), weak, plank](const engine::PostCollisionEvent& e) {
                 const auto p = weak.lock();
                 if (!p) return;
                 if (plank) {
-                    OnWoodCollision(screen, *p, e);
+                    OnWoodCollision(scene, *p, e);
                 } else {
-                    OnBlockPostCollision(screen, *p, e);
+                    OnBlockPostCollision(scene, *p, e);
                 }
             });
         }
@@ -229,7 +234,8 @@ void AddSensor(GameScreen& screen) {
         def.fixtures = {fixture};
         engine::BodyPtr body = sim.world->addBody(sensor, std::move(def));
         if (body) {
-            body->setCollisionListener([&screen](const engine::CollisionEvent& e) { OnSensorCollision(screen, e); });
+            body->setCollisionListener(
+                [scene = DamageOf(screen)](const engine::CollisionEvent& e) { OnSensorCollision(scene, e); });
             sim.sensorBodies.push_back(body);
         }
     }

@@ -262,7 +262,7 @@ void ClearPhysics(GameScreen& screen) {
     ClearWood(screen);
     ClearStones(screen);
     ClearCharacters(screen.state());
-    ClearAttackMarks(screen.state());
+    ClearAttackMarks(screen.state().marks);
     // The pieces' pictures stay for whoever clears their layers; their bodies go now, joints with them.
     for (const engine::BodyPtr& body : sim.runBodies) body->remove();
     sim.runBodies.clear();

@@ -35,6 +35,8 @@ protected:
         OpenLevel(2);
     }
 
+    DamageScene Damage() { return {screen.context(), s().sim, s().world, s().marks}; }
+
     PiecePtr Place(Tool tool, Point at, double length = SMALL_PLANK_LENGTH) {
         s().toolbar.pieceLength = length;
         PiecePtr piece = Tap(tool, at);
@@ -84,9 +86,9 @@ protected:
             heard[p.get()].push_back(
                 {e.other.myName(), e.impulse, e.closingSpeed, e.force, p->index, game.engine().frameNumber()});
             if (IsBlockType(p->lineType)) {
-                OnBlockPostCollision(screen, *p, e);
+                OnBlockPostCollision(Damage(), *p, e);
             } else {
-                OnWoodCollision(screen, *p, e);
+                OnWoodCollision(Damage(), *p, e);
             }
         });
     }
@@ -267,8 +269,8 @@ TEST_F(DamageWorld, APiecePastItsLimitTwiceInOneStepBreaksOnce) {
     brick->body->setPostCollisionListener([this, weak, &judgedTwice](const engine::PostCollisionEvent& e) {
         const auto p = weak.lock();
         if (!p) return;
-        OnBlockPostCollision(screen, *p, e);
-        OnBlockPostCollision(screen, *p, e);
+        OnBlockPostCollision(Damage(), *p, e);
+        OnBlockPostCollision(Damage(), *p, e);
         ++judgedTwice;
     });
     const std::string breakSound(FindPieceKind(MUD_MODE)->breakSound);

@@ -11,8 +11,8 @@ using testing::Editor;
 using Poof = Editor;
 
 TEST_F(Poof, ASecondOfDustAboveTheFiguresOrAFifthOfOneInTheEditor) {
-    LoadPoof(screen, 1000, 500);
-    LoadPoof(screen, 1100, 500, true);
+    LoadPoof(screen.context(), s().world, 1000, 500);
+    LoadPoof(screen.context(), s().world, 1100, 500, true);
     ASSERT_EQ(PoofSprites(), 2);
     const auto slow = std::dynamic_pointer_cast<engine::Sprite>(s().world.characterLayer->child(5));
     ASSERT_NE(slow, nullptr);
@@ -34,7 +34,7 @@ TEST_F(Poof, ASecondOfDustAboveTheFiguresOrAFifthOfOneInTheEditor) {
 
 TEST_F(Poof, SilentWhileTheAudioIsOff) {
     globals.isAudioOn = false;
-    LoadPoof(screen, 1000, 500, true);
+    LoadPoof(screen.context(), s().world, 1000, 500, true);
     EXPECT_EQ(PoofSprites(), 1);
     EXPECT_EQ(Poofs(), 0);
 }

@@ -88,7 +88,7 @@ TEST_P(Blast, BlowsAwayCracksAndKillsByDistanceAndClearsTheFragments) {
     const double hitMs = NowMs();
     game.waitMs(BOMB_FUSE_MS - 200);
     ASSERT_FALSE(bomb->isRemoved());
-    BreakPiece(screen, *s().world.lines.back());
+    BreakPiece(DamageScene{screen.context(), s().sim, s().world, s().marks}, *s().world.lines.back());
 
     // Frame listeners run after the timers, so this one sees the blast's own work and nothing of the step.
     BeforeBlast before = Read();
