@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <variant>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -82,8 +83,9 @@ TEST_F(CastleClipboard, ACopyPastedOverAnotherCastleBuildsItAndUndoBringsTheOthe
     run.t.run("key enter\nclipboard " + CodeOf(PiecesOf(lean)) + "\nkey ctrl+v\n");
     const nlohmann::json pasted = game();
     EXPECT_EQ(Standing(pasted), Standing(PiecesOf(lean)));
-    EXPECT_EQ(pasted["levelData"]["nStoneBlocks"], 2);
-    EXPECT_EQ(pasted["levelData"]["nWood"], 5);
+    // The counters the lean castle's own file leaves.
+    EXPECT_EQ(pasted["levelData"]["nStoneBlocks"], std::get<double>(lean.at("material:stone")));
+    EXPECT_EQ(pasted["levelData"]["nWood"], std::get<double>(lean.at("material:wood")));
     // Undo: the castle before, as it was.
     run.t.run("key ctrl+z\n");
     EXPECT_EQ(Standing(game()), Standing(built));
