@@ -70,8 +70,14 @@ Application::Application(Engine& engine, Globals configuration)
 void Application::main() {
     MusicTimer();
     screens_.push(levels_);
-    // After the game screen's own keys, which come first while its level is open.
-    scope_.addKeyListener([this](const engine::KeyEvent& e) { return screens_.input(e); });
+    // After the game screen's own keys, which come first while its level is open and nothing covers it.
+    scope_.addKeyListener([this](const engine::KeyEvent& e) {
+        if (e.keyName != "f1" && e.keyName != "?") return screens_.input(e);
+        if (e.phase == engine::KeyEvent::Phase::Down && !e.repeat && !e.ctrl && !e.alt) {
+            levels_->OpenOptions(menus::OptionsWindow::Page::Controls);
+        }
+        return true;
+    });
     if (levels_->group()->bShowHelp) levels_->StartHelpShow();
 }
 

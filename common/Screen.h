@@ -23,6 +23,8 @@ public:
     // Once a frame while on the stack, for the screens that ask for it.
     virtual bool wantsFrames() const { return false; }
     virtual void frame(double /*nowMs*/) {}
+    // Another entry stands above this one, or no longer does.
+    virtual void setCovered(bool /*covered*/) {}
     // A key, offered from the top of the stack down until one takes it.
     virtual bool input(const engine::KeyEvent& /*key*/) { return false; }
     // The screen's part of the headless dump, under its own key.

@@ -11,7 +11,7 @@ ScreenStack::~ScreenStack() {
 void ScreenStack::push(std::shared_ptr<Screen> screen) {
     screens_.push_back(screen);
     screen->enter();
-    updateFrames();
+    restack();
 }
 
 void ScreenStack::remove(const Screen& screen) {
@@ -20,8 +20,9 @@ void ScreenStack::remove(const Screen& screen) {
     // Kept until it has left: leaving may be the last thing its own button does.
     const std::shared_ptr<Screen> leaving = *at;
     screens_.erase(at);
+    leaving->setCovered(false);
     leaving->leave();
-    updateFrames();
+    restack();
 }
 
 void ScreenStack::replace(const Screen& old, std::shared_ptr<Screen> screen) {
@@ -30,9 +31,10 @@ void ScreenStack::replace(const Screen& old, std::shared_ptr<Screen> screen) {
     if (at == screens_.end()) return push(std::move(screen));
     const std::shared_ptr<Screen> leaving = *at;
     *at = screen;
+    leaving->setCovered(false);
     leaving->leave();
     screen->enter();
-    updateFrames();
+    restack();
 }
 
 bool ScreenStack::contains(const Screen& screen) const {
@@ -54,6 +56,11 @@ std::string ScreenStack::name() const {
 
 std::vector<std::shared_ptr<Screen>>::iterator ScreenStack::find(const Screen& screen) {
     return std::find_if(screens_.begin(), screens_.end(), [&screen](const auto& s) { return s.get() == &screen; });
+}
+
+void ScreenStack::restack() {
+    updateFrames();
+    for (std::size_t i = 0; i < screens_.size(); ++i) screens_[i]->setCovered(i + 1 < screens_.size());
 }
 
 void ScreenStack::updateFrames() {

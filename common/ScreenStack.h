@@ -32,6 +32,8 @@ public:
 
 private:
     std::vector<std::shared_ptr<Screen>>::iterator find(const Screen& screen);
+    // After a change: every entry but the top one is covered.
+    void restack();
     // The frame listener runs only while a screen on the stack wants frames.
     void updateFrames();
 

@@ -49,6 +49,11 @@ std::shared_ptr<Image> placedImage(const std::string& file, double w, double h, 
 LevelsScreen::LevelsScreen(Engine& engine, ScreenStack& screens, const Globals& globals, LevelsScreenHooks hooks)
     : engine_(engine), screens_(screens), globals_(globals), hooks_(std::move(hooks)), scope_(engine) {
     scope_.addDumpSection("levelsScreen", [this] { return dump(); });
+    // Over the game too, where F1 opens it.
+    scope_.addDumpSection("options", [this] {
+        const auto options = optionsWindow();
+        return options ? options->toJson() : nlohmann::json(nullptr);
+    });
 }
 
 void LevelsScreen::enter() {
@@ -67,10 +72,8 @@ void LevelsScreen::leave() {
 }
 
 bool LevelsScreen::input(const engine::KeyEvent& key) {
-    if (key.keyName == "o" || key.keyName == "f1") {
-        if (key.phase == engine::KeyEvent::Phase::Down && !key.repeat && !key.ctrl) {
-            OpenOptions(key.keyName == "f1" ? OptionsWindow::Page::Controls : OptionsWindow::Page::Options);
-        }
+    if (key.keyName == "o") {
+        if (key.phase == engine::KeyEvent::Phase::Down && !key.repeat && !key.ctrl) OpenOptions(OptionsWindow::Page::Options);
         return true;
     }
     if (focusRing_ && focusRing_->key(key)) return true;
@@ -322,9 +325,8 @@ nlohmann::json LevelsScreen::dump() const {
     const auto help = helpWindow();
     out["helpPage"] = help ? nlohmann::json(help->page()) : nlohmann::json(nullptr);
     out["credits"] = creditsWindow() != nullptr;
-    const auto options = optionsWindow();
-    out["options"] = options ? options->toJson() : nlohmann::json(nullptr);
     out["focus"] = focusRing_ ? focusRing_->toJson() : nlohmann::json(nullptr);
+    const auto options = optionsWindow();
     const auto credits = creditsWindow();
     out["windowFocus"] = options   ? options->focusJson()
                          : credits ? credits->focusJson()

@@ -63,7 +63,8 @@ public:
     // Opens a help window on page 1 above everything else.
     void StartHelpShow();
 
-    // The options over the list, on the page given (O and its button open the options, F1 the controls).
+    // The options above whatever is up, on the page given: O and the gear on the list open the options, F1
+    // and "?" anywhere the controls.
     void OpenOptions(OptionsWindow::Page page);
 
     // Null unless open.

@@ -29,18 +29,18 @@ constexpr std::pair<const char*, const char*> kControls[] = {
     {"1 to 7, X", "the materials, the erase tool"},
     {"Delete", "erase the selected piece"},
     {"Enter", "tap at the pointer"},
-    {"Tab, Enter, Space", "move, press in menus"},
+    {"Tab, Shift+Tab, Enter, Space", "move, press in menus"},
     {"Ctrl+Z, Ctrl+C, V", "undo, copy, paste castle"},
     {"S, Space, F", "start or stop, pause, speed"},
     {"Hold L", "slow motion"},
     {"C", "look at the camp"},
     {"Escape", "back, leave"},
-    {"O, F1, F11", "options, this page, full screen"},
+    {"O, F1 or ?, F11", "options, this page, full screen"},
     {"Pad: stick, A, B, Back", "pointer, press, back, this page"},
     {"D-pad, Start, Y", "arrows, attack, undo"},
     {"Shoulders, triggers", "turn, zoom"},
 };
-constexpr double kControlsTop = -146, kControlsStep = 18.5, kControlsSize = 17;
+constexpr double kControlsTop = -150, kControlsStep = 17.5, kControlsSize = 17;
 
 std::shared_ptr<Text> label(Engine& engine, const std::string& text, double size, double x, double y) {
     auto t = Text::create(engine.fonts(), text, "GROBOLD", size);

@@ -94,6 +94,9 @@ int HeadlessDriver::run(const std::vector<ScriptCommand>& commands) {
                     } else if (name.starts_with("alt+") && name.size() > 4) {
                         k.alt = true;
                         name.erase(0, 4);
+                    } else if (name.starts_with("shift+") && name.size() > 6) {
+                        k.shift = true;
+                        name.erase(0, 6);
                     } else {
                         break;
                     }

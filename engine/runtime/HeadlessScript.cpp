@@ -37,13 +37,18 @@ bool oneOf(std::string_view name, auto& names) {
 // The keys a script can press: what the window's keyboard gives the game, by the same names.
 constexpr std::string_view kKeyNames[] = {"back", "escape", "enter", "space",  "tab",       "left", "right",
                                           "up",   "down",   "+",     "-",      "delete",    "backspace",
-                                          "mouse-right"};
+                                          "?",    "mouse-right"};
+constexpr std::string_view kModifiers[] = {"ctrl+", "alt+", "shift+"};
 
 bool isKeyName(std::string_view name) {
-    if (name.starts_with("ctrl+")) {
-        name.remove_prefix(5);
-    } else if (name.starts_with("alt+")) {
-        name.remove_prefix(4);
+    for (bool stripped = true; stripped;) {
+        stripped = false;
+        for (std::string_view modifier : kModifiers) {
+            if (name.starts_with(modifier) && name.size() > modifier.size()) {
+                name.remove_prefix(modifier.size());
+                stripped = true;
+            }
+        }
     }
     if (name.size() == 1 && ((name[0] >= 'a' && name[0] <= 'z') || (name[0] >= '0' && name[0] <= '9'))) return true;
     if (name.size() > 1 && name[0] == 'f' && name[1] != '0') {

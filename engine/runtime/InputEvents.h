@@ -16,6 +16,7 @@ struct KeyEvent {
     // A key held down sends its down phase again and again.
     bool repeat = false;
     bool alt = false;
+    bool shift = false;
 };
 
 const char* keyPhaseName(KeyEvent::Phase phase);

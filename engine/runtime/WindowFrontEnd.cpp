@@ -69,7 +69,7 @@ std::optional<WindowEvent> windowEvent(const SDL_WindowEvent& e) {
     }
 }
 
-std::string keyName(SDL_Keycode key, SDL_Scancode scan) {
+std::string keyName(SDL_Keycode key, SDL_Scancode scan, Uint16 mod) {
     switch (scan) {
         case SDL_SCANCODE_AC_BACK: return "back";
         case SDL_SCANCODE_ESCAPE: return "escape";
@@ -89,6 +89,8 @@ std::string keyName(SDL_Keycode key, SDL_Scancode scan) {
     }
     if (key == SDLK_PLUS || key == SDLK_EQUALS) return "+";
     if (key == SDLK_MINUS) return "-";
+    // Where "?" is Shift and the slash, as on US and UK keyboards.
+    if (key == SDLK_QUESTION || (key == SDLK_SLASH && (mod & KMOD_SHIFT) != 0)) return "?";
     if ((key >= SDLK_a && key <= SDLK_z) || (key >= SDLK_0 && key <= SDLK_9)) return std::string(1, static_cast<char>(key));
     if (key >= SDLK_F1 && key <= SDLK_F12) {
         std::string name = "f";
@@ -354,10 +356,11 @@ int WindowFrontEnd::run(Engine& engine) {
                 case SDL_KEYDOWN:
                 case SDL_KEYUP: {
                     KeyEvent k;
-                    k.keyName = keyName(e.key.keysym.sym, e.key.keysym.scancode);
+                    k.keyName = keyName(e.key.keysym.sym, e.key.keysym.scancode, e.key.keysym.mod);
                     k.phase = e.type == SDL_KEYDOWN ? KeyEvent::Phase::Down : KeyEvent::Phase::Up;
                     k.ctrl = (e.key.keysym.mod & KMOD_CTRL) != 0;
                     k.alt = (e.key.keysym.mod & KMOD_ALT) != 0;
+                    k.shift = (e.key.keysym.mod & KMOD_SHIFT) != 0;
                     k.repeat = e.key.repeat != 0;
                     engine.queueInput(k);
                     break;

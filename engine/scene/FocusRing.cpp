@@ -44,6 +44,16 @@ void FocusRing::focus(const std::string& name) {
     refresh();
 }
 
+void FocusRing::press(const std::string& name) {
+    for (const Item& item : items_) {
+        if (item.name != name) continue;
+        // A copy: what it does may replace the items, or the ring.
+        const auto press = item.press;
+        if (press) press();
+        return;
+    }
+}
+
 const FocusRing::Item* FocusRing::focused() const { return focus_ < items_.size() ? &items_[focus_] : nullptr; }
 
 void FocusRing::refresh() {
@@ -109,7 +119,7 @@ bool FocusRing::key(const KeyEvent& event) {
         return true;
     }
     if (k == "tab") {
-        focus_ = (focus_ + 1) % items_.size();
+        focus_ = (focus_ + (event.shift ? items_.size() - 1 : 1)) % items_.size();
     } else if ((k == "left" || k == "right") && item.slide) {
         item.slide(k == "left" ? -1 : 1);
     } else {

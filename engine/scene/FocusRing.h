@@ -14,7 +14,7 @@
 namespace zorvath::engine {
 
 // The keyboard's place among a screen's buttons, drawn as a ring round the one it is on. Tab goes to the
-// next in order, the arrows to the nearest in their direction (past the last, round in order), Enter and Space
+// next in order, Shift+Tab to the one before, the arrows to the nearest in their direction (past the last, round in order), Enter and Space
 // press it. A slider takes Left and Right itself.
 class FocusRing {
 public:
@@ -37,6 +37,8 @@ public:
     // Down phases only, and only the keys the ring knows: true when taken.
     bool key(const KeyEvent& event);
     void focus(const std::string& name);
+    // What Enter on the item named does; nothing when there is none.
+    void press(const std::string& name);
     const Item* focused() const;
     bool shown() const { return ring_->isVisible; }
     // Puts the ring round the focused item again, after the items moved.

@@ -80,7 +80,7 @@ bool PasteCastleMode(GameScreen& screen, ui::ButtonEvent& event) {
 }
 
 void AddCastleCodeShortcuts(GameScreen& screen) {
-    screen.screenScope().addKeyListener([&screen](const engine::KeyEvent& key) {
+    screen.addKeyListener([&screen](const engine::KeyEvent& key) {
         if (key.phase != engine::KeyEvent::Phase::Down || !key.ctrl) return false;
         if (key.keyName != "c" && key.keyName != "v") return false;
         if (!KeysReachButtons(screen.state())) return false;

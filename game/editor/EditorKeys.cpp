@@ -83,7 +83,7 @@ bool OnEditorKey(GameScreen& screen, const engine::KeyEvent& key) {
 }  // namespace
 
 void AddEditorKeys(GameScreen& screen) {
-    screen.screenScope().addKeyListener([&screen](const engine::KeyEvent& key) { return OnEditorKey(screen, key); });
+    screen.addKeyListener([&screen](const engine::KeyEvent& key) { return OnEditorKey(screen, key); });
 }
 
 }  // namespace zorvath

@@ -60,7 +60,7 @@ void UndoBlock(GameState& state, Piece& piece) {
 }
 
 void AddUndoShortcut(GameScreen& screen) {
-    screen.screenScope().addKeyListener([&screen](const engine::KeyEvent& key) {
+    screen.addKeyListener([&screen](const engine::KeyEvent& key) {
         if (key.phase != engine::KeyEvent::Phase::Down || !key.ctrl || key.keyName != "z") return false;
         if (!UndoButtonReachable(screen.state())) return false;
         UndoStep(screen);

@@ -264,18 +264,8 @@ void LoadLevelCompleteScreen(GameScreen& screen, bool levelWon) {
                                                      "Btn_TryAgain_Pressed.png", kTryAgainWidth, kTryAgainHeight,
                                                      kTryAgainX, kLowerButtonsY, RetryMode)));
     // Above the screen, not on it: nothing is drawn among its buttons.
-    outcome.completeFocus = std::make_shared<engine::FocusRing>(state.world.gameScreenGroup, true);
-    outcome.completeFocus->setItems(std::move(stops), levelWon ? "next" : "tryAgain");
-}
-
-void AddLevelCompleteKeys(GameScreen& screen) {
-    screen.screenScope().addKeyListener([&screen](const engine::KeyEvent& key) {
-        const OutcomeState& outcome = screen.state().outcome;
-        const bool shown = outcome.levelCompleteScreen && !outcome.levelCompleteScreen->isRemoved();
-        // A copy: a press may take the screen and its ring down.
-        const std::shared_ptr<engine::FocusRing> ring = outcome.completeFocus;
-        return shown && ring && ring->key(key);
-    });
+    outcome.focus = std::make_shared<engine::FocusRing>(state.world.gameScreenGroup, true);
+    outcome.focus->setItems(std::move(stops), levelWon ? "next" : "tryAgain");
 }
 
 }  // namespace zorvath

@@ -8,7 +8,5 @@ class GameScreen;
 // stored now), the new-best notice, the coins and the share and next buttons; for a loss how the kingdom
 // fell and the visit button; always the all-levels and try-again buttons.
 void LoadLevelCompleteScreen(GameScreen& screen, bool levelWon);
-// The arrows, Tab, Enter and Space on its buttons, from the next button of a win or the try-again of a loss.
-void AddLevelCompleteKeys(GameScreen& screen);
 
 }  // namespace zorvath

@@ -34,7 +34,7 @@ void RemoveOutcomeScreens(GameScreen& screen) {
     RemoveScoreLabels(screen);
     RemoveGroup(outcome.outcomeGroup);
     RemoveGroup(outcome.levelCompleteScreen);
-    outcome.completeFocus.reset();
+    outcome.focus.reset();
 }
 
 bool RetryMode(GameScreen& screen, ui::ButtonEvent& event) {

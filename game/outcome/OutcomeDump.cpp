@@ -8,8 +8,6 @@ namespace zorvath {
 
 namespace {
 
-bool Shown(const engine::GroupPtr& group) { return group && !group->isRemoved(); }
-
 nlohmann::json Overlay(const OutcomeState& outcome) {
     if (Shown(outcome.promoScreen)) return "promo";
     if (Shown(outcome.levelCompleteScreen)) return "levelComplete";
@@ -93,9 +91,9 @@ nlohmann::json DumpOutcome(const GameState& state) {
             {"scoreLabels", labels},
             {"scoreAnimRunning", outcome.scoreAnim.listener.has_value()},
             {"levelCompleteScreen", Elements(outcome.levelCompleteScreen)},
-            {"levelCompleteFocus", Shown(outcome.levelCompleteScreen) && outcome.completeFocus
-                                       ? outcome.completeFocus->toJson()["focus"]
-                                       : nlohmann::json(nullptr)},
+            {"overlayFocus", (Shown(outcome.levelCompleteScreen) || Shown(outcome.promoScreen)) && outcome.focus
+                                 ? outcome.focus->toJson()["focus"]
+                                 : nlohmann::json(nullptr)},
             {"promoScreen", Elements(outcome.promoScreen)}};
 }
 

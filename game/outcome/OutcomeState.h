@@ -18,6 +18,9 @@ struct ScoreAnimState {
     std::optional<engine::FrameListenerId> listener;
 };
 
+// One of the outcome's screens is up: made and not taken down since.
+inline bool Shown(const engine::GroupPtr& screen) { return screen && !screen->isRemoved(); }
+
 // The end of a level: its outcome, its score and the screens that show them.
 struct OutcomeState {
     std::optional<bool> levelWon;  // unset until an attack has ended
@@ -38,8 +41,9 @@ struct OutcomeState {
     std::vector<double> scoreLabelLargest;                   // each label's largest size, before scaling
     ScoreAnimState scoreAnim;
     engine::GroupPtr levelCompleteScreen;  // above everything
-    std::shared_ptr<engine::FocusRing> completeFocus;  // the keys' way through its buttons
     engine::GroupPtr promoScreen;          // above everything
+    // The keys' way through the buttons of the overlay on top: the level-complete screen or the promotion.
+    std::shared_ptr<engine::FocusRing> focus;
 };
 
 }  // namespace zorvath

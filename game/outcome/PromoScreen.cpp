@@ -44,6 +44,8 @@ void ShowPromoScreen(GameScreen& screen) {
         return ToMarket(engine::touchPhaseName(e.phase), screen.engine(), screen.globals());
     });
     promo->insert(storeArea);
+    engine::FocusRing::Item store{
+        "store", storeArea, [&screen] { ToMarket("release", screen.engine(), screen.globals()); }, {}};
 
     ui::ButtonParams close;
     close.defaultFile = "Icon_Delete.png";
@@ -52,7 +54,12 @@ void ShowPromoScreen(GameScreen& screen) {
     close.x = kCloseX;
     close.y = kCloseY;
     close.onEvent = [&screen](ui::ButtonEvent& e) { return LoadLevelsScreen(screen, e); };
-    promo->insert(ui::newButtonWithBackground(screen.engine(), close));
+    auto closeButton = ui::newButtonWithBackground(screen.engine(), close);
+    promo->insert(closeButton);
+    // On the close button first: Enter pressed on and on leaves rather than opening the store.
+    // Above the promotion, not in it: nothing is drawn among its pictures.
+    state.outcome.focus = std::make_shared<engine::FocusRing>(state.world.gameScreenGroup, true);
+    state.outcome.focus->setItems({std::move(store), ui::focusItem("close", closeButton)}, "close");
 }
 
 void RemovePromoScreen(GameScreen& screen) {

@@ -14,7 +14,7 @@
 #include "game/editor/EditorKeys.h"
 #include "game/editor/Undo.h"
 #include "game/outcome/EndSequence.h"
-#include "game/outcome/LevelCompleteScreen.h"
+#include "game/outcome/OutcomeKeys.h"
 #include "game/records/SavedConstruction.h"
 #include "game/siege/Camp.h"
 #include "game/scene/Figures.h"
@@ -71,11 +71,12 @@ GameScreen::GameScreen(engine::Engine& engine, const Globals& globals, std::func
     screenScope_.addDumpSection("game", [this] { return dump(); });
     AddUndoShortcut(*this);
     AddCastleCodeShortcuts(*this);
+    // Before the return shortcut, which takes every Escape on the level.
+    AddOutcomeKeys(*this);
     AddReturnShortcut(*this);
     AddRecordsDump(screenScope_, state_);
     AddDesktopControls(*this);
     AddEditorKeys(*this);
-    AddLevelCompleteKeys(*this);
     AddAttackSpeedKeys(*this);
     AddScoutKey(*this);
     // The backdrops are the largest pictures of a level's first frame, the same for all the levels of a
@@ -89,6 +90,16 @@ GameScreen::~GameScreen() { ClearLevel(); }
 
 bool GameScreen::input(const engine::KeyEvent& key) {
     return key.keyName == "back" && engine_.device().platformName == ANDROID_PLATFORM;
+}
+
+void GameScreen::setCovered(bool covered) {
+    covered_ = covered;
+    if (covered) PauseAttack(*this);
+}
+
+void GameScreen::addKeyListener(std::function<bool(const engine::KeyEvent&)> listener) {
+    screenScope_.addKeyListener(
+        [this, listener = std::move(listener)](const engine::KeyEvent& key) { return !covered_ && listener(key); });
 }
 
 nlohmann::json GameScreen::dump() const { return DumpGameScreen(*state_); }

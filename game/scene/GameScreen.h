@@ -34,6 +34,11 @@ public:
     std::string name() const override { return "game"; }
     // Android's back key does nothing here, and not the system's back action either.
     bool input(const engine::KeyEvent& key) override;
+    // A window above (the controls) takes the keys and the wheel, and pauses the attack.
+    void setCovered(bool covered) override;
+    bool covered() const { return covered_; }
+    // For the screen's whole life; it hears nothing while covered.
+    void addKeyListener(std::function<bool(const engine::KeyEvent&)> listener);
     nlohmann::json dump() const override;
 
     // Builds the level's screen at the origin, on top of the stage, and starts the opening camera move.
@@ -101,6 +106,7 @@ private:
     std::string loadError_;
     // Last, so that they go first: nothing they registered runs on a screen being taken apart.
     engine::Scope screenScope_;
+    bool covered_ = false;
     engine::Scope levelScope_;
     GameContext context_;
 };

@@ -116,7 +116,7 @@ void CancelScout(GameScreen& screen) {
 }
 
 void AddScoutKey(GameScreen& screen) {
-    screen.screenScope().addKeyListener([&screen](const engine::KeyEvent& key) {
+    screen.addKeyListener([&screen](const engine::KeyEvent& key) {
         if (key.phase != engine::KeyEvent::Phase::Down || key.ctrl || key.keyName != SCOUT_KEY) return false;
         if (!AcceptsLook(screen.state())) return false;
         if (!key.repeat) Scout(screen);

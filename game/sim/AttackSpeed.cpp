@@ -144,16 +144,19 @@ bool SlowMotionMode(GameScreen& screen, ui::ButtonEvent& event) {
 }
 
 void AddAttackSpeedKeys(GameScreen& screen) {
-    screen.screenScope().addKeyListener([&screen](const engine::KeyEvent& key) { return OnKey(screen, key); });
+    screen.addKeyListener([&screen](const engine::KeyEvent& key) { return OnKey(screen, key); });
     // The player who turns to another window, or hides this one, misses nothing of the attack.
     screen.screenScope().addWindowListener([&screen](const engine::WindowEvent& event) {
         using Kind = engine::WindowEvent::Kind;
-        const bool left = event.kind == Kind::FocusLost || event.kind == Kind::Minimised;
-        if (!left || !screen.state().toolbar.buttons.speedButton.isActive) return;
-        // The key that held slow motion may come up in the other window.
-        HoldSlowMotion(screen, false);
-        if (!screen.state().sim.isPaused) TogglePause(screen);
+        if (event.kind == Kind::FocusLost || event.kind == Kind::Minimised) PauseAttack(screen);
     });
+}
+
+void PauseAttack(GameScreen& screen) {
+    if (!screen.state().toolbar.buttons.speedButton.isActive) return;
+    // The key that held slow motion may come up in the other window, or over the window above.
+    HoldSlowMotion(screen, false);
+    if (!screen.state().sim.isPaused) TogglePause(screen);
 }
 
 void CycleAttackSpeed(GameScreen& screen) {

@@ -19,6 +19,8 @@ void AddAttackSpeedKeys(GameScreen& screen);
 
 void CycleAttackSpeed(GameScreen& screen);
 void TogglePause(GameScreen& screen);
+// Pauses an attack that is on, and lets go of slow motion; the player goes on with Space.
+void PauseAttack(GameScreen& screen);
 
 // The attack has begun: the speed button slides in beside the stop button.
 void ShowAttackControls(GameScreen& screen);

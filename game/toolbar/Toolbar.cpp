@@ -346,7 +346,7 @@ bool ReturnMode(GameScreen& screen, ui::ButtonEvent& event) {
 }
 
 void AddReturnShortcut(GameScreen& screen) {
-    screen.screenScope().addKeyListener([&screen](const engine::KeyEvent& key) {
+    screen.addKeyListener([&screen](const engine::KeyEvent& key) {
         GameState& state = screen.state();
         if (key.keyName != "escape" || !state.scene.levelData) return false;
         const bool reachable = state.scene.isScreenReady && state.toolbar.buttons.returnButton.isActive &&

@@ -40,6 +40,7 @@ bool OnKey(GameScreen& screen, const engine::KeyEvent& key) {
 
 bool OnZoom(GameScreen& screen, const engine::ZoomGesture& gesture) {
     GameState& state = screen.state();
+    if (screen.covered()) return false;
     if (gesture.ctrl) {
         if (!AcceptsInput(state) || !state.editing.rotationHandle) return false;
         // Rolled away from the player it turns clockwise, as E does.
@@ -55,7 +56,7 @@ bool OnZoom(GameScreen& screen, const engine::ZoomGesture& gesture) {
 }  // namespace
 
 void AddDesktopControls(GameScreen& screen) {
-    screen.screenScope().addKeyListener([&screen](const engine::KeyEvent& key) { return OnKey(screen, key); });
+    screen.addKeyListener([&screen](const engine::KeyEvent& key) { return OnKey(screen, key); });
     screen.screenScope().addZoomListener(
         [&screen](const engine::ZoomGesture& gesture) { return OnZoom(screen, gesture); });
 }

@@ -73,7 +73,7 @@ TEST_F(DesktopWin, TheKeyboardAloneReachesAWonLevelFromTheList) {
     run.game->run("key s");
     ASSERT_EQ(run.s().editing.currentTool, SIM_MODE);
     expectWon();
-    EXPECT_EQ(run.outcome()["levelCompleteFocus"], "next");
+    EXPECT_EQ(run.outcome()["overlayFocus"], "next");
     run.game->run("key enter\nwait 3000");
     EXPECT_EQ(run.dump()["game"]["currentLevel"], 2) << "Enter on the next button opened level 2";
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "tests/app/AppRun.h"
@@ -87,6 +88,40 @@ TEST(KeyboardFocus, EnterPressesWhatTheRingIsOnInTheListTheCreditsAndTheAlerts) 
     tabTo(run, "level1");
     run.t.run("key enter\nwait 500");
     EXPECT_EQ(run.t.engine().dump()["screen"], "game");
+}
+
+TEST(KeyboardFocus, ShiftTabStepsBackOnTheListItsWindowsAndTheAlerts) {
+    AppRun run;
+    run.seedSettings({{levelKey(1), LEVEL_OPEN}});
+    run.start();
+    run.t.run("key tab");
+    // Each ring: Tab forward, Shift+Tab back to where it was, and from the first round to the last.
+    auto stepsBack = [&run](const std::function<nlohmann::json()>& focus, const char* where) {
+        SCOPED_TRACE(where);
+        const nlohmann::json first = focus();
+        run.t.run("key tab");
+        const nlohmann::json second = focus();
+        EXPECT_NE(second, first);
+        run.t.run("key shift+tab");
+        EXPECT_EQ(focus(), first);
+        run.t.run("key shift+tab");
+        EXPECT_NE(focus(), first);
+        EXPECT_NE(focus(), second) << "round to the last";
+        run.t.run("key tab");
+        EXPECT_EQ(focus(), first);
+    };
+    stepsBack([&run] { return listFocus(run)["focus"]; }, "the list");
+    tabTo(run, "info");
+    run.t.run("key enter\nwait 100");
+    ASSERT_NE(run.app->levels().creditsWindow(), nullptr);
+    stepsBack([&run] { return windowFocus(run)["focus"]; }, "the credits");
+    run.t.run("key escape\nkey escape\nwait 50");
+    ASSERT_EQ(run.t.alerts().shown().size(), 1u);
+    // Two buttons: back from the first is the second, as forward is.
+    run.t.run("key shift+tab");
+    EXPECT_EQ(run.t.engine().dump()["alertPanel"]["focus"], "No");
+    run.t.run("key shift+tab");
+    EXPECT_EQ(run.t.engine().dump()["alertPanel"]["focus"], "Yes");
 }
 
 TEST(KeyboardFocus, TheFirstLaunchsHelpLeafsWithEnterAndEscapeClosesIt) {

@@ -28,7 +28,7 @@ protected:
         run.seedSettings({{levelKey(1), LEVEL_OPEN}});
         run.launch();
     }
-    nlohmann::json options() { return run.dump()["levelsScreen"]["options"]; }
+    nlohmann::json options() { return run.dump()["options"]; }
     nlohmann::json window() { return run.dump()["window"]; }
 
     WinRun run;
@@ -109,6 +109,48 @@ TEST_F(Options, F1ShowsTheControlsAndEscapeStepsBack) {
     // Escape on the list itself asks to leave, as before.
     run.game->run("key escape\nwait 50");
     ASSERT_EQ(run.game->alerts().shown().size(), 1u);
+}
+
+// F1 and "?" bring the controls up over whatever is shown. Under them the game hears no key and no wheel,
+// and an attack pauses until the player goes on.
+TEST_F(Options, F1AndTheQuestionMarkShowTheControlsOverTheListItsWindowsAndTheGame) {
+    auto showControlsAndClose = [&](const char* key, const char* over) {
+        SCOPED_TRACE(over);
+        run.game->run(std::string("key ") + key);
+        ASSERT_FALSE(options().is_null());
+        EXPECT_EQ(options()["page"], "controls");
+        run.game->run("key escape\nkey escape");
+        EXPECT_TRUE(options().is_null());
+    };
+    showControlsAndClose("?", "the level list");
+    for (int i = 0; i < 12 && run.dump()["levelsScreen"]["focus"]["focus"] != "info"; ++i) run.game->run("key tab");
+    run.game->run("key enter\nwait 100");
+    ASSERT_NE(run.app->levels().creditsWindow(), nullptr);
+    showControlsAndClose("f1", "the credits");
+    EXPECT_NE(run.app->levels().creditsWindow(), nullptr) << "closing the controls left the credits up";
+    run.game->run("key escape");
+    EXPECT_EQ(run.app->levels().creditsWindow(), nullptr);
+
+    run.openLevel();
+    run.game->run("key f1");
+    ASSERT_EQ(options()["page"], "controls");
+    const double zoom = run.dump()["game"]["zoomFactor"].get<double>();
+    run.game->run("key 2\nwheel 480 320 3");
+    EXPECT_EQ(run.s().editing.currentTool, NO_TOOL) << "the toolbar's key went to the controls, not the game";
+    EXPECT_DOUBLE_EQ(run.dump()["game"]["zoomFactor"].get<double>(), zoom);
+    run.game->run("key escape\nkey escape\nkey 2");
+    EXPECT_EQ(run.s().editing.currentTool, STONE_MODE) << "with the controls gone the game hears the keys again";
+
+    run.game->run("key s");
+    ASSERT_EQ(run.s().editing.currentTool, SIM_MODE);
+    // Once the camera has reached the camp.
+    for (int i = 0; i < 300 && !run.s().toolbar.buttons.speedButton.isActive; ++i) run.game->run("frames 1");
+    ASSERT_TRUE(run.s().toolbar.buttons.speedButton.isActive) << "the attack is under way";
+    ASSERT_FALSE(run.s().sim.isPaused);
+    showControlsAndClose("f1", "the attack");
+    EXPECT_TRUE(run.s().sim.isPaused) << "the attack waits for the player";
+    run.game->run("key space");
+    EXPECT_FALSE(run.s().sim.isPaused);
 }
 
 }  // namespace

@@ -255,6 +255,39 @@ TEST_F(LevelComplete, NextOnTheLastLevelOpensThePromotionWhoseCloseButtonLeadsTo
     EXPECT_EQ(s().scene.levelData, std::nullopt);
 }
 
+// The keys alone through both overlays: the ring steps either way, Enter presses, Escape leaves for the list.
+TEST_F(LevelComplete, TheKeysWalkTheLevelCompleteScreenAndThePromotion) {
+    globals.config.gamePage = "https://example.com/zorvath";
+    Open(MAX_LEVELS);
+    LoadLevelCompleteScreen(*screen, false);
+    const struct {
+        const char* key;
+        const char* lands;
+    } steps[] = {{"shift+tab", "allLevels"}, {"shift+tab", "visit"}, {"shift+tab", "tryAgain"}, {"tab", "visit"}};
+    EXPECT_EQ(Outcome()["overlayFocus"], "tryAgain");
+    for (const auto& step : steps) {
+        game.run(std::string("key ") + step.key);
+        EXPECT_EQ(Outcome()["overlayFocus"], step.lands) << "after " << step.key;
+    }
+    game.run("key escape");
+    EXPECT_EQ(returns, 1) << "Escape is the all-levels button";
+
+    Open(MAX_LEVELS);
+    LoadLevelCompleteScreen(*screen, true);
+    ASSERT_EQ(Outcome()["overlayFocus"], "next");
+    game.run("key enter");
+    ASSERT_EQ(Outcome()["overlay"], "promo");
+    EXPECT_EQ(Outcome()["overlayFocus"], "close");
+    EXPECT_EQ(Outcome()["promoScreen"].size(), 4u) << "the ring is drawn above the promotion, not among it";
+    game.run("key shift+tab\nkey enter");
+    EXPECT_EQ(Outcome()["overlayFocus"], "store");
+    ASSERT_EQ(game.urls().opened().size(), 1u);
+    EXPECT_EQ(game.urls().opened().front(), globals.config.gamePage);
+    game.run("key escape");
+    EXPECT_EQ(returns, 2) << "Escape is the close button";
+    EXPECT_EQ(s().scene.levelData, std::nullopt);
+}
+
 TEST_F(LevelComplete, AWinThatCannotBeSavedIsToldAndTheScreenStaysUsable) {
     TellFailedSaves(game.engine());
     TheWinOf281();
