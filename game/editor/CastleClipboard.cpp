@@ -63,10 +63,6 @@ void PutBack(GameState& state, ReplacedCastle castle) {
     UpdateMaterialDisplay(state);
 }
 
-bool KeysReachButtons(const GameState& state) {
-    return state.scene.isScreenReady && state.toolbar.buttons.copyButton && BuildControlsAct(state) && !state.touch.isFocus;
-}
-
 }  // namespace
 
 bool CopyCastleMode(GameScreen& screen, ui::ButtonEvent& event) {
@@ -83,7 +79,7 @@ void AddCastleCodeShortcuts(GameScreen& screen) {
     screen.addKeyListener([&screen](const engine::KeyEvent& key) {
         if (key.phase != engine::KeyEvent::Phase::Down || !key.ctrl) return false;
         if (key.keyName != "c" && key.keyName != "v") return false;
-        if (!KeysReachButtons(screen.state())) return false;
+        if (!KeysReachBuildButton(screen.state(), screen.state().toolbar.buttons.copyButton)) return false;
         if (key.keyName == "c") {
             CopyCastle(screen);
         } else {

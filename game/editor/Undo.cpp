@@ -9,16 +9,6 @@
 
 namespace zorvath {
 
-namespace {
-
-// The button is on screen only in build mode, and out of reach while a finger holds the world: a keyboard
-// must not cut into a drag, a turn or a pinch either.
-bool UndoButtonReachable(const GameState& state) {
-    return state.scene.isScreenReady && state.toolbar.buttons.undoButton && BuildControlsAct(state) && !state.touch.isFocus;
-}
-
-}  // namespace
-
 bool UndoMode(GameScreen& screen, ui::ButtonEvent& event) {
     if (event.phase == ui::ButtonPhase::Release && BuildControlsAct(screen.state())) UndoStep(screen);
     return true;
@@ -62,7 +52,7 @@ void UndoBlock(GameState& state, Piece& piece) {
 void AddUndoShortcut(GameScreen& screen) {
     screen.addKeyListener([&screen](const engine::KeyEvent& key) {
         if (key.phase != engine::KeyEvent::Phase::Down || !key.ctrl || key.keyName != "z") return false;
-        if (!UndoButtonReachable(screen.state())) return false;
+        if (!KeysReachBuildButton(screen.state(), screen.state().toolbar.buttons.undoButton)) return false;
         UndoStep(screen);
         return true;
     });

@@ -272,6 +272,10 @@ void UpdateBuildIconStatus(GameState& state) {
 
 bool BuildControlsAct(const GameState& state) { return state.editing.currentTool != SIM_MODE; }
 
+bool KeysReachBuildButton(const GameState& state, const ui::ButtonPtr& button) {
+    return state.scene.isScreenReady && button && BuildControlsAct(state) && !state.touch.isFocus;
+}
+
 bool MaterialMode(GameScreen& screen, Tool tool, const engine::TouchEvent& event) {
     if (event.phase == engine::TouchPhase::Began && BuildControlsAct(screen.state())) ChooseTool(screen, tool);
     return true;

@@ -20,6 +20,9 @@ void UpdateBuildIconStatus(GameState& state);
 // The build controls stay in reach while they slide away after the start: from then on they do nothing,
 // since the castle they would edit has become bodies.
 bool BuildControlsAct(const GameState& state);
+// Whether a key may press a build button: the button is on screen only in build mode, and out of reach while a
+// finger holds the world, since a keyboard must not cut into a drag, a turn or a pinch either.
+bool KeysReachBuildButton(const GameState& state, const ui::ButtonPtr& button);
 
 // Tool buttons act when the touch begins and always consume it. Choosing the current tool again
 // deselects it.
