@@ -30,16 +30,13 @@ using enum Tool;
 
 constexpr Tool ToolPlacing(PieceType type) { return Tool(int(type)); }
 
-// The piece a material's tool places; none for the other tools.
-constexpr std::optional<PieceType> PieceTypePlacedBy(Tool tool) {
-    if (tool < WOOD_MODE || tool > SPIRE_MODE) return std::nullopt;
-    return PieceType(int(tool));
-}
-
 // A stored number as a piece type; none for a number no kind has.
 constexpr std::optional<PieceType> PieceTypeNumbered(int number) {
     if (number < int(PieceType::Wood) || number > int(PieceType::Spire)) return std::nullopt;
     return PieceType(number);
 }
+
+// The piece a material's tool places; none for the other tools.
+constexpr std::optional<PieceType> PieceTypePlacedBy(Tool tool) { return PieceTypeNumbered(int(tool)); }
 
 }  // namespace zorvath
