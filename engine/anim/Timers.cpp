@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/anim/FrameClock.h"
+
 namespace zorvath::engine {
 
 TimerId Timers::performWithDelay(double delayMs, std::function<void(int)> callback, int iterations) {
@@ -29,7 +31,7 @@ int Timers::update(double nowMs, std::uint64_t frame) {
     for (;;) {
         auto best = timers_.end();
         for (auto it = timers_.begin(); it != timers_.end(); ++it) {
-            if (it->madeInFrame >= frame || it->due > nowMs) continue;
+            if (it->madeInFrame >= frame || it->due > nowMs + CLOCK_SLACK_MS) continue;
             if (best == timers_.end() || it->due < best->due || (it->due == best->due && it->id < best->id)) {
                 best = it;
             }

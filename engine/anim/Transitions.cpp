@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/anim/FrameClock.h"
+
 namespace zorvath::engine {
 
 namespace {
@@ -59,7 +61,7 @@ void Transitions::update(double nowMs, std::uint64_t frame) {
     std::vector<std::function<void()>> completions;
     for (auto it = items_.begin(); it != items_.end();) {
         Item& item = *it;
-        if (item.madeInFrame >= frame || nowMs < item.startAt) {
+        if (item.madeInFrame >= frame || nowMs + CLOCK_SLACK_MS < item.startAt) {
             ++it;
             continue;
         }
@@ -67,7 +69,10 @@ void Transitions::update(double nowMs, std::uint64_t frame) {
             item.started = true;
             for (int p = 0; p < 6; ++p) item.from[p] = *property(*item.object, p);
         }
-        const double t = item.motion.time <= 0 ? 1.0 : (nowMs - item.startAt) / item.motion.time;
+        const double elapsed = nowMs - item.startAt;
+        const double t = item.motion.time <= 0 || elapsed + CLOCK_SLACK_MS >= item.motion.time
+                             ? 1.0
+                             : elapsed / item.motion.time;
         const double k = ease(item.motion.easing, t);
         for (int p = 0; p < 6; ++p) {
             if (const auto& to = target(item.motion, p)) {

@@ -86,5 +86,28 @@ TEST(Timers, IterationsCountAndRepeatAtMostOnceAFrame) {
     EXPECT_EQ(c.timers.count(), 0);
 }
 
+// The engine's clock is the frame count times 1000/60, rounded by floating point; a delay that is a whole
+// number of frames must end that many frames later whatever frame it was set in, or an attack started a
+// frame later would play differently.
+TEST(Timers, AWholeNumberOfFramesEndsAsManyFramesLaterFromAnyStartFrame) {
+    const double frameMs = 1000.0 / 60.0;
+    for (const int frames : {1, 3, 30, 90, 150, 600}) {
+        int wrong = 0;
+        for (std::uint64_t start = 0; start < 20000; start += 7) {
+            Timers timers;
+            timers.update(double(start) * frameMs, start);
+            std::uint64_t firedIn = 0;
+            std::uint64_t frame = start;
+            timers.performWithDelay(frames * frameMs, [&] { firedIn = frame; });
+            while (firedIn == 0 && frame < start + frames + 2) {
+                ++frame;
+                timers.update(double(frame) * frameMs, frame);
+            }
+            if (firedIn != start + frames) ++wrong;
+        }
+        EXPECT_EQ(wrong, 0) << frames << " frames";
+    }
+}
+
 }  // namespace
 }  // namespace zorvath::engine

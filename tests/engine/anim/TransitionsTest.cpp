@@ -131,5 +131,33 @@ TEST(Transitions, CompletionsOfOneFrameRunInCreationOrderAfterEveryoneHasMoved) 
     EXPECT_EQ(order, (std::vector<std::string>{"slow, b at 20", "quick, a at 10"}));
 }
 
+// As timers do: a transition of a whole number of frames completes that many frames after it starts,
+// whatever frame of the engine's rounded clock it was made in.
+TEST(Transitions, AWholeNumberOfFramesCompletesAsManyFramesLaterFromAnyStartFrame) {
+    const double frameMs = 1000.0 / 60.0;
+    for (const int frames : {1, 12, 30, 90}) {
+        int wrong = 0;
+        for (std::uint64_t start = 0; start < 20000; start += 7) {
+            Transitions transitions;
+            transitions.update(double(start) * frameMs, start);
+            auto r = Rect::create(10, 10);
+            std::uint64_t frame = start;
+            std::uint64_t completedIn = 0;
+            TransitionSpec motion;
+            motion.time = frames * frameMs;
+            motion.x = 100;
+            motion.onComplete = [&] { completedIn = frame; };
+            transitions.to(r, motion);
+            while (completedIn == 0 && frame < start + frames + 2) {
+                ++frame;
+                transitions.update(double(frame) * frameMs, frame);
+            }
+            // its time runs from the frame it was made in
+            if (completedIn != start + frames) ++wrong;
+        }
+        EXPECT_EQ(wrong, 0) << frames << " frames";
+    }
+}
+
 }  // namespace
 }  // namespace zorvath::engine
