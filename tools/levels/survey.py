@@ -16,7 +16,9 @@
     search LEVEL [--single-step U] [--pair-step U] [--shaken N]
                                                      every castle of one piece, then of two, along the
                                                      kingdom; each that wins is shaken N times (default 10)
-    write [--quick]                                  the survey of the five levels into docs/levels.md
+    write [--quick] [--levels L]                     the survey of every level into docs/levels.md;
+                                                     --levels (as "3", "1,4" or "2-5") surveys only
+                                                     those and keeps the other levels' rows
 
 LEVEL is a level number or a level file; CASTLE is a castle file or "bare". Unless told otherwise the
 attacks run on at most six workers. A progress line goes to standard error.
@@ -271,20 +273,51 @@ def survey_table(results, size):
     return "\n".join(lines) + "\n"
 
 
-def write(runner, root, quick):
+def level_numbers(text):
+    """ "3", "1,4", "2-5" as the level numbers they name."""
+    numbers = set()
+    for part in text.split(","):
+        first, dash, last = part.strip().partition("-")
+        if not first.isdigit() or (dash and not last.isdigit()):
+            raise argparse.ArgumentTypeError(f"not a level number or range: {part!r}")
+        numbers.update(range(int(first), int(last or first) + 1))
+    if not numbers or min(numbers) < 1:
+        raise argparse.ArgumentTypeError(f"no levels in {text!r}")
+    return sorted(numbers)
+
+
+def merged_table(old, new, surveyed):
+    """The new table's rows for the surveyed levels, the old table's for the rest, in level order."""
+    def row_level(line):
+        cells = line.split("|")
+        return int(cells[1]) if len(cells) > 2 and cells[1].strip().isdigit() else None
+
+    merged = []
+    for old_part, new_part in zip(old.split("\n\n"), new.split("\n\n")):
+        head = [l for l in new_part.splitlines() if row_level(l) is None]
+        rows = [l for l in old_part.splitlines() if row_level(l) not in (None, *surveyed)]
+        rows += [l for l in new_part.splitlines() if row_level(l) is not None]
+        merged.append("\n".join(head + sorted(rows, key=row_level)))
+    return "\n\n".join(merged) + "\n"
+
+
+def write(runner, root, quick, levels=None):
     size = SIZES["quick" if quick else "full"]
+    levels = levels or list(range(1, attacks.LEVELS + 1))
     started = time.monotonic()
-    results = {n: survey_level(runner, root, n, size) for n in range(1, attacks.LEVELS + 1)}
+    results = {n: survey_level(runner, root, n, size) for n in levels}
     text = survey_table(results, size)
     elapsed = time.monotonic() - started
     doc_path = os.path.join(root, "docs", "levels.md")
     with open(doc_path, encoding="utf-8") as f:
         doc = f.read()
-    if not TABLE.search(doc):
+    table = TABLE.search(doc)
+    if not table:
         raise SystemExit(f"{doc_path} has no <!-- survey --> table")
+    text = merged_table(table.group(2), text, levels)
     if not quick:
         with open(doc_path, "w", encoding="utf-8") as f:
-            f.write(TABLE.sub(lambda m: m.group(1) + text + m.group(3), doc))
+            f.write(doc[:table.start(2)] + text + doc[table.end(2):])
     print(text, end="")
     print(f"the survey in {elapsed:.0f} s on {runner.workers} workers")
     return results
@@ -320,6 +353,7 @@ def main():
     c.add_argument("--shaken", type=int, default=10)
     c = sub.add_parser("write")
     c.add_argument("--quick", action="store_true", help="the reduced survey; docs/levels.md stays as it is")
+    c.add_argument("--levels", type=level_numbers, help='only these levels, as "3", "1,4" or "2-5"')
     a = p.parse_args()
     if a.workers < 1:
         p.error("--workers must be 1 or more")
@@ -329,7 +363,7 @@ def main():
 
 def run(a, runner):
     if a.command == "write":
-        result = write(runner, a.root, a.quick)
+        result = write(runner, a.root, a.quick, a.levels)
         if a.json:
             print(json.dumps(result, indent=1))
         return 0

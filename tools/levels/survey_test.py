@@ -125,6 +125,21 @@ class Counts(unittest.TestCase):
         self.assertEqual(s["alive"], {"Noble": 2, "Guard": 0})
         self.assertEqual(s["lost"], {"three figures dead": 1})
 
+    def test_a_survey_of_some_levels_replaces_their_rows_and_keeps_the_others(self):
+        head = "| level | castle |\n|---|---|\n"
+        tail = "| level | random |\n|---|---|\n"
+        old = (head + "| 1 | bare |\n| 1 | Scene01.castle |\n| 2 | bare |\n| 2 | Scene02.old.castle |\n"
+               "| 3 | bare |\n\n" + tail + "| 1 | 9 % |\n| 2 | 0 % |\n| 3 | 1 % |\n")
+        new = head + "| 2 | bare |\n| 2 | Scene02.castle |\n| 6 | bare |\n\n" + tail + "| 2 | 30 % |\n| 6 | 8 % |\n"
+        self.assertEqual(survey.merged_table(old, new, [2, 6]), (
+            head + "| 1 | bare |\n| 1 | Scene01.castle |\n| 2 | bare |\n| 2 | Scene02.castle |\n| 3 | bare |\n"
+            "| 6 | bare |\n\n" + tail + "| 1 | 9 % |\n| 2 | 30 % |\n| 3 | 1 % |\n| 6 | 8 % |\n"))
+        for text, numbers in (("3", [3]), ("1,4", [1, 4]), ("2-5", [2, 3, 4, 5]), ("6-10,1", [1, 6, 7, 8, 9, 10])):
+            self.assertEqual(survey.level_numbers(text), numbers)
+        for bad in ("", "x", "0", "3-", "-2", "2-1"):
+            with self.assertRaises(Exception, msg=bad):
+                survey.level_numbers(bad)
+
     def test_the_command_line_prints_its_counts_as_json(self):
         done = subprocess.run([sys.executable, os.path.join(os.path.dirname(__file__), "survey.py"), "--tool", TOOL,
                                "--root", ROOT, "--workers", "2", "--json", "shake", "1", "bare", "--runs", "2"],
