@@ -47,7 +47,8 @@ inline const std::string kFullBudgetCastle = std::string(ZORVATH_BENCH_SOURCE_DI
 // The headless game of the benchmarks, in a data folder of its own, rendered offscreen at the window size.
 class HeadlessGame {
 public:
-    HeadlessGame(int width, int height, const std::string& tag = "game")
+    // `density`: the output's pixels to a content pixel, 2 for a HiDPI screen's pictures.
+    HeadlessGame(int width, int height, const std::string& tag = "game", int density = 1)
         : dir_(std::filesystem::temp_directory_path() /
                ("zorvath-bench-" + tag + "-" + std::to_string(::getpid()))) {
         using namespace engine;
@@ -59,6 +60,7 @@ public:
         services.store = std::make_unique<BoxStore>(std::move(BoxStore::open(dir_ / "zorvath.sqlite3").store));
         services.device = {"PC", "Linux"};
         engine_ = std::make_unique<Engine>(paths, std::move(services));
+        engine_->pictures().setDensity(density);
         offscreen_ =
             std::make_unique<Offscreen>(width, height, paths.assetsDir, engine_->fonts(), &engine_->pictures());
         driver_ = std::make_unique<HeadlessDriver>(*engine_, *offscreen_, out_,

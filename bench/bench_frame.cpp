@@ -77,7 +77,7 @@ constexpr int kSizes[][2] = {{kContentWidth, kContentHeight}, {1920, 1080}};
 // The headless game; each frame's render counts its allocations on its own.
 class GameRun : public zorvath::bench::HeadlessGame {
 public:
-    GameRun(int width, int height) : HeadlessGame(width, height, "frame") {}
+    GameRun(int width, int height, int density = 1) : HeadlessGame(width, height, "frame", density) {}
 
     void start() {
         openEveryLevel();
@@ -214,6 +214,23 @@ void BM_GameFrame(benchmark::State& state, const Scene* scene, int width, int he
     state.counters["processPeakMB"] = bench::ProcessPeakMb();
 }
 
+// The scene's first picture, which loads every picture it shows (decoded ahead where the game asks for that),
+// on an output of `density` pixels a content pixel: 2 is a HiDPI screen's, drawn with the pictures' twins.
+// Reported beside its time: what the process holds resident after it, and at most.
+void BM_FirstFrame(benchmark::State& state, const Scene* scene, int density) {
+    double residentMb = 0;
+    for (auto _ : state) {
+        GameRun run(kContentWidth * density, kContentHeight * density, density);
+        if (!SetUp(state, *scene, run)) return;
+        const auto start = std::chrono::steady_clock::now();
+        run.frame();
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        residentMb = bench::ResidentMb("VmRSS");
+    }
+    state.counters["residentMB"] = residentMb;
+    state.counters["processPeakMB"] = bench::ProcessPeakMb();
+}
+
 // The same finished picture written once over the output, unblended: the least any renderer can do.
 void BM_Floor(benchmark::State& state, const Scene* scene, int width, int height) {
     GameRun run(width, height);
@@ -308,6 +325,15 @@ void registerScenes() {
             frame->Unit(benchmark::kMillisecond);
             if (scene.frames > 0) frame->Iterations(scene.frames);
             benchmark::RegisterBenchmark(("BM_Floor" + suffix.str()).c_str(), BM_Floor, &scene, size[0], size[1])
+                ->Unit(benchmark::kMillisecond);
+        }
+    }
+    for (const Scene& scene : scenes()) {
+        for (const int density : {1, 2}) {
+            const std::string name = "BM_FirstFrame/" + std::string(scene.name) + "/" + std::to_string(density) + "x";
+            benchmark::RegisterBenchmark(name.c_str(), BM_FirstFrame, &scene, density)
+                ->Iterations(1)
+                ->UseManualTime()
                 ->Unit(benchmark::kMillisecond);
         }
     }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 
 namespace zorvath::engine {
 
@@ -55,7 +56,32 @@ PictureDecoder::~PictureDecoder() {
     if (worker_.joinable()) worker_.join();
 }
 
-void PictureDecoder::prefetch(const std::vector<std::string>& files) {
+void PictureDecoder::setDensity(int density) {
+    std::lock_guard lock(mutex_);
+    if (density == density_) return;
+    density_ = density;
+    queue_.clear();
+    ready_.clear();
+}
+
+int PictureDecoder::density() const {
+    std::lock_guard lock(mutex_);
+    return density_;
+}
+
+PictureDecoder::Source PictureDecoder::source(const std::string& file) const {
+    const int density = this->density();
+    if (density < 2) return {file, 1};
+    const std::size_t dot = file.rfind('.');
+    std::string twin = dot == std::string::npos ? file + "@2x" : file.substr(0, dot) + "@2x" + file.substr(dot);
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(assetsDir_ + "/" + twin, ec)) return {std::move(twin), 2};
+    return {file, 1};
+}
+
+void PictureDecoder::prefetch(const std::vector<std::string>& pictures) {
+    std::vector<std::string> files;
+    for (const std::string& picture : pictures) files.push_back(source(picture).file);
     std::lock_guard lock(mutex_);
     for (const std::string& file : files) {
         const bool known = taken_.count(file) || ready_.count(file) || decoding_.count(file) ||
@@ -66,19 +92,23 @@ void PictureDecoder::prefetch(const std::vector<std::string>& files) {
     wake_.notify_one();
 }
 
-DecodedPicture PictureDecoder::take(const std::string& file) {
+DecodedPicture PictureDecoder::take(const std::string& picture) {
+    const auto [file, density] = source(picture);
+    DecodedPicture taken;
     {
         std::unique_lock lock(mutex_);
         decoded_.wait(lock, [&] { return !decoding_.count(file); });
         taken_.insert(file);
         if (auto it = ready_.find(file); it != ready_.end()) {
-            DecodedPicture picture = std::move(it->second);
+            taken = std::move(it->second);
             ready_.erase(it);
-            return picture;
+        } else if (auto queued = std::find(queue_.begin(), queue_.end(), file); queued != queue_.end()) {
+            queue_.erase(queued);
         }
-        if (auto queued = std::find(queue_.begin(), queue_.end(), file); queued != queue_.end()) queue_.erase(queued);
     }
-    return decodePicture(assetsDir_ + "/" + file);
+    if (!taken.surface && taken.error.empty()) taken = decodePicture(assetsDir_ + "/" + file);
+    taken.density = density;
+    return taken;
 }
 
 std::size_t PictureDecoder::ready() const {

@@ -25,6 +25,7 @@ struct DecodedPicture {
     SurfacePtr surface;  // null when the file is missing or unreadable
     bool opaque = false;  // every pixel fully opaque
     std::string error;    // why there is no surface
+    int density = 1;      // pixels of the file to a pixel of the picture it stands for: 2 for a twin
 };
 
 // Reads and decodes one picture file, on whatever thread calls it.
@@ -40,6 +41,11 @@ public:
     PictureDecoder(const PictureDecoder&) = delete;
     PictureDecoder& operator=(const PictureDecoder&) = delete;
 
+    // The output's pixels to a content pixel: 1, or 2 on a HiDPI screen, where a picture's twin "NAME@2x.png"
+    // (or ".jpg") is decoded in its place when the assets have one. What was decoded ahead before is dropped.
+    void setDensity(int density);
+    int density() const;
+
     // Queues the files, in order, for the worker; those already queued, being decoded, decoded or taken are left.
     void prefetch(const std::vector<std::string>& files);
     // The file's picture: as the worker decoded it, once it has (waiting while it decodes), or decoded now on
@@ -50,6 +56,11 @@ public:
 
 private:
     void work();
+    struct Source {
+        std::string file;  // the twin's name, or the picture's own
+        int density;
+    };
+    Source source(const std::string& file) const;
 
     const std::string assetsDir_;
     mutable std::mutex mutex_;
@@ -59,6 +70,7 @@ private:
     std::map<std::string, DecodedPicture> ready_;
     std::set<std::string> taken_;
     bool stopping_ = false;
+    int density_ = 1;
     std::thread worker_;  // started by the first prefetch
 };
 

@@ -158,6 +158,7 @@ const SdlPainter::Picture* SdlPainter::picture(const std::string& file) {
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     picture.opaque = decoded.opaque;
+    picture.density = decoded.density;
     if (picture.opaque) picture.texture = textureInFormat(renderer_, surface, outputFormat_);
     if (picture.texture == nullptr) picture.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     SDL_QueryTexture(picture.texture, &picture.format, nullptr, nullptr, nullptr);
@@ -432,7 +433,18 @@ void SdlPainter::drawImageRegion(const std::string& file, const Bounds& source, 
                                  double alpha) {
     const Picture* p = picture(file);
     if (p == nullptr) return;
-    drawPicture(*p, source, quad, scaledAlpha(255, alpha), false);
+    const double d = p->density;
+    drawPicture(*p, {source.xMin * d, source.yMin * d, source.xMax * d, source.yMax * d}, quad,
+                scaledAlpha(255, alpha), false);
+}
+
+std::vector<std::string> SdlPainter::drawnFromTwins() const {
+    std::vector<std::string> names;
+    for (const auto& [name, picture] : pictures_) {
+        if (picture.texture != nullptr && picture.density > 1) names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 void SdlPainter::drawText(const std::string& text, const TextStyle& style, const Point (&quad)[4], double alpha) {

@@ -61,10 +61,13 @@ public:
         std::uint32_t format = 0;
         int width = 0, height = 0;
         bool opaque = false;  // every pixel fully opaque
+        int density = 1;      // 2 when drawn from its twin, whose pixels are half a pixel of the picture
     };
     // nullptr when the file is missing or unreadable (reported once, naming the file).
     const Picture* picture(const std::string& file);
     const std::set<std::string>& missing() const { return missing_; }
+    // The pictures drawn so far from their twins, by name.
+    std::vector<std::string> drawnFromTwins() const;
     int cachedTexts() const { return static_cast<int>(texts_.size()); }
     SDL_Renderer* renderer() const { return renderer_; }
 

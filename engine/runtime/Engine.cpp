@@ -253,6 +253,8 @@ nlohmann::json Engine::dump() const {
     out["gamepad"]["pointer"] = pointer_.toJson();
     out["device"] = {{"model", services_.device.model}, {"platformName", services_.device.platformName}};
     out["store"] = services_.store->toJson();
+    out["pictures"] = {{"density", pictures_.density()},
+                       {"fromTwins", painter_ != nullptr ? painter_->drawnFromTwins() : std::vector<std::string>{}}};
     out["errors"] = loggedErrors();
     out["errorCount"] = loggedErrorCount();
     dumpSections_.visit([&out](const auto& named) { out[named.first] = named.second(); });

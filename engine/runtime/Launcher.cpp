@@ -169,7 +169,9 @@ int launch(int argc, char** argv, const std::string& version, const GameFactory&
     const std::shared_ptr<void> game = makeGame(engine, ctx);
 
     if (o.headless) {
-        Offscreen offscreen(kContentWidth, kContentHeight, paths.assetsDir, engine.fonts(), &engine.pictures());
+        engine.pictures().setDensity(o.pixelScale);
+        Offscreen offscreen(kContentWidth * o.pixelScale, kContentHeight * o.pixelScale, paths.assetsDir,
+                            engine.fonts(), &engine.pictures());
         HeadlessDriver driver(engine, offscreen, std::cout,
                               [&engine](int button) { engine.alerts().answerNext(button); });
         return driver.run(script.commands);

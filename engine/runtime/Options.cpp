@@ -22,7 +22,7 @@ bool parseSize(const std::string& text, int& w, int& h) {
 }
 
 enum Key : int { kHelp = 'h', kVersion = 256, kHeadless, kFullscreen, kMute, kDebug, kScript, kDataDir,
-                 kAssetsDir, kDeviceModel, kPlatform, kSize };
+                 kAssetsDir, kDeviceModel, kPlatform, kSize, kPixelScale };
 
 constexpr option kLongOptions[] = {
     {"help", no_argument, nullptr, kHelp},
@@ -37,6 +37,7 @@ constexpr option kLongOptions[] = {
     {"device-model", required_argument, nullptr, kDeviceModel},
     {"platform", required_argument, nullptr, kPlatform},
     {"size", required_argument, nullptr, kSize},
+    {"pixel-scale", required_argument, nullptr, kPixelScale},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -105,10 +106,18 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
                 }
                 o.sizeGiven = true;
                 break;
+            case kPixelScale:
+                if (std::string(optarg) != "1" && std::string(optarg) != "2") {
+                    out.error = "--pixel-scale wants 1 or 2, not \"" + std::string(optarg) + "\"";
+                    return out;
+                }
+                o.pixelScale = optarg[0] - '0';
+                break;
         }
     }
     if (!out.error.empty()) return out;
     if (!o.script.empty() && !o.headless) out.error = "--script needs --headless";
+    if (o.pixelScale != 1 && !o.headless) out.error = "--pixel-scale needs --headless";
     if (o.headless && o.script.empty() && !o.help && !o.version) out.error = "--headless needs --script FILE";
     return out;
 }
@@ -127,7 +136,8 @@ std::string usageText(const std::string& program) {
            "  --platform NAME        pretend to run on this platform\n"
            "  --mute                 no sound\n"
            "  --debug                write debug logging to standard error\n"
-           "  --headless --script F  run without a window from the input script F (- for standard input)\n";
+           "  --headless --script F  run without a window from the input script F (- for standard input)\n"
+           "  --pixel-scale N        headless: draw as a screen of N pixels a point does (1 or 2)\n";
 }
 
 }  // namespace zorvath::engine

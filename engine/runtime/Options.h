@@ -16,6 +16,7 @@ struct Options {
     bool fullscreen = false;
     int width = 960, height = 640;
     bool sizeGiven = false;  // --size, which wins over the size the player left the window at
+    int pixelScale = 1;      // headless: the output's pixels to a content unit, as a HiDPI screen's
     std::string deviceModel;
     std::string platform;
     bool mute = false;

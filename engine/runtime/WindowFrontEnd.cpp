@@ -157,6 +157,17 @@ WindowFrontEnd::WindowFrontEnd(const Options& options) : options_(options) {
     logNote(std::string("video driver ") + SDL_GetCurrentVideoDriver() + ", renderer " + renderer);
 }
 
+int WindowFrontEnd::pixelDensity() const {
+    int winW = 0, winH = 0, outW = 0, outH = 0;
+    SDL_GetWindowSize(window_, &winW, &winH);
+    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+    // A screen of 1.5 pixels a point or more shows the twins better than the pictures stretched.
+    const int density = 2 * outW >= 3 * std::max(1, winW) ? 2 : 1;
+    logNote("drawable " + std::to_string(outW) + "x" + std::to_string(outH) + " in a window of " +
+            std::to_string(winW) + "x" + std::to_string(winH) + ": pictures at " + std::to_string(density) + "x");
+    return density;
+}
+
 void WindowFrontEnd::placeAsKept(const PlayerSettings& kept) {
     if (!options_.fullscreen) {
         PlayerSettings wanted = kept;
@@ -236,6 +247,7 @@ WindowFrontEnd::~WindowFrontEnd() {
 }
 
 int WindowFrontEnd::run(Engine& engine) {
+    engine.pictures().setDensity(pixelDensity());
     SdlPainter painter(renderer_, engine.paths().assetsDir, engine.fonts(), &engine.pictures());
     engine.setPainter(&painter);
     engine.setFileWorkWaited(false);

@@ -42,6 +42,8 @@ private:
     // Where and how the player left the window last time, unless the command line says otherwise.
     void placeAsKept(const PlayerSettings& kept);
     void keepPlace(Engine& engine) const;
+    // 2 where the drawable has about twice the window's pixels (a HiDPI screen), else 1.
+    int pixelDensity() const;
     // Opens a controller plugged in, closes one pulled out; false for a device that is no controller.
     bool plugController(int deviceIndex);
     bool unplugController(int instanceId);

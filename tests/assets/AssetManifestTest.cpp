@@ -134,6 +134,36 @@ TEST(AssetManifest, EveryEntryIsBuiltAndPicturesHaveTheirShape) {
     }
 }
 
+// The menus' and the toolbar's pictures have twins drawn at 2 pixels a unit, of the same aspect, for HiDPI
+// screens; the world's pictures have none.
+TEST(AssetManifest, ContentPicturesHaveTwinsAtTwoPixelsAUnit) {
+    std::map<std::string, json> listed;
+    for (const json& e : manifestEntries()) listed[e.value("name", "")] = e;
+    int twins = 0;
+    for (const auto& item : fs::directory_iterator(kAssets)) {
+        const std::string name = item.path().filename().string();
+        const std::size_t at = name.find("@2x.");
+        if (at == std::string::npos) continue;
+        ++twins;
+        const auto own = listed.find(name.substr(0, at) + name.substr(at + 3));
+        if (own == listed.end()) {
+            ADD_FAILURE() << name << " is the twin of no picture of the manifest";
+            continue;
+        }
+        const std::optional<PixelSize> size = pictureSize(item.path());
+        ASSERT_TRUE(size.has_value()) << name;
+        EXPECT_NEAR(size->width, 2 * own->second["size"][0].get<double>(), 1) << name;
+        EXPECT_NEAR(size->height, 2 * own->second["size"][1].get<double>(), 1) << name;
+    }
+    EXPECT_GT(twins, 100);
+    for (const char* name : {"LevelsScreenBG@2x.jpg", "Icon_Play@2x.png", "Icon_Play_Pressed@2x.png", "AlertPanel@2x.png"}) {
+        EXPECT_TRUE(fs::exists(kAssets / name)) << name;
+    }
+    for (const char* name : {"grid@2x.png", "Char_King_Norm@2x.png", "barbarians@2x.png", "Log_long@2x.png"}) {
+        EXPECT_FALSE(fs::exists(kAssets / name)) << name;
+    }
+}
+
 TEST(AssetManifest, JpegNamesAreJpegAndPngNamesArePng) {
     for (const json& e : manifestEntries()) {
         const std::string name = e.value("name", "");

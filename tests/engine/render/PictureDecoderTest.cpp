@@ -14,9 +14,9 @@
 namespace zorvath::engine {
 namespace {
 
-// A 30 x 20 picture, every pixel of it at `alpha`.
-void writePicture(const std::filesystem::path& file, int alpha) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 30, 20, 32, SDL_PIXELFORMAT_RGBA32);
+// A 30 x 20 picture (or `scale` times that), every pixel of it at `alpha`.
+void writePicture(const std::filesystem::path& file, int alpha, int scale = 1) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 30 * scale, 20 * scale, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 200, 40, 40, Uint8(alpha)));
     ASSERT_EQ(IMG_SavePNG(s, file.c_str()), 0);
     SDL_FreeSurface(s);
@@ -79,6 +79,42 @@ TEST(PictureDecoder, APrefetchedPictureIsReadOnceAheadAndHandedOverOnce) {
     EXPECT_EQ(decoder.ready(), 0u) << "the picture taken before is not decoded again";
     std::filesystem::remove(dir / "ahead.png");
     EXPECT_EQ(decoder.take("ahead.png").surface, nullptr) << "taken a second time, it is read from the file again";
+}
+
+// At density 2 a picture's twin is decoded in its place, ahead or when taken, and said to be one; a picture
+// without a twin is its own. Set back to 1, the pictures are the 1x ones again.
+TEST(PictureDecoder, AtDensityTwoTheTwinIsDecodedInThePicturesPlace) {
+    testing::TempDir dir;
+    writePicture(dir / "face.png", 255);
+    writePicture(dir / "face@2x.png", 255, 2);
+    writePicture(dir / "plain.jpg", 255);
+    PictureDecoder decoder(dir.path().string());
+    decoder.setDensity(2);
+    EXPECT_EQ(decoder.density(), 2);
+    decoder.prefetch({"face.png", "plain.jpg"});
+    ASSERT_TRUE(awaitReady(decoder, 2));
+    decoder.setDensity(1);
+    EXPECT_EQ(decoder.ready(), 0u) << "what was decoded for another density is dropped";
+    decoder.setDensity(2);
+    for (const bool ahead : {true, false}) {
+        SCOPED_TRACE(ahead ? "decoded ahead" : "decoded when taken");
+        if (ahead) {
+            decoder.prefetch({"face.png", "plain.jpg"});
+            ASSERT_TRUE(awaitReady(decoder, 2));
+        }
+        const DecodedPicture face = decoder.take("face.png"), plain = decoder.take("plain.jpg");
+        ASSERT_NE(face.surface, nullptr);
+        ASSERT_NE(plain.surface, nullptr);
+        EXPECT_EQ(face.surface->w, 60);
+        EXPECT_EQ(face.density, 2);
+        EXPECT_EQ(plain.surface->w, 30);
+        EXPECT_EQ(plain.density, 1);
+    }
+    decoder.setDensity(1);
+    const DecodedPicture face = decoder.take("face.png");
+    ASSERT_NE(face.surface, nullptr);
+    EXPECT_EQ(face.surface->w, 30);
+    EXPECT_EQ(face.density, 1);
 }
 
 }  // namespace

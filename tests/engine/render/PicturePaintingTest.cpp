@@ -8,8 +8,10 @@
 #include <functional>
 #include <numbers>
 #include <string>
+#include <vector>
 
 #include "engine/render/FontLibrary.h"
+#include "engine/render/PictureDecoder.h"
 #include "engine/render/StageRenderer.h"
 #include "engine/scene/Shapes.h"
 #include "engine/scene/Stage.h"
@@ -50,6 +52,16 @@ void writePicture(const std::filesystem::path& path, std::uint8_t alpha, bool ho
     } else {
         IMG_SavePNG(s, path.c_str());
     }
+    SDL_FreeSurface(s);
+}
+
+// A picture of `w` x `h` pixels, its left half of one colour and its right half of another.
+void writeHalves(const std::filesystem::path& path, int w, int h, Rgb left, Rgb right) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    const SDL_Rect leftHalf{0, 0, w / 2, h}, rightHalf{w / 2, 0, w - w / 2, h};
+    SDL_FillRect(s, &leftHalf, SDL_MapRGBA(s->format, Uint8(left.r), Uint8(left.g), Uint8(left.b), 255));
+    SDL_FillRect(s, &rightHalf, SDL_MapRGBA(s->format, Uint8(right.r), Uint8(right.g), Uint8(right.b), 255));
+    IMG_SavePNG(s, path.c_str());
     SDL_FreeSurface(s);
 }
 
@@ -231,6 +243,52 @@ TEST(PicturePainting, AStretchedPictureFollowsItsSize) {
         expectNear(pixelAt(out, right + 2, 110), {255, 255, 255}, "past the right edge");
         EXPECT_LT(pixelAt(out, 110, bottom - 2).g, 200) << "inside, bottom edge";
         expectNear(pixelAt(out, 110, bottom + 2), {255, 255, 255}, "below");
+    }
+}
+
+// On an output of 2 pixels a content pixel a picture with a twin is drawn from the twin, and a part of it from
+// the same part of the twin; a picture without one, and every picture at 1, from itself.
+TEST(PicturePainting, AtDensityTwoATwinIsDrawnInItsPicturesPlace) {
+    const Rgb red{255, 0, 0}, blue{0, 0, 255}, green{0, 255, 0}, yellow{255, 255, 0};
+    testing::TempDir dir;
+    writeHalves(dir / "face.png", 40, 20, red, blue);
+    writeHalves(dir / "face@2x.png", 80, 40, green, yellow);
+    writeHalves(dir / "plain.png", 40, 20, red, blue);
+    FontLibrary fonts(dir.path().string());
+    struct Case {
+        const char* name;
+        int density;
+        const char* file;
+        bool rightHalf;  // only the right half of the picture, as a sprite's frame is drawn
+        Rgb left, right;  // what lands on the left and the right of the quad
+    };
+    const Case cases[] = {
+        {"at 1, the picture", 1, "face.png", false, red, blue},
+        {"at 2, its twin", 2, "face.png", false, green, yellow},
+        {"at 2, the twin's right half", 2, "face.png", true, yellow, yellow},
+        {"at 2, a picture without a twin", 2, "plain.png", false, red, blue},
+        {"at 2, the right half of a picture without a twin", 2, "plain.png", true, blue, blue},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PictureDecoder decoder(dir.path().string());
+        decoder.setDensity(c.density);
+        const double d = c.density;
+        Offscreen out(int(kContentWidth * d), int(kContentHeight * d), dir.path().string(), fonts, &decoder);
+        SdlPainter& painter = out.painter();
+        const Point quad[4] = {{100 * d, 100 * d}, {180 * d, 100 * d}, {180 * d, 140 * d}, {100 * d, 140 * d}};
+        painter.beginFrame();
+        if (c.rightHalf) {
+            painter.drawImageRegion(c.file, {20, 0, 40, 20}, quad, 1);
+        } else {
+            painter.drawImage(c.file, quad, 1);
+        }
+        painter.finishFrame();
+        SDL_RenderPresent(painter.renderer());
+        expectNear(pixelAt(out, int(110 * d), int(120 * d)), c.left, "left");
+        expectNear(pixelAt(out, int(170 * d), int(120 * d)), c.right, "right");
+        const bool fromTwin = c.density == 2 && std::string(c.file) == "face.png";
+        EXPECT_EQ(painter.drawnFromTwins(), fromTwin ? std::vector<std::string>{"face.png"} : std::vector<std::string>{});
     }
 }
 

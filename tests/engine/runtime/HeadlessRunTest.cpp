@@ -197,6 +197,10 @@ TEST(CommandLine, OptionsAndErrors) {
     EXPECT_EQ(good.options.height, 800);
     EXPECT_EQ(good.options.deviceModel, "Kindle Fire");
     EXPECT_TRUE(good.options.mute);
+    EXPECT_EQ(good.options.pixelScale, 1);
+    const ParsedOptions scaled = parseOptions({"--headless", "--script", "-", "--pixel-scale", "2"});
+    ASSERT_EQ(scaled.error, "");
+    EXPECT_EQ(scaled.options.pixelScale, 2);
 
     struct Case {
         std::vector<std::string> args;
@@ -208,6 +212,8 @@ TEST(CommandLine, OptionsAndErrors) {
         {{"--size", "10x10"}, "--size wants WIDTHxHEIGHT, for example 1280x800, not \"10x10\""},
         {{"--script", "a.txt"}, "--script needs --headless"},
         {{"--headless"}, "--headless needs --script FILE"},
+        {{"--headless", "--script", "-", "--pixel-scale", "3"}, "--pixel-scale wants 1 or 2, not \"3\""},
+        {{"--pixel-scale", "2"}, "--pixel-scale needs --headless"},
         // Only options written in full and on their own are taken, and the first wrong word is named.
         {{"--he"}, "unknown option \"--he\""},
         {{"-hx"}, "unknown option \"-hx\""},

@@ -4,6 +4,10 @@ import json
 import os
 
 KINDS = {"picture", "sound", "music", "font", "data"}
+# Groups drawn in content units, whose pictures a window of scale 2 shows twice as large in pixels.
+HIDPI_GROUPS = {"ui", "screens"}
+# Pixels per unit of a twin: one pixel an output pixel at scale 2.
+HIDPI_SCALE = 2
 
 
 class ManifestError(Exception):
@@ -35,4 +39,24 @@ def load(root):
             entry = dict(item, group=group)
             entries.append(entry)
             by_name[name] = entry
+    for twin in [t for t in map(_hidpi_twin, entries) if t]:
+        entries.append(twin)
+        by_name[twin["name"]] = twin
+    for twin in (e for e in entries if "twin_of" in e and "base" in e):
+        twin["base"] = twin_name(twin["base"]) if twin_name(twin["base"]) in by_name else twin["base"]
     return entries, by_name
+
+
+def twin_name(name):
+    """The name of a picture's larger twin: "Icon_Play.png" -> "Icon_Play@2x.png"."""
+    stem, dot, extension = name.rpartition(".")
+    return f"{stem}@2x{dot}{extension}"
+
+
+def _hidpi_twin(entry):
+    """The entry drawn at HIDPI_SCALE, for a picture of the content that is drawn at less; else None."""
+    if entry["kind"] != "picture" or entry["group"] not in HIDPI_GROUPS or not entry.get("hidpi", True):
+        return None
+    if entry.get("scale", 1) >= HIDPI_SCALE:
+        return None
+    return dict(entry, name=twin_name(entry["name"]), scale=HIDPI_SCALE, twin_of=entry["name"])
