@@ -37,7 +37,7 @@ constexpr std::pair<const char*, const char*> kControls[] = {
     {"Escape", "back, leave"},
     {"O, F1 or ?, F11", "options, this page, full screen"},
     {"Pad: stick, A, B, Back", "pointer, press, back, this page"},
-    {"D-pad, Start, Y", "arrows, attack, undo"},
+    {"D-pad, Start, Y, right stick", "arrows, attack, undo, pause"},
     {"Shoulders, triggers", "turn, zoom"},
 };
 constexpr double kControlsTop = -150, kControlsStep = 17.5, kControlsSize = 17;
@@ -81,7 +81,8 @@ void OptionsWindow::build() {
     inner->strokeWidth = 4;
     inner->y = 30;
     insert(inner);
-    insert(label(engine_, "Options", 46, 0, kTitleY));
+    title_ = label(engine_, "Options", 46, 0, kTitleY);
+    insert(title_);
 
     optionsPage_ = Group::create();
     insert(optionsPage_);
@@ -217,6 +218,7 @@ void OptionsWindow::refresh() {
         slider->fill->isVisible = volume > 0;
     }
     fullscreenLabel_->setText(engine_.fullscreen() ? "On" : "Off");
+    title_->setText(page_ == Page::Options ? "Options" : "Controls");
     optionsPage_->isVisible = page_ == Page::Options;
     controlsPage_->isVisible = page_ == Page::Controls;
 }

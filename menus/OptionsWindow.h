@@ -59,7 +59,7 @@ private:
     std::vector<Item> optionsItems_, controlsItems_;
     const std::vector<Item>& items() const { return page_ == Page::Options ? optionsItems_ : controlsItems_; }
     Slider music_, effects_;
-    std::shared_ptr<engine::Text> fullscreenLabel_;
+    std::shared_ptr<engine::Text> title_, fullscreenLabel_;
 };
 
 }  // namespace zorvath::menus

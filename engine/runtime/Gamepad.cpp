@@ -22,7 +22,7 @@ struct ButtonKey {
 constexpr ButtonKey kButtonKeys[] = {
     {"dpup", "up"},   {"dpdown", "down"}, {"dpleft", "left"},        {"dpright", "right"},
     {"b", "escape"},  {"start", "s"},     {"back", "f1"},            {"x", "delete"},
-    {"y", "z", true}, {"leftshoulder", "q"}, {"rightshoulder", "e"},
+    {"y", "z", true}, {"leftshoulder", "q"}, {"rightshoulder", "e"}, {"rightstick", "space"},
 };
 
 }  // namespace
