@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/physics/PhysicsBody.h"
-#include "game/pieces/Piece.h"
 #include "game/damage/DamageScene.h"
-#include "game/scene/ScreenGroups.h"
+#include "game/pieces/Piece.h"
+#include "game/world/ScreenGroups.h"
 
 // The collision listeners of the siege: pieces crack and break, fragments vanish, figures are hurt and die,
 // maces stick. Nothing is removed or welded inside the physics step: those changes wait for its end.

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "game/scene/AttackMarksState.h"
-#include "game/scene/GameContext.h"
-#include "game/scene/WorldLayers.h"
 #include "game/sim/SimState.h"
+#include "game/world/GameContext.h"
+#include "game/world/WorldLayers.h"
 
 namespace zorvath {
 

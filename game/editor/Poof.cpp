@@ -2,8 +2,8 @@
 
 #include "common/Sounds.h"
 #include "game/scene/Effects.h"
-#include "game/scene/GameContext.h"
-#include "game/scene/WorldLayers.h"
+#include "game/world/GameContext.h"
+#include "game/world/WorldLayers.h"
 
 namespace zorvath {
 

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "game/scene/ScreenGroups.h"
+#include "game/world/ScreenGroups.h"
 
 namespace zorvath {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/scene/ScreenGroups.h"
+#include "game/world/ScreenGroups.h"
 #include "level/LevelData.h"
 
 namespace zorvath {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/scene/ScreenGroups.h"
+#include "game/world/ScreenGroups.h"
 
 namespace zorvath {
 

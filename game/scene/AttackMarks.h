@@ -6,8 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include "game/scene/AttackMarksState.h"
-#include "game/scene/GameContext.h"
-#include "game/scene/WorldLayers.h"
+#include "game/world/GameContext.h"
+#include "game/world/WorldLayers.h"
 
 // What the attack tells the player as it goes: a brief mark where each shot first strikes, and when a figure
 // falls a notice, a toll and a marker where it fell (its crown, cap or helmet) that stays until the run is

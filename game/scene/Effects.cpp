@@ -1,8 +1,8 @@
 #include "game/scene/Effects.h"
 
 #include "engine/sprite/Sprite.h"
-#include "game/scene/GameContext.h"
-#include "game/scene/WorldLayers.h"
+#include "game/world/GameContext.h"
+#include "game/world/WorldLayers.h"
 
 namespace zorvath {
 

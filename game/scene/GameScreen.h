@@ -8,8 +8,8 @@
 #include "common/Screen.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Scope.h"
-#include "game/scene/GameContext.h"
 #include "game/scene/GameState.h"
+#include "game/world/GameContext.h"
 #include "ui/Button.h"
 
 namespace zorvath {

@@ -4,14 +4,14 @@
 #include "game/outcome/OutcomeState.h"
 #include "game/scene/AttackMarksState.h"
 #include "game/scene/ScoutState.h"
-#include "game/scene/SceneState.h"
-#include "game/scene/WorldLayers.h"
 #include "game/siege/SiegeState.h"
 #include "game/sim/SimState.h"
 #include "game/toolbar/BudgetState.h"
 #include "game/toolbar/ToolbarState.h"
 #include "game/touch/TouchState.h"
 #include "game/view/CameraState.h"
+#include "game/world/SceneState.h"
+#include "game/world/WorldLayers.h"
 
 namespace zorvath {
 

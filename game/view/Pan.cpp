@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "common/Layout.h"
-#include "game/scene/GameContext.h"
-#include "game/scene/WorldLayers.h"
 #include "game/view/CameraState.h"
+#include "game/world/GameContext.h"
+#include "game/world/WorldLayers.h"
 
 namespace zorvath {
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "game/scene/WorldLayers.h"
 #include "game/view/CameraState.h"
+#include "game/world/WorldLayers.h"
 
 namespace zorvath {
 

@@ -6,11 +6,11 @@
 
 #include "common/Layout.h"
 #include "common/Sounds.h"
-#include "game/scene/GameContext.h"
-#include "game/scene/WorldLayers.h"
 #include "game/view/Camera.h"
 #include "game/view/CameraState.h"
 #include "game/view/Pan.h"
+#include "game/world/GameContext.h"
+#include "game/world/WorldLayers.h"
 
 namespace zorvath {
 

@@ -7,7 +7,7 @@
 #include "engine/scene/Shapes.h"
 #include "game/pieces/OverlapShape.h"
 #include "game/pieces/Piece.h"
-#include "game/scene/ScreenGroups.h"
+#include "game/world/ScreenGroups.h"
 
 namespace zorvath {
 
