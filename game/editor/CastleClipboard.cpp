@@ -95,7 +95,7 @@ void CopyCastle(GameScreen& screen) {
     if (!Standing(state.world.lines) && !Standing(state.world.brickblocks)) {
         return Tell(screen, "No castle yet", "Build a castle first: copy castle puts its code on the clipboard.");
     }
-    const std::string code = MakeCastleCode(state.scene.currentLevel, RecordOf(state, false));
+    const std::string code = MakeCastleCode(state.scene.currentLevel, RecordOf(ConstructionOf(state), false));
     if (!screen.engine().clipboard().setText(code)) {
         return Tell(screen, "Castle not copied", "The clipboard did not take the castle's code.");
     }
@@ -110,7 +110,7 @@ void PasteCastle(GameScreen& screen) {
     const Outcome<SavedCastle> code = ReadCastleCode(screen.engine().clipboard().text(), state.scene.currentLevel);
     if (!code.ok()) return Tell(screen, kNotPastedTitle, code.error());
     ReplacedCastle replaced = TakeCastle(state);
-    BuildPieces(state, std::get<std::string>(code.value().at("track")),
+    BuildPieces(ConstructionOf(state), std::get<std::string>(code.value().at("track")),
                 std::get<std::string>(code.value().at("blocks")));
     const std::vector<std::string> problems = CastleRuleProblems(state);
     if (!problems.empty()) {

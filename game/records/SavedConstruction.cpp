@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "game/pieces/PieceKinds.h"
+#include "engine/runtime/Engine.h"
 #include "engine/runtime/Log.h"
 #include "game/pieces/Blocks.h"
 #include "game/pieces/Planks.h"
 #include "game/records/LevelManager.h"
 #include "game/records/RecordReader.h"
-#include "game/scene/GameScreen.h"
 
 namespace zorvath {
 
@@ -47,12 +47,12 @@ void ReportUnsaved(const std::string& name, bool saved) {
 // What is left of each kind is the level file's count less the pieces that stand, so that the pieces of a
 // record skipped as damaged give their material back. A stored counter that says otherwise (damaged, larger
 // than the budget, not a number) is not believed, and the log says so.
-void SettleCounters(GameState& state, const engine::Box& box) {
+void SettleCounters(const ConstructionParts& castle, const engine::Box& box) {
     for (const PieceKind& kind : kPieceKinds) {
-        const int start = state.budget.initialMaterial.*kind.counter;
+        const int start = castle.initialMaterial.*kind.counter;
         if (start < 0) continue;  // not offered in this level
         int standing = 0;
-        for (const auto* list : {&state.world.lines, &state.world.brickblocks}) {
+        for (const auto* list : {&castle.world.lines, &castle.world.brickblocks}) {
             for (const PiecePtr& piece : *list) standing += piece->lineType == kind.lineType;
         }
         const int left = start - standing;
@@ -61,12 +61,12 @@ void SettleCounters(GameState& state, const engine::Box& box) {
             engine::logError("The level record's \"" + CounterKey(kind) + "\" does not match the pieces that stand: " +
                              std::to_string(left) + " are left.");
         }
-        (*state.scene.levelData).*kind.counter = left;
+        (*castle.scene.levelData).*kind.counter = left;
     }
 }
 
-void Restore(GameState& state, const PiecePtr& piece, const PieceRecord& record) {
-    piece->id = TakePieceId(record.id, state.editing.nextPieceId);
+void Restore(int& nextPieceId, const PiecePtr& piece, const PieceRecord& record) {
+    piece->id = TakePieceId(record.id, nextPieceId);
     piece->undo = record.undo;
     piece->isVisible = record.visible;
 }
@@ -112,91 +112,86 @@ nlohmann::json RecordJson(const engine::Box& box) {
 
 }  // namespace
 
-ConstructionRecord RecordOf(const GameState& state, bool withStack) {
+ConstructionRecord RecordOf(const ConstructionParts& castle, bool withStack) {
     ConstructionRecord data;
-    for (const PiecePtr& plank : state.world.lines) data.lines.push_back(RecordOfPiece(*plank));
-    for (const PiecePtr& block : state.world.brickblocks) data.brickblocks.push_back(RecordOfPiece(*block));
+    for (const PiecePtr& plank : castle.world.lines) data.lines.push_back(RecordOfPiece(*plank));
+    for (const PiecePtr& block : castle.world.brickblocks) data.brickblocks.push_back(RecordOfPiece(*block));
     if (withStack) {
         data.UndoStack.emplace();
-        for (const PiecePtr& piece : state.editing.UndoStack) {
+        for (const PiecePtr& piece : castle.undoStack) {
             if (piece->id) data.UndoStack->push_back(*piece->id);
         }
     }
     return data;
 }
 
-void SaveLevelData(GameScreen& screen) {
-    GameState& state = screen.state();
-    if (!state.scene.levelData) return;
-    const std::string name = LevelRecordName(state.scene.currentLevel);
-    engine::BoxStore& store = screen.engine().store();
+void SaveLevelData(engine::BoxStore& store, const ConstructionParts& castle) {
+    if (!castle.scene.levelData) return;
+    const std::string name = LevelRecordName(castle.scene.currentLevel);
     // One transaction: a crash at any instant leaves the old record with its counters or the new one with its.
     ReportUnsaved(name, store.transaction([&] {
         engine::Box box = FreshBox(store, name);
-        if (!LevelManager::SaveForUndo(box, RecordOf(state, false))) return false;
-        for (const PieceKind& kind : kPieceKinds) box.store(CounterKey(kind), double((*state.scene.levelData).*kind.counter));
+        if (!LevelManager::SaveForUndo(box, RecordOf(castle, false))) return false;
+        for (const PieceKind& kind : kPieceKinds) box.store(CounterKey(kind), double((*castle.scene.levelData).*kind.counter));
         return box.save();
     }));
 }
 
-void SaveForUndo(GameScreen& screen) {
-    GameState& state = screen.state();
-    if (!state.scene.levelData) return;
-    const std::string name = TempRecordName(state.scene.currentLevel);
-    engine::BoxStore& store = screen.engine().store();
+void SaveForUndo(engine::BoxStore& store, const ConstructionParts& castle) {
+    if (!castle.scene.levelData) return;
+    const std::string name = TempRecordName(castle.scene.currentLevel);
     ReportUnsaved(name, store.transaction([&] {
         engine::Box box = FreshBox(store, name);
-        return LevelManager::SaveForUndo(box, RecordOf(state, true));
+        return LevelManager::SaveForUndo(box, RecordOf(castle, true));
     }));
 }
 
-void SaveBothRecords(GameScreen& screen) {
-    screen.engine().store().transaction([&screen] {
-        SaveForUndo(screen);
-        SaveLevelData(screen);
+void SaveBothRecords(engine::BoxStore& store, const ConstructionParts& castle) {
+    store.transaction([&store, &castle] {
+        SaveForUndo(store, castle);
+        SaveLevelData(store, castle);
         return true;
     });
 }
 
-void BuildPieces(GameState& state, std::string_view track, std::string_view blocks) {
+void BuildPieces(const ConstructionParts& castle, std::string_view track, std::string_view blocks) {
     for (const PieceRecord& record : ParseBlocksDataUndo(blocks)) {
         PiecePtr block = CreateStone_MudBlock1(record.x, record.y, record.lineType, record.rotation);
-        state.world.blockLayer->insert(block);
-        Restore(state, block, record);
-        state.world.brickblocks.push_back(block);
+        castle.world.blockLayer->insert(block);
+        Restore(castle.nextPieceId, block, record);
+        castle.world.brickblocks.push_back(block);
     }
     for (const PieceRecord& record : ParseTrackData(track)) {
         PiecePtr plank = CreateWood_Column(record.x, record.y, record.lineType, record.rotation, record.len);
-        state.world.plankLayer->insert(plank);
-        Restore(state, plank, record);
-        state.world.lines.push_back(plank);
+        castle.world.plankLayer->insert(plank);
+        Restore(castle.nextPieceId, plank, record);
+        castle.world.lines.push_back(plank);
     }
 }
 
-void LoadLevelDataForUndo(GameScreen& screen, bool temporary) {
-    GameState& state = screen.state();
-    state.editing.UndoStack.clear();
-    if (!state.scene.levelData) return;
-    const engine::Box box = screen.engine().store().openBox(temporary ? TempRecordName(state.scene.currentLevel)
-                                                                      : LevelRecordName(state.scene.currentLevel));
-    BuildPieces(state, TextValue(box, "track"), TextValue(box, "blocks"));
+void LoadLevelDataForUndo(engine::BoxStore& store, const ConstructionParts& castle, bool temporary) {
+    castle.undoStack.clear();
+    if (!castle.scene.levelData) return;
+    const engine::Box box = store.openBox(temporary ? TempRecordName(castle.scene.currentLevel)
+                                                                      : LevelRecordName(castle.scene.currentLevel));
+    BuildPieces(castle, TextValue(box, "track"), TextValue(box, "blocks"));
     if (!temporary) {
-        SettleCounters(state, box);
+        SettleCounters(castle, box);
         return;
     }
     for (int id : ParseUndoIds(TextValue(box, "undoids"))) {
-        const PiecePtr* piece = FindById(state.world.lines, id);
-        if (!piece) piece = FindById(state.world.brickblocks, id);
-        if (piece) state.editing.UndoStack.push_back(*piece);
+        const PiecePtr* piece = FindById(castle.world.lines, id);
+        if (!piece) piece = FindById(castle.world.brickblocks, id);
+        if (piece) castle.undoStack.push_back(*piece);
     }
 }
 
-void AddRecordsDump(engine::Scope& scope, std::weak_ptr<const GameState> state) {
+void AddRecordsDump(engine::Scope& scope, std::weak_ptr<const SceneState> scene) {
     engine::BoxStore& store = scope.engine().store();
-    scope.addDumpSection("savedRecords", [&store, state = std::move(state)]() -> nlohmann::json {
-        const auto s = state.lock();
-        if (!s || !s->scene.levelData) return nullptr;
-        const int level = s->scene.currentLevel;
+    scope.addDumpSection("savedRecords", [&store, scene = std::move(scene)]() -> nlohmann::json {
+        const auto s = scene.lock();
+        if (!s || !s->levelData) return nullptr;
+        const int level = s->currentLevel;
         return {{LevelRecordName(level), RecordJson(store.openBox(LevelRecordName(level)))},
                 {TempRecordName(level), RecordJson(store.openBox(TempRecordName(level)))}};
     });

@@ -74,7 +74,7 @@ GameScreen::GameScreen(engine::Engine& engine, const Globals& globals, std::func
     // Before the return shortcut, which takes every Escape on the level.
     AddOutcomeKeys(*this);
     AddReturnShortcut(*this);
-    AddRecordsDump(screenScope_, state_);
+    AddRecordsDump(screenScope_, std::shared_ptr<const SceneState>(state_, &state_->scene));
     AddDesktopControls(*this);
     AddEditorKeys(*this);
     AddAttackSpeedKeys(*this);
@@ -149,7 +149,7 @@ engine::GroupPtr GameScreen::LoadLevel(int level, int region) {
     state_->scene.kingdomCenterX = centre.x;
     state_->scene.kingdomCenterY = centre.y;
     AddBarbarians(*this);
-    LoadLevelDataForUndo(*this, false);
+    LoadLevelDataForUndo(engine_.store(), ConstructionOf(*state_), false);
     state_->scene.restrictLineX = state_->scene.levelData->barbarian->front().x + kRestrictLineMargin;
     DrawRestrictLine();
     DrawFireHint(*this);

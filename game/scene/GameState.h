@@ -2,6 +2,7 @@
 
 #include "game/editor/EditingState.h"
 #include "game/outcome/OutcomeState.h"
+#include "game/records/ConstructionParts.h"
 #include "game/scene/AttackMarksState.h"
 #include "game/scene/ScoutState.h"
 #include "game/siege/SiegeState.h"
@@ -31,5 +32,10 @@ struct GameState {
     AttackMarksState marks;
     ScoutState scout;
 };
+
+// The parts the saved records are made from and rebuilt into.
+inline ConstructionParts ConstructionOf(GameState& state) {
+    return {state.scene, state.budget.initialMaterial, state.world, state.editing.UndoStack, state.editing.nextPieceId};
+}
 
 }  // namespace zorvath

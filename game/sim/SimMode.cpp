@@ -165,7 +165,7 @@ bool SimMode(GameScreen& screen, ui::ButtonEvent& event) {
 
     SlideControlsAway(screen);
     state.editing.currentTool = SIM_MODE;
-    SaveBothRecords(screen);
+    SaveBothRecords(screen.engine().store(), ConstructionOf(state));
 
     state.world.gridLayer->isVisible = false;
     state.world.drawingScreen->setReferencePoint(0, 0);
@@ -234,7 +234,7 @@ bool StopSimMode(GameScreen& screen, ui::ButtonEvent& event) {
     ReplaceConstructionLayers(state);
     if (state.world.barbarianCamp) state.world.barbarianCamp->isVisible = true;
 
-    LoadLevelDataForUndo(screen, true);
+    LoadLevelDataForUndo(screen.engine().store(), ConstructionOf(state), true);
     LoadCharacters(state);
     UpdateBuildIconStatus(state);
     return true;

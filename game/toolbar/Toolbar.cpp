@@ -321,7 +321,7 @@ bool ClearDrawn(GameScreen& screen, ui::ButtonEvent& event) {
         state.editing.UndoStack.clear();
         state.editing.replacedCastles.clear();
         RestoreStartingMaterial(state);
-        SaveLevelData(screen);
+        SaveLevelData(screen.engine().store(), ConstructionOf(state));
         UpdateBuildIconStatus(state);
         RemoveRotationHandle(state);
     });
@@ -334,7 +334,7 @@ void SaveLeavingLevel(GameScreen& screen) {
     if (!state.scene.levelData || state.editing.currentTool == SIM_MODE) return;
     RemoveOverlapped(screen);
     RemoveRotationHandle(state);
-    SaveLevelData(screen);
+    SaveLevelData(screen.engine().store(), ConstructionOf(state));
 }
 
 bool ReturnMode(GameScreen& screen, ui::ButtonEvent& event) {

@@ -84,11 +84,13 @@ TEST(FailedSave, IsToldOncePerKindUntilASaveSucceedsAndTheGameGoesOn) {
         }
         return n;
     };
+    GameScreen& screen = run.app->gameScreen();
+    const ConstructionParts castle = ConstructionOf(screen.state());
     disk.full = true;
-    SaveLevelData(run.app->gameScreen());
+    SaveLevelData(screen.engine().store(), castle);
     EXPECT_EQ(toldFull(), 1);
-    SaveForUndo(run.app->gameScreen());
-    SaveLevelData(run.app->gameScreen());
+    SaveForUndo(screen.engine().store(), castle);
+    SaveLevelData(screen.engine().store(), castle);
     EXPECT_EQ(toldFull(), 1);
     EXPECT_EQ(run.stored("track"), engine::BoxValue("(absent)"));
 

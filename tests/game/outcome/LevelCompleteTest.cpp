@@ -203,7 +203,7 @@ TEST_F(LevelComplete, TheScreenSwallowsTouchesMeantForTheWorld) {
 
 TEST_F(LevelComplete, NextOpensTheFollowingLevelAndForgetsTheTemporaryRecord) {
     Open(1);
-    SaveForUndo(*screen);
+    SaveForUndo(game.engine().store(), ConstructionOf(s()));
     const auto saved = game.engine().store().boxNames();
     ASSERT_EQ(std::count(saved.begin(), saved.end(), TempRecordName(1)), 1);
     LoadLevelCompleteScreen(*screen, true);

@@ -19,14 +19,14 @@ protected:
     // What the simulation's start and stop do to the editor: both records written, the pieces thrown away
     // and rebuilt from the temporary one.
     void StartAndStop() {
-        SaveForUndo(screen);
-        SaveLevelData(screen);
+        SaveForUndo(store(), ConstructionOf(s()));
+        SaveLevelData(store(), ConstructionOf(s()));
         for (auto* list : {&s().world.lines, &s().world.brickblocks}) {
             for (const PiecePtr& piece : *list) piece->removeSelf();
             list->clear();
         }
         s().editing.UndoStack.clear();
-        LoadLevelDataForUndo(screen, true);
+        LoadLevelDataForUndo(store(), ConstructionOf(s()), true);
     }
     void WriteLevelRecord(const std::map<std::string, BoxValue>& values) {
         screen.ClearLevel();
@@ -260,13 +260,13 @@ TEST_F(Records, AStopKeepsHiddenPlanksAndSkipsUnknownStackIds) {
     ASSERT_TRUE(temp.save());
     for (const PiecePtr& piece : s().world.lines) piece->removeSelf();
     s().world.lines.clear();
-    LoadLevelDataForUndo(screen, true);
+    LoadLevelDataForUndo(store(), ConstructionOf(s()), true);
     EXPECT_EQ(UndoIds(), (std::vector<int>{2, 2}));
 }
 
 TEST_F(Records, DumpReadsBothRecordsBack) {
     Place(STONE_MODE, {1500, 600});
-    SaveForUndo(screen);
+    SaveForUndo(store(), ConstructionOf(s()));
     run("dump");
     const nlohmann::json records = nlohmann::json::parse(game.output())["savedRecords"];
     ASSERT_EQ(records["temp_level1"]["blocks"].size(), 1u);

@@ -26,8 +26,8 @@ protected:
         ASSERT_TRUE(settings.save());
         Place(WOOD_MODE, {1500, 600});
         Place(STONE_MODE, {1440, 510});
-        SaveForUndo(screen);
-        SaveLevelData(screen);
+        SaveForUndo(store(), ConstructionOf(s()));
+        SaveLevelData(store(), ConstructionOf(s()));
         before = store().toJson();
         beforeBytes = readFile(data / "zorvath.sqlite3");
         // The new construction, not saved yet.
@@ -52,7 +52,7 @@ protected:
 
 TEST_F(SaveCrash, AKillAtAnyStepOfTheSaveLeavesTheOldOrTheNewConstruction) {
     KilledSave crash(store(), beforeBytes);
-    const auto save = [this] { SaveLevelData(screen); };
+    const auto save = [this] { SaveLevelData(store(), ConstructionOf(s())); };
     bool killed = true;
     int points = 0;
     std::vector<json> found;
@@ -113,9 +113,9 @@ TEST_F(SaveCrash, AKillAtAnyStepOfTheStartsSaveLeavesBothRecordsOldOrBothNew) {
 TEST_F(SaveCrash, AKillAtARandomMomentOfSavesInARowLeavesOneOfTheSavedConstructions) {
     KilledSave crash(store(), beforeBytes);
     bool killed = false;
-    const json first = KilledSave::reopen(crash.atStep(0, [this] { SaveLevelData(screen); }, killed));
+    const json first = KilledSave::reopen(crash.atStep(0, [this] { SaveLevelData(store(), ConstructionOf(s())); }, killed));
     ToggleLastBlock();
-    const json second = KilledSave::reopen(crash.atStep(0, [this] { SaveLevelData(screen); }, killed));
+    const json second = KilledSave::reopen(crash.atStep(0, [this] { SaveLevelData(store(), ConstructionOf(s())); }, killed));
     ToggleLastBlock();
     ASSERT_NE(first["level1"], second["level1"]);
 
@@ -123,7 +123,7 @@ TEST_F(SaveCrash, AKillAtARandomMomentOfSavesInARowLeavesOneOfTheSavedConstructi
     for (int run = 0; run < 100; ++run) {
         const json found = KilledSave::reopen(crash.atRandom([this] {
             ToggleLastBlock();
-            SaveLevelData(screen);
+            SaveLevelData(store(), ConstructionOf(s()));
         }));
         KilledSave::expectOneOf(found, {before, first, second}, "random kill " + std::to_string(run));
         changed += found != before;
