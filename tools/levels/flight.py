@@ -5,6 +5,8 @@ body is free until it meets the ground: no drag, no damping, velocity first and 
 each 1/60 s step.
 """
 import math
+import os
+import re
 
 UNITS_PER_METRE = 30.0
 GRAVITY = 9.8 * UNITS_PER_METRE          # units / s^2
@@ -17,9 +19,22 @@ GONE_X = 1750.0                          # a shot past here is over
 WORLD_W, WORLD_H = 1650.0, 960.0
 MAX_SECONDS = 12.0
 
-KIND_SHAPES = {"rock": "Object_03", "bigrock": "Object_02", "cow": "Object_Cow",
-               "chicken": "Object_Chicken", "sticky": "Object_01", "bomb": "Object_Bomb"}
-SPLITTING = {"rock", "bigrock"}
+KINDS_HEADER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "level", "ProjectileKinds.h")
+
+
+def read_kinds(header=KINDS_HEADER):
+    """{name: (shape key, split)} from the game's own table of projectile kinds, so a kind is added there only."""
+    with open(header) as f:
+        text = f.read()
+    size = re.search(r"std::array<ProjectileKind, (\d+)> kProjectileKinds", text)
+    rows = re.findall(r'\{"(\w+)", "[^"]*", \d+, "([^"]+)", "[^"]*", ProjectileSplit::(\w+), ProjectileHit::\w+\}',
+                      text)
+    if not size or len(rows) != int(size.group(1)):
+        raise ValueError(f"{header}: the rows of kProjectileKinds are not in the form this reader knows")
+    return {name: (shape, split) for name, shape, split in rows}
+
+
+KINDS = read_kinds()
 
 
 def polygon_area(flat):
@@ -31,7 +46,7 @@ def polygon_area(flat):
 
 def mass(armory_table, kind):
     """kg: density times area in m^2 of every fixture of the kind's shape at the armory scale."""
-    fixtures = armory_table["shapes"][KIND_SHAPES[kind]]
+    fixtures = armory_table["shapes"][KINDS[kind][0]]
     area_m2 = lambda f: polygon_area(f["shape"]) * ARMORY_SCALE ** 2 / UNITS_PER_METRE ** 2
     return sum(f["density"] * area_m2(f) for f in fixtures)
 
@@ -107,14 +122,15 @@ def _surface_between(grounds, outside, inside):
 def _copy_impulses(kind, ximp, yimp, split):
     """(dy, impulse) of each copy a split makes, in the order they are made."""
     copies = []
-    dy = -20.0 if kind == "rock" else -50.0
+    rock = KINDS[kind][1] == "Rock"
+    dy = -20.0 if rock else -50.0
     for k in range(split - 1):
-        if kind == "rock":
+        if rock:
             impulse = (ximp, yimp - 1) if k == 0 else (ximp, yimp + 6)
         else:
             impulse = (ximp, 0.85 * yimp) if k == 0 else (ximp, 0.7 * yimp)
         copies.append((dy, impulse))
-        dy = -dy if kind == "rock" else -2 * dy
+        dy = -dy if rock else -2 * dy
     return copies
 
 
@@ -134,7 +150,7 @@ class Shot:
         restrict_x = camp[0] + RESTRICT_OFFSET
 
         def watch(x, y):
-            if self.kind in SPLITTING and self.split_at is None and x >= restrict_x:
+            if KINDS[self.kind][1] != "None" and self.split_at is None and x >= restrict_x:
                 self.split_at = (x, y)
 
         _fly(self.main, grounds, watch)
