@@ -105,6 +105,7 @@ DecodedPicture PictureDecoder::take(const std::string& picture) {
         } else if (auto queued = std::find(queue_.begin(), queue_.end(), file); queued != queue_.end()) {
             queue_.erase(queued);
         }
+        if (!taken.surface && taken.error.empty()) ++decodedByCaller_;
     }
     if (!taken.surface && taken.error.empty()) taken = decodePicture(assetsDir_ + "/" + file);
     taken.density = density;
@@ -114,6 +115,16 @@ DecodedPicture PictureDecoder::take(const std::string& picture) {
 std::size_t PictureDecoder::ready() const {
     std::lock_guard lock(mutex_);
     return ready_.size();
+}
+
+std::size_t PictureDecoder::pending() const {
+    std::lock_guard lock(mutex_);
+    return queue_.size() + decoding_.size();
+}
+
+std::size_t PictureDecoder::decodedByCaller() const {
+    std::lock_guard lock(mutex_);
+    return decodedByCaller_;
 }
 
 void PictureDecoder::work() {

@@ -53,6 +53,10 @@ public:
     DecodedPicture take(const std::string& file);
     // Decoded and not yet taken.
     std::size_t ready() const;
+    // Queued or being decoded.
+    std::size_t pending() const;
+    // Taken before the worker had begun them, so decoded on the caller's thread.
+    std::size_t decodedByCaller() const;
 
 private:
     void work();
@@ -69,6 +73,7 @@ private:
     std::set<std::string> decoding_;
     std::map<std::string, DecodedPicture> ready_;
     std::set<std::string> taken_;
+    std::size_t decodedByCaller_ = 0;
     bool stopping_ = false;
     int density_ = 1;
     std::thread worker_;  // started by the first prefetch

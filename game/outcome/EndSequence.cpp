@@ -90,6 +90,7 @@ void resumeAfterLoading(GameScreen& screen) {
 void ShowAll(GameScreen& screen) {
     GameState& state = screen.state();
     PrefetchEndView(screen, state.outcome.levelWon.value_or(false));
+    DecodeLevelCompleteAhead(screen, state.outcome.levelWon.value_or(false));
     screen.engine().setShownPhase("end view");
     // What follows runs at its own pace, whatever the attack's was.
     EndAttackControls(screen);

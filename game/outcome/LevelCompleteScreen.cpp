@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "common/Layout.h"
 #include "common/ProgressStore.h"
@@ -59,6 +60,20 @@ constexpr double kAllLevelsX = 300, kAllLevelsWidth = 280, kAllLevelsHeight = 10
 constexpr double kTryAgainX = 660, kTryAgainWidth = 280, kTryAgainHeight = 101;
 // The next button sits this far above the middle of the usable height.
 constexpr double kAboveMiddle = 30;
+
+// What the screen shows first, for either outcome; a button's pressed picture waits for a press.
+constexpr const char* kPanelPicture = "Panel_LevelComplete.png";
+constexpr const char* kSavedTitle = "Title_KingdomSaved.png";
+constexpr const char* kNewBestNotice = "A_New_HighScore.png";
+constexpr const char* kGoodJobNotice = "Good_Job.png";
+constexpr const char* kPillagedTitle = "Title_Pillaged.png";
+constexpr const char* kShareButton = "Btn_ShareOnFB_normal.png";
+constexpr const char* kNextButton = "IconSmall_Next.png";
+constexpr const char* kVisitButton = "Btn_VisitOnFB_normal.png";
+constexpr const char* kAllLevelsButton = "Btn_AllLevels_Normal.png";
+constexpr const char* kTryAgainButton = "Btn_TryAgain_Normal.png";
+
+std::string CoinsPicture(int coins) { return "Coin" + std::to_string(coins) + ".png"; }
 
 struct Ink {
     int r, g, b;
@@ -192,6 +207,19 @@ ui::ButtonPtr Button(GameScreen& screen, engine::Group& into, const char* normal
 
 }  // namespace
 
+void DecodeLevelCompleteAhead(GameScreen& screen, bool levelWon) {
+    std::vector<std::string> pictures{kPanelPicture, kAllLevelsButton, kTryAgainButton};
+    if (levelWon) {
+        // The notice and the coins are known once the score is: every one that may show.
+        pictures.insert(pictures.end(), {kSavedTitle, kNewBestNotice, kGoodJobNotice, kShareButton, kNextButton});
+        for (int coins = 1; coins <= MAX_COINS; ++coins) pictures.push_back(CoinsPicture(coins));
+    } else {
+        pictures.insert(pictures.end(),
+                        {kPillagedTitle, kVisitButton, PillagedReason(screen.state().world.characters)});
+    }
+    screen.engine().pictures().prefetch(pictures);
+}
+
 void LoadLevelCompleteScreen(GameScreen& screen, bool levelWon) {
     GameState& state = screen.state();
     OutcomeState& outcome = state.outcome;
@@ -216,7 +244,7 @@ void LoadLevelCompleteScreen(GameScreen& screen, bool levelWon) {
     backdrop->setFillColor(125, 123, 123, 120);
     backdrop->addTouchListener(NoResponseEvent);
     overlay->insert(backdrop);
-    Picture(*overlay, "Panel_LevelComplete.png", kPanelWidth, kPanelHeight, kCentreX, kPanelY);
+    Picture(*overlay, kPanelPicture, kPanelWidth, kPanelHeight, kCentreX, kPanelY);
 
     const double titleY = kTitleTop + kTitleHeight * kTitleScale / 2;
     const double titleBottom = kTitleTop + kTitleHeight * kTitleScale;
@@ -224,8 +252,8 @@ void LoadLevelCompleteScreen(GameScreen& screen, bool levelWon) {
     const Verdict& verdict = *outcome.verdict;
     std::vector<engine::FocusRing::Item> stops;
     if (levelWon) {
-        Picture(*overlay, "Title_KingdomSaved.png", kTitleWidth, kTitleHeight, kCentreX, titleY, kTitleScale);
-        Picture(*overlay, outcome.newBest ? "A_New_HighScore.png" : "Good_Job.png", kNoticeWidth, kNoticeHeight,
+        Picture(*overlay, kSavedTitle, kTitleWidth, kTitleHeight, kCentreX, titleY, kTitleScale);
+        Picture(*overlay, outcome.newBest ? kNewBestNotice : kGoodJobNotice, kNoticeWidth, kNoticeHeight,
                 kCentreX, titleBottom + kNoticeBelowTitle + kNoticeHeight * kNoticeScale / 2, kNoticeScale);
         TextCentred(screen, *overlay, verdict.text, kVerdictSize, kCentreX, kVerdictY,
                     verdict.fallen.empty() ? kGreen : kRed);
@@ -233,13 +261,13 @@ void LoadLevelCompleteScreen(GameScreen& screen, bool levelWon) {
         TextAt(screen, *overlay, std::to_string(outcome.levelScore), kScoreSize, kValueLeft, kScoreTop);
         ShowBreakdown(screen, *overlay);
         stops.push_back(ui::focusItem(
-            "share", Button(screen, *overlay, "Btn_ShareOnFB_normal.png", "Btn_ShareOnFB_pressedl.png",
+            "share", Button(screen, *overlay, kShareButton, "Btn_ShareOnFB_pressedl.png",
                             kWideButtonWidth, kWideButtonHeight, kCentreX, kWideButtonY, ShareScoreOnFB)));
-        stops.push_back(ui::focusItem("next", Button(screen, *overlay, "IconSmall_Next.png",
+        stops.push_back(ui::focusItem("next", Button(screen, *overlay, kNextButton,
                                                      "IconSmall_Next_pressed.png", kNextSize, kNextSize, kNextX,
                                                      middleY, ToNextLevel)));
         if (outcome.coins > 0) {
-            auto coins = Picture(*overlay, "Coin" + std::to_string(outcome.coins) + ".png", kCoinWidth, kCoinHeight,
+            auto coins = Picture(*overlay, CoinsPicture(outcome.coins), kCoinWidth, kCoinHeight,
                                  kCoinsX, kCoinsY);
             coins->setScale(kCoinStartScale);
             engine::TransitionSpec grow;
@@ -248,8 +276,8 @@ void LoadLevelCompleteScreen(GameScreen& screen, bool levelWon) {
             screen.levelScope().transitionTo(coins, std::move(grow));
         }
     } else {
-        Picture(*overlay, "Title_Pillaged.png", kTitleWidth, kTitleHeight, kCentreX, titleY, kTitleScale);
-        stops.push_back(ui::focusItem("visit", Button(screen, *overlay, "Btn_VisitOnFB_normal.png",
+        Picture(*overlay, kPillagedTitle, kTitleWidth, kTitleHeight, kCentreX, titleY, kTitleScale);
+        stops.push_back(ui::focusItem("visit", Button(screen, *overlay, kVisitButton,
                                                       "Btn_VisitOnFB_pressed.png", kWideButtonWidth,
                                                       kWideButtonHeight, kCentreX, kWideButtonY, ToFaceBook)));
         Picture(*overlay, PillagedReason(state.world.characters), kReasonWidth, kReasonHeight, kCentreX,
@@ -257,10 +285,10 @@ void LoadLevelCompleteScreen(GameScreen& screen, bool levelWon) {
         TextCentred(screen, *overlay, verdict.text, kVerdictSize, kCentreX, kLossVerdictY, kRed);
         ShowLossNotes(screen, *overlay);
     }
-    stops.push_back(ui::focusItem("allLevels", Button(screen, *overlay, "Btn_AllLevels_Normal.png",
+    stops.push_back(ui::focusItem("allLevels", Button(screen, *overlay, kAllLevelsButton,
                                                       "Btn_AllLevels_Pressed1.png", kAllLevelsWidth,
                                                       kAllLevelsHeight, kAllLevelsX, kLowerButtonsY, ReturnModeSim)));
-    stops.push_back(ui::focusItem("tryAgain", Button(screen, *overlay, "Btn_TryAgain_Normal.png",
+    stops.push_back(ui::focusItem("tryAgain", Button(screen, *overlay, kTryAgainButton,
                                                      "Btn_TryAgain_Pressed.png", kTryAgainWidth, kTryAgainHeight,
                                                      kTryAgainX, kLowerButtonsY, RetryMode)));
     // Above the screen, not on it: nothing is drawn among its buttons.

@@ -53,6 +53,7 @@ TEST(PictureDecoder, TellsOpaquePicturesAndNamesWhatCannotBeRead) {
         EXPECT_EQ(none.surface, nullptr);
         EXPECT_NE(none.error, "");
         EXPECT_EQ(decoder.ready(), 0u);
+        EXPECT_EQ(decoder.decodedByCaller(), ahead ? 0u : 3u);
     }
 }
 

@@ -3,13 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 #include "common/Levels.h"
 #include "common/ProgressStore.h"
+#include "game/outcome/EndSequence.h"
 #include "game/outcome/OutcomeButtons.h"
 #include "game/outcome/OutcomeDump.h"
 #include "game/outcome/Overview.h"
@@ -181,6 +184,35 @@ TEST_F(LevelComplete, ALossStoresNothingAndShowsHowTheKingdomFell) {
     Tap(480, 525);
     ASSERT_EQ(game.urls().opened().size(), 1u);
     EXPECT_EQ(game.urls().opened().front(), globals.config.gameFBPage);
+}
+
+// The screen's first pictures are decoded on a worker while the end of the attack plays, for either outcome:
+// its first frame decodes none of them itself.
+TEST_F(LevelComplete, ItsFirstFrameFindsItsPicturesDecoded) {
+    engine::PictureDecoder& pictures = game.engine().pictures();
+    for (const bool won : {true, false}) {
+        SCOPED_TRACE(won ? "won" : "lost");
+        if (won) {
+            TheWinOf281();
+        } else {
+            Open(3);
+            for (const char* name : {"King", "Queen"}) Figure(name).isDead = true;
+        }
+        s().outcome.levelWon = won;
+        ShowAll(*screen);
+        game.waitMs(OVERVIEW_MOVE_MS + 100);
+        // The end view drawn: the world's pictures and the barbarians' are taken.
+        ASSERT_TRUE(game.screenshot((data.path() / "end.png").string()));
+        game.waitMs(LEVEL_COMPLETE_DELAY_MS);
+        ASSERT_EQ(Outcome()["overlay"], "levelComplete");
+        for (int i = 0; i < 1000 && pictures.pending() > 0; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        ASSERT_EQ(pictures.pending(), 0u);
+        const std::size_t before = pictures.decodedByCaller();
+        ASSERT_TRUE(game.screenshot((data.path() / "complete.png").string()));
+        EXPECT_EQ(pictures.decodedByCaller(), before);
+    }
 }
 
 TEST_F(LevelComplete, OnAKindleFireTheNextButtonSitsHigher) {
